@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ByteList.h"
+
+#include <QString>
+
+// A pattern file (.LED) holds the byte list, one entry per line.
+
+// Lines written: the first 25 entries, empty lines where the list is shorter.
+inline constexpr int PatternFileLineCount = 25;
+// A pattern file holds about a hundred bytes; anything larger was picked by
+// mistake and is refused before it is read.
+inline constexpr qint64 PatternFileMaxBytes = 1024 * 1024;
+
+struct WriteOutcome {
+    bool ok = false;
+    QString message;  // on failure: the path and the system's reason, for a person
+};
+
+struct ReadOutcome {
+    bool ok = false;
+    ByteList byteList;
+    QString message;
+};
+
+// Writes 25 lines, each ended by CR LF. The old file is replaced only once
+// every line is written; on failure it stays as it was.
+WriteOutcome WritePatternFile(const QString& path, const ByteList& list);
+
+// Reads every line into one entry, bytes unchanged. CR LF, a lone CR and a
+// lone LF each end a line; a line end at the very end adds no entry.
+// Refuses anything that is not a regular file, and files over 1 MiB.
+ReadOutcome ReadPatternFile(const QString& path);
+
+// The lines of a file's bytes, split as ReadPatternFile splits them.
+ByteList SplitPatternLines(const QByteArray& bytes);
+// The bytes of a pattern file for the list, as WritePatternFile writes them.
+QByteArray PatternFileBytes(const ByteList& list);

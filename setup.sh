@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Zelvan, builds it, and then either opens the
+# window or runs the whole test suite.
+#
+#   ./setup.sh open    install what is missing, build, open the window
+#   ./setup.sh test    install what is missing, build, run all tests
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# What building and running needs.
+build_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
+    fonts-dejavu-core fonts-liberation2
+)
+# What the test suite needs besides.
+test_packages=(
+    xvfb xauth
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -q
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+    fi
+}
+
+build() {
+    cmake --preset "$1"
+    cmake --build --preset "$1"
+}
+
+case "${1:-}" in
+    open)
+        install_missing "${build_packages[@]}"
+        build release
+        exec build/release/app/zelvan
+        ;;
+    test)
+        install_missing "${build_packages[@]}" "${test_packages[@]}"
+        build default
+        ctest --preset default
+        ;;
+    *)
+        echo "usage: $0 open | test" >&2
+        exit 2
+        ;;
+esac
