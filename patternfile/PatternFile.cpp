@@ -7,9 +7,11 @@
 
 namespace {
 
-QString Failure(const QString& what, const QString& path, const QString& reason)
+// "Die Musterdatei „<path>“ kann nicht <verb> werden: <reason>"
+QString Failure(const QString& verb, const QString& path, const QString& reason)
 {
-    return QStringLiteral("%1 „%2“: %3").arg(what, QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("Die Musterdatei „%1“ kann nicht %2 werden: %3")
+        .arg(QDir::toNativeSeparators(path), verb, reason);
 }
 
 } // namespace
@@ -47,43 +49,43 @@ ByteList SplitPatternLines(const QByteArray& bytes)
 
 WriteOutcome WritePatternFile(const QString& path, const ByteList& list)
 {
-    const QString what = QStringLiteral("Die Musterdatei kann nicht geschrieben werden");
+    const QString verb = QStringLiteral("geschrieben");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, Failure(what, path, file.errorString())};
+        return {false, Failure(verb, path, file.errorString())};
 
     const QByteArray bytes = PatternFileBytes(list);
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return {false, Failure(what, path, reason)};
+        return {false, Failure(verb, path, reason)};
     }
     if (!file.commit())
-        return {false, Failure(what, path, file.errorString())};
+        return {false, Failure(verb, path, file.errorString())};
     return {true, {}};
 }
 
 ReadOutcome ReadPatternFile(const QString& path)
 {
-    const QString what = QStringLiteral("Die Musterdatei kann nicht gelesen werden");
+    const QString verb = QStringLiteral("gelesen");
     const QFileInfo info(path);
     if (!info.exists())
-        return {false, {}, Failure(what, path, QStringLiteral("Die Datei gibt es nicht."))};
+        return {false, {}, Failure(verb, path, QStringLiteral("Die Datei gibt es nicht."))};
     // A directory, a FIFO or a device would fail or block the window; only
     // regular files (also through a link) are read.
     if (!info.isFile())
-        return {false, {}, Failure(what, path, QStringLiteral("Das ist keine gewöhnliche Datei."))};
+        return {false, {}, Failure(verb, path, QStringLiteral("Das ist keine gewöhnliche Datei."))};
     if (info.size() > PatternFileMaxBytes)
-        return {false, {}, Failure(what, path, QStringLiteral("Die Datei ist größer als 1 MiB."))};
+        return {false, {}, Failure(verb, path, QStringLiteral("Die Datei ist größer als 1 MiB."))};
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {false, {}, Failure(what, path, file.errorString())};
+        return {false, {}, Failure(verb, path, file.errorString())};
     // One byte beyond the limit tells a file that grew since it was looked at.
     const QByteArray bytes = file.read(PatternFileMaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return {false, {}, Failure(what, path, file.errorString())};
+        return {false, {}, Failure(verb, path, file.errorString())};
     if (bytes.size() > PatternFileMaxBytes)
-        return {false, {}, Failure(what, path, QStringLiteral("Die Datei ist größer als 1 MiB."))};
+        return {false, {}, Failure(verb, path, QStringLiteral("Die Datei ist größer als 1 MiB."))};
     return {true, SplitPatternLines(bytes), {}};
 }
