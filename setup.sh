@@ -16,6 +16,7 @@ build_packages=(
 # What the test suite needs besides.
 test_packages=(
     xvfb xauth
+    dpkg-dev file desktop-file-utils appstream
 )
 
 as_root() {
