@@ -1,0 +1,18 @@
+# The Debian package, made by `cpack -G DEB` in a release build folder.
+set(CPACK_PACKAGE_NAME zelvan)
+set(CPACK_PACKAGE_VENDOR "The Zelvan developers")
+set(CPACK_PACKAGE_CONTACT "The Zelvan developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION [[
+Zelvan switches the 120 LEDs of the Dravik board on and off on a grid of
+numbered toggles, shows the pattern on a picture of the board and writes the
+twelve program lines to paste into the board's own program. Patterns are saved
+and loaded as small .LED text files. The interface is German.]])
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+# dpkg-shlibdeps reads the libraries the executable links and names their packages.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)

@@ -1,0 +1,49 @@
+# Installs the build into an empty folder as the package would lay it out under
+# /usr, checks each file sits where the desktop looks for it and that the desktop
+# entry names the installed program and icon, and lets AppStream check that the
+# metainfo and the desktop entry of that tree agree.
+#
+#   cmake -D BUILD_DIR=... -D CONFIG=... -D STAGE_DIR=... -D APP_ID=...
+#         -D APPSTREAMCLI=... -P CheckInstallTree.cmake
+
+file(REMOVE_RECURSE ${STAGE_DIR})
+set(ENV{DESTDIR} ${STAGE_DIR})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --config "${CONFIG}" --prefix /usr
+    RESULT_VARIABLE install_result)
+if(NOT install_result EQUAL 0)
+    message(FATAL_ERROR "Installing the build failed: ${install_result}")
+endif()
+
+set(expected_files
+    usr/bin/zelvan
+    usr/share/applications/${APP_ID}.desktop
+    usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    usr/share/metainfo/${APP_ID}.metainfo.xml)
+file(GLOB_RECURSE installed_files RELATIVE ${STAGE_DIR} ${STAGE_DIR}/*)
+list(SORT installed_files)
+list(SORT expected_files)
+if(NOT installed_files STREQUAL expected_files)
+    string(REPLACE ";" "\n  " installed "${installed_files}")
+    string(REPLACE ";" "\n  " expected "${expected_files}")
+    message(FATAL_ERROR "Installed:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+
+# The desktop finds the program and the icon only by the names the entry gives.
+file(STRINGS ${STAGE_DIR}/usr/share/applications/${APP_ID}.desktop exec_line REGEX "^Exec=")
+file(STRINGS ${STAGE_DIR}/usr/share/applications/${APP_ID}.desktop icon_line REGEX "^Icon=")
+string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec_name "${exec_line}")
+string(REGEX REPLACE "^Icon=" "" icon_name "${icon_line}")
+if(NOT EXISTS ${STAGE_DIR}/usr/bin/${exec_name})
+    message(FATAL_ERROR "The desktop entry starts '${exec_name}', which is not installed")
+endif()
+if(NOT EXISTS ${STAGE_DIR}/usr/share/icons/hicolor/scalable/apps/${icon_name}.svg)
+    message(FATAL_ERROR "The desktop entry shows the icon '${icon_name}', which is not installed")
+endif()
+
+execute_process(
+    COMMAND ${APPSTREAMCLI} validate-tree --no-net --strict --explain ${STAGE_DIR}
+    RESULT_VARIABLE validate_result)
+if(NOT validate_result EQUAL 0)
+    message(FATAL_ERROR "The installed tree does not validate: ${validate_result}")
+endif()
