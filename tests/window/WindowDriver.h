@@ -1,0 +1,101 @@
+#pragma once
+
+#include "FakePatternDialog.h"
+#include "Form1.h"
+#include "RecordingReport.h"
+
+#include <QAbstractButton>
+#include <QByteArray>
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <initializer_list>
+#include <string>
+
+// A shown window with a fake dialog and a recording report, driven through
+// its named controls as a person would drive it.
+class WindowDriver {
+public:
+    FakePatternDialog dialog;
+    RecordingReport report;
+    Form1 window{dialog, report};
+
+    WindowDriver()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window was not shown");
+    }
+
+    template <typename Control = QWidget>
+    Control* Named(const QString& name) const
+    {
+        Control* control = window.findChild<Control*>(name);
+        if (control == nullptr)
+            qFatal("no control named %s", qPrintable(name));
+        return control;
+    }
+
+    QAbstractButton* Button(const QString& name) const { return Named<QAbstractButton>(name); }
+    QAbstractButton* Toggle(int led) const { return Button(QStringLiteral("Check%1").arg(led)); }
+    QWidget* Shape(int led) const { return Named(QStringLiteral("Shape%1").arg(led)); }
+
+    void Click(const QString& name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
+    void ClickLed(int led) const { QTest::mouseClick(Toggle(led), Qt::LeftButton); }
+    void Create() const { Click(QStringLiteral("Command1")); }
+    void ShowOrHide() const { Click(QStringLiteral("Check121")); }
+    void Clear() const { Click(QStringLiteral("Command2")); }
+    void Save() const { Click(QStringLiteral("Command6")); }
+    void Load() const { Click(QStringLiteral("Command7")); }
+
+    QPlainTextEdit* Text3() const { return Named<QPlainTextEdit>(QStringLiteral("Text3")); }
+    // The program-lines panel's text with CR LF between lines, as built.
+    std::string PanelText() const
+    {
+        return Text3()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+    }
+    QString Label2() const { return Named<QLabel>(QStringLiteral("Label2"))->text(); }
+
+    LedPattern Pattern() const
+    {
+        LedPattern pattern{};
+        for (int led = 1; led <= LedCount; ++led)
+            pattern[led - 1] = Toggle(led)->isChecked();
+        return pattern;
+    }
+
+    // The colour on screen at the centre of a control, read from a grab of
+    // the whole window.
+    QColor ColourAtCentre(const QWidget* control)
+    {
+        const QImage shot = window.grab().toImage();
+        return shot.pixelColor(control->geometry().center());
+    }
+    QColor ShapeColour(int led) { return ColourAtCentre(Shape(led)); }
+};
+
+// A pattern with exactly the given LEDs on.
+inline LedPattern PatternWith(std::initializer_list<int> leds)
+{
+    LedPattern pattern{};
+    for (int led : leds)
+        pattern[led - 1] = true;
+    return pattern;
+}
+
+inline QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}

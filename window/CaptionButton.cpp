@@ -1,0 +1,54 @@
+#include "CaptionButton.h"
+
+#include "Bevel.h"
+#include "Colours.h"
+
+#include <QPainter>
+
+namespace {
+
+// Room between the bevel and the caption; the caption moves one pixel right
+// and down while pressed and still stays inside.
+constexpr int CaptionMargin = 2;
+
+} // namespace
+
+CaptionButton::CaptionButton(QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect CaptionButton::CaptionArea() const
+{
+    return rect().adjusted(CaptionMargin, CaptionMargin, -CaptionMargin - 1, -CaptionMargin - 1);
+}
+
+QSize CaptionButton::sizeHint() const
+{
+    return size();
+}
+
+void CaptionButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = rect();
+    painter.fillRect(area, Colours::ButtonFace);
+    const bool pressed = isDown() || isChecked();
+    if (pressed) {
+        DrawRing(painter, area, BevelColours::Dark, BevelColours::Highlight);
+        DrawRing(painter, area.adjusted(1, 1, -1, -1), BevelColours::Shadow, BevelColours::Light);
+    } else {
+        DrawRing(painter, area, BevelColours::Highlight, BevelColours::Dark);
+        DrawRing(painter, area.adjusted(1, 1, -1, -1), BevelColours::Light, BevelColours::Shadow);
+    }
+
+    const QRect caption = pressed ? CaptionArea().translated(1, 1) : CaptionArea();
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(caption, CaptionFlags, text());
+
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(area.adjusted(3, 3, -4, -4));
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAbstractButton>
+
+// A push button whose caption wraps onto further lines, at blanks, when it is
+// wider than the button, instead of being cut. Made checkable it stays
+// pressed while on (Check121).
+class CaptionButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit CaptionButton(QWidget* parent);
+
+    // Where the caption is laid out, and how, when the button is up.
+    QRect CaptionArea() const;
+    static constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,248 @@
+#include "Form1.h"
+
+#include "BoardPicture.h"
+#include "CaptionButton.h"
+#include "Colours.h"
+#include "Encoding.h"
+#include "FailureReport.h"
+#include "Indicator.h"
+#include "Layout.h"
+#include "LedToggle.h"
+#include "PatternDialog.h"
+#include "PatternFile.h"
+#include "ProgramLines.h"
+#include "SaveTarget.h"
+#include "WindowFonts.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QUrl>
+
+#include <string>
+
+namespace {
+
+// Sets a fixed control's name, place, font and text at start from the
+// layout table.
+template <typename Control>
+Control* Place(Control* control, std::string_view name)
+{
+    const FixedControl& row = FixedControlNamed(name);
+    control->setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
+    control->setGeometry(ToPixels(row.twips));
+    control->setFont(Fonts().For(row.font));
+    const QString text = QString::fromUtf8(row.textAtStart.data(), static_cast<qsizetype>(row.textAtStart.size()));
+    if constexpr (requires { control->setText(text); })
+        control->setText(text);
+    return control;
+}
+
+QString ShownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The one local .LED file that a drag carries, or an empty text.
+QString DroppedPatternFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile())
+        return {};
+    const QString path = url.toLocalFile();
+    return path.endsWith(QString::fromLatin1(PatternSuffix), Qt::CaseInsensitive) ? path : QString();
+}
+
+} // namespace
+
+Form1::Form1(PatternDialog& dialog, FailureReport& report, QWidget* parent)
+    : QWidget(parent), dialog_(dialog), report_(report)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFixedSize(ToPixels(ClientAreaTwips).size());
+    setFont(Fonts().standard);
+    // The background is painted by paintEvent, in the window's own grey.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
+    BuildControls();
+    ConnectCommands();
+}
+
+void Form1::BuildControls()
+{
+    label3_ = Place(new QLabel(this), "Label3");
+    label1_ = Place(new QLabel(this), "Label1");
+    for (QLabel* label : {label3_, label1_})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Stacked from the bottom: the picture, the indicators above it, and the
+    // program lines above both.
+    image1_ = Place(new BoardPicture(this), "Image1");
+    for (int led = 1; led <= LedCount; ++led) {
+        Indicator* indicator = new Indicator(this);
+        indicator->setObjectName(QStringLiteral("Shape%1").arg(led));
+        indicator->setGeometry(ToPixels(IndicatorTwips(led)));
+        indicators_[led - 1] = indicator;
+    }
+    text3_ = Place(new QPlainTextEdit(this), "Text3");
+    text3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text3_->setTabChangesFocus(true);
+    text3_->setAcceptDrops(false);
+    text3_->hide();
+
+    for (int led = 1; led <= LedCount; ++led) {
+        LedToggle* toggle = new LedToggle(led, this);
+        toggle->setObjectName(QStringLiteral("Check%1").arg(led));
+        toggle->setGeometry(ToPixels(LedToggleTwips(led)));
+        toggles_[led - 1] = toggle;
+    }
+
+    command2_ = Place(new CaptionButton(this), "Command2");
+    check121_ = Place(new CaptionButton(this), "Check121");
+    check121_->setCheckable(true);
+    command1_ = Place(new CaptionButton(this), "Command1");
+    command6_ = Place(new CaptionButton(this), "Command6");
+    command7_ = Place(new CaptionButton(this), "Command7");
+    text2_ = Place(new QLineEdit(this), "Text2");
+    text2_->setAcceptDrops(false);
+    label2_ = Place(new QLabel(this), "Label2");
+    label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Form1::ConnectCommands()
+{
+    for (int led = 1; led <= LedCount; ++led)
+        connect(toggles_[led - 1], &QAbstractButton::toggled, indicators_[led - 1], &Indicator::SetLit);
+    connect(check121_, &QAbstractButton::toggled, text3_, &QWidget::setVisible);
+    connect(command1_, &QAbstractButton::clicked, this, &Form1::CreateProgramLines);
+    connect(command2_, &QAbstractButton::clicked, this, &Form1::Clear);
+    connect(command6_, &QAbstractButton::clicked, this, &Form1::SavePattern);
+    connect(command7_, &QAbstractButton::clicked, this, &Form1::LoadPattern);
+
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, command6_,
+            &QAbstractButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, command7_,
+            &QAbstractButton::click);
+}
+
+LedPattern Form1::TogglePattern() const
+{
+    LedPattern pattern{};
+    for (int led = 1; led <= LedCount; ++led)
+        pattern[led - 1] = toggles_[led - 1]->isChecked();
+    return pattern;
+}
+
+void Form1::SetToggles(const LedPattern& pattern)
+{
+    // A toggle whose state changes reports it, and its indicator follows.
+    for (int led = 1; led <= LedCount; ++led)
+        toggles_[led - 1]->setChecked(pattern[led - 1]);
+}
+
+void Form1::ShowProgramLines(const LedPattern& pattern)
+{
+    text3_->setPlainText(QString::fromStdString(BuildProgramLines(pattern)));
+}
+
+void Form1::CreateProgramLines()
+{
+    const LedPattern pattern = TogglePattern();
+    list1_ = EncodePattern(pattern).byteList;
+    ShowProgramLines(pattern);
+}
+
+void Form1::Clear()
+{
+    list1_.clear();
+    SetToggles(LedPattern{});
+    check121_->setChecked(false);
+    text3_->setPlainText(QStringLiteral(" "));
+}
+
+void Form1::SavePattern()
+{
+    const QString chosen = dialog_.ChooseSavePath();
+    if (chosen.isEmpty())
+        return;
+    const SaveTarget target = SaveTargetFor(chosen);
+    if (target.suffixAdded && QFileInfo::exists(target.path) && !dialog_.ConfirmReplace(target.path))
+        return;
+
+    // The file holds what the toggles show: when the byte list no longer
+    // describes them, the lines are created first. Applied only once the
+    // file is written, so that a failed save changes nothing.
+    const LedPattern pattern = TogglePattern();
+    const bool recreate = DecodeByteList(list1_) != pattern;
+    const ByteList written = recreate ? EncodePattern(pattern).byteList : list1_;
+    const WriteOutcome outcome = WritePatternFile(target.path, written);
+    if (!outcome.ok) {
+        report_.ReportFailure(outcome.message);
+        return;
+    }
+    if (recreate) {
+        list1_ = written;
+        ShowProgramLines(pattern);
+    }
+    label2_->setText(ShownPath(target.path));
+}
+
+void Form1::LoadPattern()
+{
+    // Emptied before the dialog, so a cancelled load leaves it empty.
+    list1_.clear();
+    const QString path = dialog_.ChooseOpenPath();
+    if (path.isEmpty())
+        return;
+    LoadFile(path);
+}
+
+void Form1::LoadFile(const QString& path)
+{
+    list1_.clear();
+    label2_->setText(ShownPath(path));
+    ReadOutcome outcome = ReadPatternFile(path);
+    if (!outcome.ok) {
+        report_.ReportFailure(outcome.message);
+        return;
+    }
+    list1_ = std::move(outcome.byteList);
+    SetToggles(DecodeByteList(list1_));
+    // The lines come from the toggles, so bits that decoding ignored do not
+    // appear; the byte list keeps the file's lines as read.
+    ShowProgramLines(TogglePattern());
+}
+
+void Form1::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Colours::WindowBackground);
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedPatternFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedPatternFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    LoadFile(path);
+}

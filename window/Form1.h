@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ByteList.h"
+#include "LedPattern.h"
+
+#include <QWidget>
+
+#include <array>
+
+class BoardPicture;
+class CaptionButton;
+class FailureReport;
+class Indicator;
+class LedToggle;
+class PatternDialog;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The main window: the board picture with one indicator per LED, the grid of
+// 120 LED toggles, the program-lines panel and the five commands. Its
+// controls carry their names as objectName (Check1 ... Check121, Shape1 ...
+// Shape120, Command1, Command2, Command6, Command7, Text2, Text3, Label1,
+// Label2, Label3, Image1), so tests and accessibility tools find them.
+//
+// Besides the buttons, Ctrl+S saves and Ctrl+O loads as their buttons do,
+// and a .LED file dropped on the window is loaded as a load would after its
+// dialog.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // The dialog and the report must outlive the window.
+    Form1(PatternDialog& dialog, FailureReport& report, QWidget* parent = nullptr);
+
+    // The byte list (List1) as the commands left it.
+    const ByteList& List1() const { return list1_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectCommands();
+
+    LedPattern TogglePattern() const;
+    void SetToggles(const LedPattern& pattern);
+    void ShowProgramLines(const LedPattern& pattern);
+
+    void CreateProgramLines();
+    void Clear();
+    void SavePattern();
+    void LoadPattern();
+    void LoadFile(const QString& path);
+
+    PatternDialog& dialog_;
+    FailureReport& report_;
+    ByteList list1_;
+
+    std::array<LedToggle*, LedCount> toggles_{};
+    std::array<Indicator*, LedCount> indicators_{};
+    BoardPicture* image1_ = nullptr;
+    QPlainTextEdit* text3_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* label3_ = nullptr;
+    CaptionButton* command1_ = nullptr;
+    CaptionButton* command2_ = nullptr;
+    CaptionButton* command6_ = nullptr;
+    CaptionButton* command7_ = nullptr;
+    CaptionButton* check121_ = nullptr;
+};

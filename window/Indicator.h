@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+// The indicator of one LED on the board picture (Shape1 ... Shape120): a
+// small square with a one-pixel border in the window-text colour, filled
+// bright red while its LED is on and dark red while it is off.
+class Indicator : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Indicator(QWidget* parent);
+
+    bool IsLit() const { return lit_; }
+    // Repaints only when the state changes.
+    void SetLit(bool lit);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool lit_ = false;
+};

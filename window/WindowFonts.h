@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Layout.h"
+
+#include <QFont>
+
+// The window's fonts. They are named "MS Sans Serif", as the board's tools
+// always were; where that font is missing, a metric-compatible sans-serif
+// stands in, so that every caption fits its control.
+struct WindowFonts {
+    QFont heading;     // 9.75 pt bold
+    QFont bold;        // 8.25 pt bold
+    QFont standard;    // 8.25 pt, the window's default font
+    QFont ledCaption;  // the default font, narrowed until "120" fits an LED toggle
+
+    const QFont& For(FontRole role) const;
+};
+
+inline constexpr char WindowFontFamily[] = "MS Sans Serif";
+
+// Resolved once, on first use, after a QGuiApplication exists.
+const WindowFonts& Fonts();
