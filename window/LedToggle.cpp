@@ -10,7 +10,6 @@
 namespace {
 
 const QColor OnFrame{64, 0, 0};
-const QColor OffShadow{128, 0, 0};
 
 QSize ToggleSize()
 {
@@ -52,11 +51,8 @@ void LedToggle::paintEvent(QPaintEvent*)
         DrawRing(painter, area, BevelColours::Dark, BevelColours::Highlight);
         DrawRing(painter, area.adjusted(1, 1, -1, -1), OnFrame, OnFrame);
     } else {
-        DrawRing(painter, area, BevelColours::Highlight, BevelColours::Dark);
-        DrawRing(painter, area.adjusted(1, 1, -1, -1), Colours::LedToggleFace, OffShadow);
+        DrawRing(painter, area, BevelColours::Highlight, BevelColours::Shadow);
     }
-    if (hasFocus())
-        DrawRing(painter, area.adjusted(1, 1, -1, -1), BevelColours::Highlight, BevelColours::Highlight);
 
     painter.setPen(led_ <= Colours::LedsWithBlackCaption ? Colours::FirstLedCaptions
                                                          : palette().color(QPalette::ButtonText));

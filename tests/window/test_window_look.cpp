@@ -1,0 +1,303 @@
+// What the window looks like: where each control stands, its caption, that
+// every caption fits, and the colours on screen, read back from a grab of
+// the window under a style (Fusion) that lightens palette colours.
+
+#include "WindowDriver.h"
+
+#include "CaptionButton.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+const QColor Dark(64, 0, 0);
+const QColor Lit(255, 0, 0);
+
+QRect Px(int left, int top, int width, int height)
+{
+    return {left, top, width, height};
+}
+
+// The pixels of one control in a grab of the whole window.
+QImage PartOf(const QImage& shot, const QWidget* control)
+{
+    return shot.copy(control->geometry());
+}
+
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+} // namespace
+
+class WindowLook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
+    void clientArea()
+    {
+        WindowDriver driver;
+        QCOMPARE(driver.window.size(), QSize(516, 372));
+        QCOMPARE(driver.window.minimumSize(), driver.window.maximumSize());
+    }
+
+    // Twips of the layout divided by 15.
+    void controlsStandWhereTheLayoutSays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("Label3") << "Label3" << Px(56, 8, 425, 17);
+        QTest::newRow("Label1") << "Label1" << Px(24, 40, 177, 17);
+        QTest::newRow("Image1") << "Image1" << Px(8, 64, 197, 169);
+        QTest::newRow("Text3") << "Text3" << Px(48, 56, 129, 209);
+        QTest::newRow("Command2") << "Command2" << Px(8, 280, 193, 33);
+        QTest::newRow("Check121") << "Check121" << Px(8, 328, 193, 33);
+        QTest::newRow("Command1") << "Command1" << Px(224, 280, 113, 49);
+        QTest::newRow("Command6") << "Command6" << Px(224, 336, 113, 25);
+        QTest::newRow("Command7") << "Command7" << Px(384, 336, 121, 25);
+        QTest::newRow("Text2") << "Text2" << Px(352, 280, 153, 19);
+        QTest::newRow("Label2") << "Label2" << Px(352, 304, 153, 17);
+        QTest::newRow("first toggle") << "Check1" << Px(224, 32, 17, 17);
+        QTest::newRow("bottom of column 1") << "Check10" << Px(224, 248, 17, 17);
+        QTest::newRow("top of column 2") << "Check11" << Px(248, 32, 17, 17);
+        QTest::newRow("LED 15") << "Check15" << Px(248, 128, 17, 17);
+        QTest::newRow("top of column 12") << "Check111" << Px(488, 32, 17, 17);
+        QTest::newRow("last toggle") << "Check120" << Px(488, 248, 17, 17);
+        QTest::newRow("first indicator") << "Shape1" << Px(16, 72, 9, 9);
+        QTest::newRow("indicator 15") << "Shape15" << Px(32, 136, 9, 9);
+        QTest::newRow("indicator 111") << "Shape111" << Px(192, 72, 9, 9);
+        QTest::newRow("last indicator") << "Shape120" << Px(192, 216, 9, 9);
+    }
+    void controlsStandWhereTheLayoutSays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, pixels);
+        WindowDriver driver;
+        QCOMPARE(driver.Named(name)->geometry(), pixels);
+    }
+
+    void captionsAtStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Label3") << "Label3" << QStringLiteral("Zelvan für die LEDs der Dravik-Platine");
+        QTest::newRow("Label1") << "Label1" << QStringLiteral("LED-Anzeige auf der Platine");
+        QTest::newRow("Command2") << "Command2"
+                                  << QStringLiteral("Programmzeilen und Muster") + QString(25, QLatin1Char(' ')) +
+                                         QStringLiteral("löschen");
+        QTest::newRow("Check121") << "Check121" << QStringLiteral("Programmzeilen für  Muster anzeigen");
+        QTest::newRow("Command1") << "Command1" << QStringLiteral("Programmzeilen aus Muster erstellen");
+        QTest::newRow("Command6") << "Command6" << QStringLiteral("Muster speichern");
+        QTest::newRow("Command7") << "Command7" << QStringLiteral("Muster laden");
+        QTest::newRow("Label2") << "Label2" << QStringLiteral("C:\\LEDs\\");
+        QTest::newRow("Text2") << "Text2" << QStringLiteral("C:\\LEDs\\");
+    }
+    void captionsAtStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        WindowDriver driver;
+        QCOMPARE(driver.Named(name)->property("text").toString(), caption);
+    }
+
+    void everyLedToggleIsCaptionedWithItsNumber()
+    {
+        WindowDriver driver;
+        for (int led = 1; led <= LedCount; ++led)
+            QCOMPARE(driver.Toggle(led)->text(), QString::number(led));
+    }
+
+    void fontsAreTheNamedOnesOrTheirStandIn()
+    {
+        WindowDriver driver;
+        const QFont heading = driver.Named(QStringLiteral("Label3"))->font();
+        const QFont bold = driver.Named(QStringLiteral("Command6"))->font();
+        const QFont standard = driver.window.font();
+        for (const QFont& font : {heading, bold, standard}) {
+            QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+            QVERIFY(!QFontInfo(font).family().isEmpty());
+        }
+        QCOMPARE(heading.pixelSize(), 13);
+        QVERIFY(heading.bold());
+        QCOMPARE(bold.pixelSize(), 11);
+        QVERIFY(bold.bold());
+        QCOMPARE(standard.pixelSize(), 11);
+        QVERIFY(!standard.bold());
+    }
+
+    // Wrapped at blanks, each caption stays inside its button: the long
+    // ones on two lines, the short ones on one.
+    void buttonCaptionsWrapInsideTheirButtons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("Command2") << "Command2" << 2;
+        QTest::newRow("Check121") << "Check121" << 2;
+        QTest::newRow("Command1") << "Command1" << 2;
+        QTest::newRow("Command6") << "Command6" << 1;
+        QTest::newRow("Command7") << "Command7" << 1;
+    }
+    void buttonCaptionsWrapInsideTheirButtons()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, lines);
+        WindowDriver driver;
+        const auto* button = driver.Named<CaptionButton>(name);
+        const QFontMetrics metrics(button->font());
+        const QRect area = button->CaptionArea();
+        const QRect used = metrics.boundingRect(area, CaptionButton::CaptionFlags, button->text());
+        QVERIFY2(area.contains(used), qPrintable(name));
+        QVERIFY(button->rect().contains(used.translated(1, 1)));
+        QCOMPARE(used.height() / metrics.height(), lines);
+    }
+
+    void labelsAndFieldsHoldTheirText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Label3") << "Label3";
+        QTest::newRow("Label1") << "Label1";
+        QTest::newRow("Label2") << "Label2";
+        QTest::newRow("Text2") << "Text2";
+    }
+    void labelsAndFieldsHoldTheirText()
+    {
+        QFETCH(QString, name);
+        WindowDriver driver;
+        const QWidget* control = driver.Named(name);
+        const QFontMetrics metrics(control->font());
+        const QRect room = control->contentsRect();
+        QVERIFY(metrics.horizontalAdvance(control->property("text").toString()) <= room.width());
+        QVERIFY(metrics.height() <= room.height());
+    }
+
+    void ledCaptionsFitTheirToggles()
+    {
+        WindowDriver driver;
+        for (int led = 1; led <= LedCount; ++led) {
+            const QAbstractButton* toggle = driver.Toggle(led);
+            const QFontMetrics metrics(toggle->font());
+            // Inside the toggle's outer ring.
+            QVERIFY2(metrics.horizontalAdvance(toggle->text()) <= toggle->width() - 2, qPrintable(toggle->text()));
+            QVERIFY(metrics.height() <= toggle->height() - 2);
+        }
+    }
+
+    // The widest lines there are, twelve of them, fit the panel unwrapped.
+    void programLinesFitThePanel()
+    {
+        WindowDriver driver;
+        for (int led = 1; led <= LedCount; ++led)
+            driver.ClickLed(led);
+        driver.Create();
+        driver.ShowOrHide();
+        const QPlainTextEdit* panel = driver.Text3();
+        QCOMPARE(panel->document()->lineCount(), 12);
+        const QFontMetrics metrics(panel->font());
+        const int margins = 2 * static_cast<int>(panel->document()->documentMargin());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("Leds(12) = 1023")) + margins <= panel->viewport()->width());
+        QVERIFY(12 * metrics.lineSpacing() + margins <= panel->viewport()->height());
+    }
+
+    void coloursOnScreen()
+    {
+        WindowDriver driver;
+        driver.ClickLed(2);
+        const QImage shot = driver.window.grab().toImage();
+        QCOMPARE(shot.pixelColor(2, 2), QColor(192, 192, 192));
+        // The face of a toggle, off and on, just inside its frame.
+        QCOMPARE(PartOf(shot, driver.Toggle(1)).pixelColor(3, 3), Lit);
+        QCOMPARE(PartOf(shot, driver.Toggle(2)).pixelColor(3, 3), Lit);
+
+        const QColor border = driver.window.palette().color(QPalette::WindowText);
+        for (int led : {1, 2}) {
+            const QImage shape = PartOf(shot, driver.Shape(led));
+            QCOMPARE(shape.size(), QSize(9, 9));
+            for (int at = 0; at < 9; ++at)
+                for (QPoint edge : {QPoint(at, 0), QPoint(at, 8), QPoint(0, at), QPoint(8, at)})
+                    QCOMPARE(shape.pixelColor(edge), border);
+            for (int y = 1; y < 8; ++y)
+                for (int x = 1; x < 8; ++x)
+                    QCOMPARE(shape.pixelColor(x, y), led == 2 ? Lit : Dark);
+        }
+    }
+
+    void aPressedToggleLooksPressed()
+    {
+        WindowDriver driver;
+        const QImage off = PartOf(driver.window.grab().toImage(), driver.Toggle(44));
+        driver.ClickLed(44);
+        const QImage on = PartOf(driver.window.grab().toImage(), driver.Toggle(44));
+        // Frame and bevel change all round the toggle, not a pixel or two.
+        QVERIFY2(DifferingPixels(off, on) >= 4 * 15, qPrintable(QString::number(DifferingPixels(off, on))));
+    }
+
+    // Captions of LEDs 1 to 20 are black; the others follow the style's
+    // button text, here made blue to tell them apart.
+    void ledCaptionColours()
+    {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+        QApplication::setPalette(palette);
+        WindowDriver driver;
+        const QImage shot = driver.window.grab().toImage();
+        QApplication::setPalette(QApplication::style()->standardPalette());
+
+        auto bluest = [&](int led) {
+            const QImage face = PartOf(shot, driver.Toggle(led)).copy(2, 2, 13, 13);
+            int most = 0;
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    most = std::max(most, face.pixelColor(x, y).blue());
+            return most;
+        };
+        for (int led : {1, 11, 20})
+            QCOMPARE(bluest(led), 0);
+        for (int led : {21, 88, 120})
+            QVERIFY2(bluest(led) > 128, qPrintable(QString::number(led)));
+    }
+
+    // Under each indicator's centre the picture shows an LED; between four
+    // neighbouring indicators it shows the board.
+    void eachLedOfThePictureLiesUnderItsIndicator()
+    {
+        WindowDriver driver;
+        QWidget* picture = driver.Named(QStringLiteral("Image1"));
+        const QImage board = picture->grab().toImage();
+        for (int led = 1; led <= LedCount; ++led) {
+            const QPoint centre = driver.Shape(led)->geometry().center() - picture->pos();
+            const QColor onLed = board.pixelColor(centre);
+            QVERIFY2(onLed.red() > onLed.green() + 20, qPrintable(QString::number(led)));
+            const QColor between = board.pixelColor(centre + QPoint(8, 8));
+            QVERIFY2(between.green() > between.red() + 20, qPrintable(QString::number(led)));
+        }
+    }
+
+    // The indicators lie over the picture, the shown program lines over both.
+    void programLinesCoverThePicture()
+    {
+        WindowDriver driver;
+        driver.ClickLed(45);
+        QCOMPARE(driver.ShapeColour(45), Lit);
+        driver.ShowOrHide();
+        const QColor covered = driver.ShapeColour(45);
+        QCOMPARE(covered, driver.Text3()->palette().color(QPalette::Base));
+        QCOMPARE(driver.ShapeColour(1), Dark);
+    }
+};
+
+QTEST_MAIN(WindowLook)
+#include "test_window_look.moc"
