@@ -1,0 +1,221 @@
+// How long each action of the window takes, from the click until what it
+// changed is repainted, in one process with the file dialog answered by the
+// benchmark. Prints the median and 99th percentile of each action as rows of
+// the table that bench/run heads (measure | Zelvan | bare QWidget | ratio |
+// goal | met), then, below it, how many widgets one repetition repaints and
+// which widgets one LED click repaints.
+//
+//   bench_latency [REPETITIONS]     at least 1000, the default
+//
+// The repetitions of each action are taken in several passes over all
+// actions, so a busy moment of the machine does not fall on one action only.
+#include "PaintLog.h"
+#include "ScriptedSeams.h"
+#include "Statistics.h"
+
+#include "Encoding.h"
+#include "Form1.h"
+#include "LedPattern.h"
+#include "PatternFile.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int LeastRepetitions = 1000;
+constexpr int WarmUpRepetitions = 50;
+constexpr int Passes = 5;
+constexpr double GoalMilliseconds = 2.0;
+
+[[noreturn]] void Fail(const QString& why)
+{
+    std::fprintf(stderr, "bench_latency: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+QAbstractButton& Button(QWidget& window, const QString& name)
+{
+    auto* button = window.findChild<QAbstractButton*>(name);
+    if (button == nullptr)
+        Fail(QStringLiteral("no control named %1").arg(name));
+    return *button;
+}
+
+// A click as the user gives it, then every event it caused, the repaint
+// included.
+void ClickAndSettle(QAbstractButton& button)
+{
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+struct Action {
+    const char* name;
+    const char* caption;
+    // Untimed: brings the window into the state the action starts from.
+    std::function<void(int repetition)> prepare;
+    // Timed.
+    std::function<void(int repetition)> run;
+    // Untimed: whether the repetition did what the action should.
+    std::function<bool(int repetition)> done;
+};
+
+struct Measured {
+    std::vector<double> milliseconds;
+    std::vector<double> widgetsPainted;
+};
+
+void WarmUp(const Action& action)
+{
+    for (int repetition = 0; repetition < WarmUpRepetitions; ++repetition) {
+        action.prepare(repetition);
+        action.run(repetition);
+    }
+}
+
+void Measure(const Action& action, int firstRepetition, int repetitions, PaintLog& paints, Measured& measured)
+{
+    for (int repetition = firstRepetition; repetition < firstRepetition + repetitions; ++repetition) {
+        action.prepare(repetition);
+        paints.Clear();
+        const auto start = std::chrono::steady_clock::now();
+        action.run(repetition);
+        const auto end = std::chrono::steady_clock::now();
+        if (!action.done(repetition))
+            Fail(QStringLiteral("\"%1\" did not do its work").arg(QLatin1String(action.caption)));
+        measured.milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        measured.widgetsPainted.push_back(static_cast<double>(paints.Painted().size()));
+    }
+}
+
+// Two patterns that differ in every LED, so each load switches all 120.
+LedPattern Chequered(bool litFirst)
+{
+    LedPattern pattern{};
+    for (int led = 0; led < LedCount; ++led)
+        pattern[led] = (led % 2 == 0) == litFirst;
+    return pattern;
+}
+
+QString WriteFixture(const QTemporaryDir& folder, const QString& name, const LedPattern& pattern)
+{
+    const QString path = folder.filePath(name);
+    if (!WritePatternFile(path, EncodePattern(pattern).byteList).ok)
+        Fail(QStringLiteral("cannot write %1").arg(path));
+    return path;
+}
+
+QString LedName(int repetition)
+{
+    return QStringLiteral("Check%1").arg(repetition % LedCount + 1);
+}
+
+QString ShapeName(int repetition)
+{
+    return QStringLiteral("Shape%1").arg(repetition % LedCount + 1);
+}
+
+// Which widgets one LED click repaints, told apart from a window that
+// repaints more: the clicked toggle and its indicator only is the goal.
+QStringList PaintedByOneLedClick(QWidget& window, PaintLog& paints)
+{
+    ClickAndSettle(Button(window, QStringLiteral("Check14")));
+    paints.Clear();
+    ClickAndSettle(Button(window, QStringLiteral("Check15")));
+    QStringList painted = paints.Painted();
+    painted.removeDuplicates();
+    return painted;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const int repetitions = argc > 1 ? std::atoi(argv[1]) : LeastRepetitions;
+    if (repetitions < LeastRepetitions)
+        Fail(QStringLiteral("at least %1 repetitions are needed").arg(LeastRepetitions));
+
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        Fail(QStringLiteral("no temporary folder"));
+    const QString patterns[2] = {WriteFixture(folder, QStringLiteral("a.LED"), Chequered(true)),
+                                 WriteFixture(folder, QStringLiteral("b.LED"), Chequered(false))};
+
+    ScriptedDialog dialog;
+    RecordedFailures failures;
+    Form1 window(dialog, failures);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        Fail(QStringLiteral("the window was never exposed"));
+    PaintLog paints;
+
+    const auto noPreparation = [](int) {};
+    const auto succeeded = [&failures](int) { return failures.last.isEmpty(); };
+    QAbstractButton& create = Button(window, QStringLiteral("Command1"));
+    QAbstractButton& clear = Button(window, QStringLiteral("Command2"));
+    QAbstractButton& save = Button(window, QStringLiteral("Command6"));
+    QAbstractButton& load = Button(window, QStringLiteral("Command7"));
+    QAbstractButton& showLines = Button(window, QStringLiteral("Check121"));
+    auto* text3 = window.findChild<QWidget*>(QStringLiteral("Text3"));
+    if (text3 == nullptr)
+        Fail(QStringLiteral("no control named Text3"));
+
+    const std::vector<Action> actions{
+        {"LED click", "LED toggle click until its indicator is repainted", noPreparation,
+         [&](int repetition) { ClickAndSettle(Button(window, LedName(repetition))); },
+         [&](int repetition) { return paints.Painted().contains(ShapeName(repetition)); }},
+        {"create", "create program lines (Command1)", noPreparation, [&](int) { ClickAndSettle(create); },
+         [&](int) { return window.List1().size() == 2 * ColumnCount; }},
+        {"show/hide", "show or hide program lines (Check121)", noPreparation, [&](int) { ClickAndSettle(showLines); },
+         [&](int) { return text3->isVisible() == showLines.isChecked(); }},
+        {"clear", "clear a loaded pattern (Command2)",
+         [&](int repetition) {
+             dialog.openPath = patterns[repetition % 2];
+             ClickAndSettle(load);
+         },
+         [&](int) { ClickAndSettle(clear); }, [&](int) { return window.List1().empty(); }},
+        {"load", "load a 25-line file (Command7)", [&](int repetition) { dialog.openPath = patterns[repetition % 2]; },
+         [&](int) { ClickAndSettle(load); },
+         [&](int) { return failures.last.isEmpty() && window.List1().size() == PatternFileLineCount; }},
+        {"save", "save (Command6)", [&](int) { dialog.savePath = folder.filePath(QStringLiteral("saved")); },
+         [&](int) { ClickAndSettle(save); }, succeeded},
+    };
+
+    std::vector<Measured> measured(actions.size());
+    for (const Action& action : actions)
+        WarmUp(action);
+    for (int pass = 0; pass < Passes; ++pass) {
+        const int first = pass * repetitions / Passes;
+        const int count = (pass + 1) * repetitions / Passes - first;
+        for (std::size_t index = 0; index < actions.size(); ++index)
+            Measure(actions[index], first, count, paints, measured[index]);
+    }
+
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        const double p99 = Percentile(measured[index].milliseconds, 0.99);
+        std::printf("| %s: median / 99th percentile (%d repetitions) | %.3f / %.3f ms | | | 99th percentile under "
+                    "%.0f ms | %s |\n",
+                    actions[index].caption, repetitions, Median(measured[index].milliseconds), p99, GoalMilliseconds,
+                    p99 < GoalMilliseconds ? "yes" : "no");
+    }
+    std::printf("\nWidgets repainted by one repetition, median:");
+    for (std::size_t index = 0; index < actions.size(); ++index)
+        std::printf("%s %s %.0f", index == 0 ? "" : ",", actions[index].name,
+                    Median(measured[index].widgetsPainted));
+    std::printf(".\n");
+
+    const QStringList painted = PaintedByOneLedClick(window, paints);
+    std::printf("One LED click (Check15, after a click on Check14) repaints: %s.\n",
+                qPrintable(painted.join(QStringLiteral(", "))));
+    return 0;
+}

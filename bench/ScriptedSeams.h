@@ -1,0 +1,27 @@
+#pragma once
+
+#include "FailureReport.h"
+#include "PatternDialog.h"
+
+#include <QString>
+
+// The file dialog answered from the benchmark: it yields whatever path was
+// set last, and always agrees to replace a file.
+class ScriptedDialog : public PatternDialog {
+public:
+    QString savePath;
+    QString openPath;
+
+    QString ChooseSavePath() override { return savePath; }
+    QString ChooseOpenPath() override { return openPath; }
+    bool ConfirmReplace(const QString&) override { return true; }
+};
+
+// Keeps the last failure, so a benchmark never times a save or load that
+// did not happen.
+class RecordedFailures : public FailureReport {
+public:
+    QString last;
+
+    void ReportFailure(const QString& message) override { last = message; }
+};
