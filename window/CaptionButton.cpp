@@ -47,7 +47,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(caption, CaptionFlags, text());
 
-    if (hasFocus()) {
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(area.adjusted(3, 3, -4, -4));
     }

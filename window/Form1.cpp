@@ -44,6 +44,9 @@ Control* Place(Control* control, std::string_view name)
     const QString text = QString::fromUtf8(row.textAtStart.data(), static_cast<qsizetype>(row.textAtStart.size()));
     if constexpr (requires { control->setText(text); })
         control->setText(text);
+    if (!row.accessibleName.empty())
+        control->setAccessibleName(
+            QString::fromUtf8(row.accessibleName.data(), static_cast<qsizetype>(row.accessibleName.size())));
     return control;
 }
 
@@ -91,7 +94,7 @@ void Form1::BuildControls()
     // program lines above both.
     image1_ = Place(new BoardPicture(this), "Image1");
     for (int led = 1; led <= LedCount; ++led) {
-        Indicator* indicator = new Indicator(this);
+        Indicator* indicator = new Indicator(led, this);
         indicator->setObjectName(QStringLiteral("Shape%1").arg(led));
         indicator->setGeometry(ToPixels(IndicatorTwips(led)));
         indicators_[led - 1] = indicator;
@@ -120,6 +123,13 @@ void Form1::BuildControls()
     text2_->setAcceptDrops(false);
     label2_ = Place(new QLabel(this), "Label2");
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Tab goes down the toggle columns from LED 1 to LED 120, then through
+    // the commands in the order of use, then the text fields.
+    const std::array<QWidget*, 8> afterTheGrid{toggles_.back(), command1_, check121_, command6_,
+                                                command7_,        command2_, text2_,    text3_};
+    for (std::size_t at = 1; at < afterTheGrid.size(); ++at)
+        setTabOrder(afterTheGrid[at - 1], afterTheGrid[at]);
 }
 
 void Form1::ConnectCommands()

@@ -4,9 +4,20 @@
 
 #include <QPainter>
 
-Indicator::Indicator(QWidget* parent)
+namespace {
+
+QString StateText(bool lit)
+{
+    return lit ? QStringLiteral("an") : QStringLiteral("aus");
+}
+
+} // namespace
+
+Indicator::Indicator(int led, QWidget* parent)
     : QWidget(parent)
 {
+    setAccessibleName(QStringLiteral("Anzeige LED %1").arg(led));
+    setAccessibleDescription(StateText(lit_));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -15,6 +26,7 @@ void Indicator::SetLit(bool lit)
     if (lit == lit_)
         return;
     lit_ = lit;
+    setAccessibleDescription(StateText(lit));
     update();
 }
 

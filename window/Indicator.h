@@ -4,12 +4,13 @@
 
 // The indicator of one LED on the board picture (Shape1 ... Shape120): a
 // small square with a one-pixel border in the window-text colour, filled
-// bright red while its LED is on and dark red while it is off.
+// bright red while its LED is on and dark red while it is off. Screen
+// readers hear "Anzeige LED n" and "an" or "aus".
 class Indicator : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Indicator(QWidget* parent);
+    Indicator(int led, QWidget* parent);
 
     bool IsLit() const { return lit_; }
     // Repaints only when the state changes.

@@ -3,8 +3,10 @@
 #include "Bevel.h"
 #include "Colours.h"
 #include "Layout.h"
+#include "LedPattern.h"
 #include "WindowFonts.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -18,12 +20,43 @@ QSize ToggleSize()
 
 } // namespace
 
+QString LedToolTip(int led)
+{
+    const int row = RowOfLed(led);
+    return QStringLiteral("LED %1: Spalte %2, Bit %3, Wert %4")
+        .arg(led)
+        .arg(ColumnOfLed(led))
+        .arg(row)
+        .arg(1 << row);
+}
+
+int NeighbourLed(int led, int key)
+{
+    const int column = ColumnOfLed(led);
+    const int row = RowOfLed(led);
+    switch (key) {
+    case Qt::Key_Up:
+        return row > 0 ? LedAt(column, row - 1) : led;
+    case Qt::Key_Down:
+        return row < RowCount - 1 ? LedAt(column, row + 1) : led;
+    case Qt::Key_Left:
+        return column > 1 ? LedAt(column - 1, row) : led;
+    case Qt::Key_Right:
+        return column < ColumnCount ? LedAt(column + 1, row) : led;
+    default:
+        return led;
+    }
+}
+
 LedToggle::LedToggle(int led, QWidget* parent)
     : QAbstractButton(parent), led_(led)
 {
     setCheckable(true);
     setText(QString::number(led));
+    setAccessibleName(QStringLiteral("LED %1").arg(led));
+    setToolTip(LedToolTip(led));
     setFont(Fonts().ledCaption);
+    setFocusPolicy(Qt::TabFocus);
     // The toggle covers every pixel of its rectangle, so nothing behind it
     // needs repainting when it changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -37,6 +70,25 @@ int LedToggle::CaptionRoom()
 QSize LedToggle::sizeHint() const
 {
     return ToggleSize();
+}
+
+void LedToggle::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    const int next = NeighbourLed(led_, key);
+    if (next != led_ && parentWidget() != nullptr) {
+        auto* neighbour = parentWidget()->findChild<LedToggle*>(QStringLiteral("Check%1").arg(next),
+                                                                Qt::FindDirectChildrenOnly);
+        if (neighbour != nullptr) {
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            neighbour->setFocus(Qt::TabFocusReason);
+        }
+    }
+    event->accept();
 }
 
 void LedToggle::paintEvent(QPaintEvent*)
@@ -54,7 +106,14 @@ void LedToggle::paintEvent(QPaintEvent*)
         DrawRing(painter, area, BevelColours::Highlight, BevelColours::Shadow);
     }
 
-    painter.setPen(led_ <= Colours::LedsWithBlackCaption ? Colours::FirstLedCaptions
-                                                         : palette().color(QPalette::ButtonText));
+    const QColor caption = led_ <= Colours::LedsWithBlackCaption ? Colours::FirstLedCaptions
+                                                                 : palette().color(QPalette::ButtonText);
+    painter.setPen(caption);
     painter.drawText(area, Qt::AlignCenter, text());
+
+    // The keyboard's place, shown once the keyboard has moved it.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.setPen(QPen(caption, 1, Qt::DotLine));
+        painter.drawRect(area.adjusted(2, 2, -3, -3));
+    }
 }

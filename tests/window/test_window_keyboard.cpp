@@ -1,0 +1,182 @@
+// The window without a mouse: accessible names for screen readers, the
+// toggles' tooltips, Tab through the grid and the commands, the arrow keys
+// inside the grid and Space to switch an LED.
+
+#include "WindowDriver.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+QString AccessibleName(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
+}
+
+QString FocusedName()
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused == nullptr ? QString() : focused->objectName();
+}
+
+} // namespace
+
+class WindowKeyboard : public QObject {
+    Q_OBJECT
+
+private:
+    static void Activate(WindowDriver& driver)
+    {
+        driver.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+    }
+
+private slots:
+    void ledTogglesAreNamedForScreenReaders()
+    {
+        WindowDriver driver;
+        for (int led = 1; led <= LedCount; ++led) {
+            QCOMPARE(AccessibleName(driver.Toggle(led)), QStringLiteral("LED %1").arg(led));
+            QCOMPARE(AccessibleName(driver.Shape(led)), QStringLiteral("Anzeige LED %1").arg(led));
+        }
+        QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(driver.Toggle(15));
+        QVERIFY(!toggle->state().checked);
+        driver.ClickLed(15);
+        QVERIFY(toggle->state().checked);
+        QCOMPARE(QAccessible::queryAccessibleInterface(driver.Shape(15))->text(QAccessible::Description),
+                 QStringLiteral("an"));
+    }
+
+    void everyOtherControlHasAName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("Command1") << "Command1" << QStringLiteral("Programmzeilen aus Muster erstellen");
+        QTest::newRow("Command2") << "Command2"
+                                  << QStringLiteral("Programmzeilen und Muster") + QString(25, QLatin1Char(' ')) +
+                                         QStringLiteral("löschen");
+        QTest::newRow("Check121") << "Check121" << QStringLiteral("Programmzeilen für  Muster anzeigen");
+        QTest::newRow("Command6") << "Command6" << QStringLiteral("Muster speichern");
+        QTest::newRow("Command7") << "Command7" << QStringLiteral("Muster laden");
+        QTest::newRow("Label1") << "Label1" << QStringLiteral("LED-Anzeige auf der Platine");
+        QTest::newRow("Label2") << "Label2" << QStringLiteral("C:\\LEDs\\");
+        QTest::newRow("Label3") << "Label3" << QStringLiteral("Zelvan für die LEDs der Dravik-Platine");
+        QTest::newRow("Text2") << "Text2" << QStringLiteral("Musterordner");
+        QTest::newRow("Text3") << "Text3" << QStringLiteral("Programmzeilen");
+        QTest::newRow("Image1") << "Image1" << QStringLiteral("Bild der Platine");
+    }
+    void everyOtherControlHasAName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, accessibleName);
+        WindowDriver driver;
+        QCOMPARE(AccessibleName(driver.Named(name)), accessibleName);
+    }
+
+    void toolTipsTellTheBitOfEachLed_data()
+    {
+        QTest::addColumn<int>("led");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("top left") << 1 << "LED 1: Spalte 1, Bit 0, Wert 1";
+        QTest::newRow("low byte's last") << 8 << "LED 8: Spalte 1, Bit 7, Wert 128";
+        QTest::newRow("high part") << 9 << "LED 9: Spalte 1, Bit 8, Wert 256";
+        QTest::newRow("LED 15") << 15 << "LED 15: Spalte 2, Bit 4, Wert 16";
+        QTest::newRow("bottom right") << 120 << "LED 120: Spalte 12, Bit 9, Wert 512";
+    }
+    void toolTipsTellTheBitOfEachLed()
+    {
+        QFETCH(int, led);
+        QFETCH(QString, tip);
+        WindowDriver driver;
+        QCOMPARE(driver.Toggle(led)->toolTip(), tip);
+    }
+
+    void tabGoesDownTheColumnsThenThroughTheCommands()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        QCOMPARE(FocusedName(), QStringLiteral("Check1"));
+        for (int led = 2; led <= LedCount; ++led) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(FocusedName(), QStringLiteral("Check%1").arg(led));
+        }
+        for (const char* name : {"Command1", "Check121", "Command6", "Command7", "Command2", "Text2", "Check1"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(FocusedName(), QString::fromLatin1(name));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(FocusedName(), QStringLiteral("Text2"));
+    }
+
+    void shownProgramLinesAreReachedToo()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        driver.ShowOrHide();
+        driver.Named(QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedName(), QStringLiteral("Text3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedName(), QStringLiteral("Check1"));
+    }
+
+    void arrowKeysMoveToTheNeighbouringLed_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("up") << 15 << int(Qt::Key_Up) << 14;
+        QTest::newRow("down") << 15 << int(Qt::Key_Down) << 16;
+        QTest::newRow("left") << 15 << int(Qt::Key_Left) << 5;
+        QTest::newRow("right") << 15 << int(Qt::Key_Right) << 25;
+        QTest::newRow("down at the bottom") << 10 << int(Qt::Key_Down) << 10;
+        QTest::newRow("up at the top") << 11 << int(Qt::Key_Up) << 11;
+        QTest::newRow("left at the left edge") << 7 << int(Qt::Key_Left) << 7;
+        QTest::newRow("right at the right edge") << 117 << int(Qt::Key_Right) << 117;
+        QTest::newRow("right into the last column") << 101 << int(Qt::Key_Right) << 111;
+    }
+    void arrowKeysMoveToTheNeighbouringLed()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        WindowDriver driver;
+        Activate(driver);
+        driver.Toggle(from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(driver.Toggle(from), Qt::Key(key));
+        QCOMPARE(FocusedName(), QStringLiteral("Check%1").arg(to));
+        QCOMPARE(driver.Pattern(), LedPattern{});
+    }
+
+    void spaceSwitchesTheFocusedLed()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(FocusedName(), QStringLiteral("Check12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(driver.Pattern(), PatternWith({12}));
+        QCOMPARE(driver.ShapeColour(12), QColor(255, 0, 0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(driver.Pattern(), LedPattern{});
+        QCOMPARE(driver.ShapeColour(12), QColor(64, 0, 0));
+    }
+
+    // A click switches the LED but leaves the keyboard where it was, so only
+    // the clicked toggle and its indicator change on screen.
+    void aClickLeavesTheFocusWhereItWas()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        driver.ClickLed(77);
+        QCOMPARE(FocusedName(), QStringLiteral("Check1"));
+        QVERIFY(driver.Toggle(77)->isChecked());
+    }
+};
+
+QTEST_MAIN(WindowKeyboard)
+#include "test_window_keyboard.moc"
