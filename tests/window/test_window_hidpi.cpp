@@ -1,0 +1,79 @@
+// The window at scale factor 2 (set for this test's run): the same
+// proportions in twice the device pixels, and a board picture drawn at the
+// finer resolution rather than blown up from the coarse one.
+
+#include "WindowDriver.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTest>
+
+namespace {
+
+constexpr qreal Scale = 2.0;
+
+int ChannelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The share of pixels in which two pictures of one size differ visibly.
+double ShareDiffering(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += ChannelDistance(a.pixel(x, y), b.pixel(x, y)) > 24;
+    return double(differing) / (a.width() * a.height());
+}
+
+QImage DrawnAt(const QSize& pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer drawing(QStringLiteral(":/board/board.svg"));
+    QPainter painter(&image);
+    drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class WindowHighDpi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), Scale); }
+
+    void keepsItsProportions()
+    {
+        WindowDriver driver;
+        driver.ClickLed(120);
+        const QImage shot = driver.window.grab().toImage();
+        QCOMPARE(shot.size(), QSize(1032, 744));
+        // Indicator 120 at left 192, top 216, 9 x 9: its fill covers device
+        // pixels 386 to 399 and its border lies on 384, 385 and 400, 401.
+        QCOMPARE(shot.pixelColor(393, 441), QColor(255, 0, 0));
+        QCOMPARE(shot.pixelColor(386, 434), QColor(255, 0, 0));
+        QCOMPARE(shot.pixelColor(385, 441), driver.window.palette().color(QPalette::WindowText));
+        QCOMPARE(shot.pixelColor(400, 441), driver.window.palette().color(QPalette::WindowText));
+        // The toggle's face, just inside its doubled frame.
+        QCOMPARE(shot.pixelColor(2 * 488 + 5, 2 * 248 + 5), QColor(255, 0, 0));
+    }
+
+    void boardPictureIsSharp()
+    {
+        WindowDriver driver;
+        QWidget* picture = driver.Named(QStringLiteral("Image1"));
+        const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), picture->size() * Scale);
+
+        const QImage fine = DrawnAt(shown.size());
+        const QImage blownUp = DrawnAt(picture->size()).scaled(shown.size());
+        QVERIFY2(ShareDiffering(shown, fine) < 0.01, qPrintable(QString::number(ShareDiffering(shown, fine))));
+        QVERIFY(ShareDiffering(shown, blownUp) > 0.05);
+    }
+};
+
+QTEST_MAIN(WindowHighDpi)
+#include "test_window_hidpi.moc"
