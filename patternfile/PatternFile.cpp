@@ -81,8 +81,12 @@ ReadOutcome ReadPatternFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {false, {}, Failure(verb, path, file.errorString())};
-    // One byte beyond the limit tells a file that grew since it was looked at.
-    const QByteArray bytes = file.read(PatternFileMaxBytes + 1);
+    // One byte beyond the size looked at tells a file that grew since; only
+    // then is it read on, up to one byte beyond the limit. Reading the limit
+    // at once would take a megabyte for every hundred-byte pattern.
+    QByteArray bytes = file.read(info.size() + 1);
+    if (bytes.size() > info.size() && file.error() == QFileDevice::NoError)
+        bytes += file.read(PatternFileMaxBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         return {false, {}, Failure(verb, path, file.errorString())};
     if (bytes.size() > PatternFileMaxBytes)
