@@ -3,7 +3,8 @@
 # window or runs the whole test suite.
 #
 #   ./setup.sh open    install what is missing, build, open the window
-#   ./setup.sh test    install what is missing, build, run all tests
+#   ./setup.sh test    install what is missing, build, run all tests (also
+#                      under the sanitizers)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,6 +18,7 @@ build_packages=(
 test_packages=(
     xvfb xauth
     dpkg-dev file desktop-file-utils appstream
+    clang libclang-rt-14-dev
 )
 
 as_root() {
@@ -49,8 +51,13 @@ case "${1:-}" in
         ;;
     test)
         install_missing "${build_packages[@]}" "${test_packages[@]}"
-        build default
-        ctest --preset default
+        # The whole suite, then the whole suite again with AddressSanitizer
+        # and UndefinedBehaviorSanitizer, then the fuzz targets over their
+        # seed corpus.
+        for preset in default asan fuzz; do
+            build "$preset"
+            ctest --preset "$preset"
+        done
         ;;
     *)
         echo "usage: $0 open | test" >&2
