@@ -13,6 +13,7 @@
 #include "ScriptedSeams.h"
 #include "Statistics.h"
 
+#include "Colours.h"
 #include "Encoding.h"
 #include "Form1.h"
 #include "LedPattern.h"
@@ -20,6 +21,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,9 +123,19 @@ QString LedName(int repetition)
     return QStringLiteral("Check%1").arg(repetition % LedCount + 1);
 }
 
-QString ShapeName(int repetition)
+// Whether the screen shows indicator `led` as its toggle says: read from
+// what the window last put on the screen, so it holds only once the
+// indicator has really been repainted.
+bool ScreenShowsIndicator(QWidget& window, int led)
 {
-    return QStringLiteral("Shape%1").arg(repetition % LedCount + 1);
+    const auto* toggle = window.findChild<QAbstractButton*>(QStringLiteral("Check%1").arg(led));
+    const auto* indicator = window.findChild<QWidget*>(QStringLiteral("Shape%1").arg(led));
+    if (toggle == nullptr || indicator == nullptr)
+        Fail(QStringLiteral("no toggle or indicator for LED %1").arg(led));
+    const QPoint centre = indicator->geometry().center();
+    const QColor shown =
+        window.screen()->grabWindow(window.winId(), centre.x(), centre.y(), 1, 1).toImage().pixelColor(0, 0);
+    return shown == (toggle->isChecked() ? Colours::IndicatorLit : Colours::IndicatorDark);
 }
 
 // Which widgets one LED click repaints, told apart from a window that
@@ -173,7 +187,7 @@ int main(int argc, char* argv[])
     const std::vector<Action> actions{
         {"LED click", "LED toggle click until its indicator is repainted", noPreparation,
          [&](int repetition) { ClickAndSettle(Button(window, LedName(repetition))); },
-         [&](int repetition) { return paints.Painted().contains(ShapeName(repetition)); }},
+         [&](int repetition) { return ScreenShowsIndicator(window, repetition % LedCount + 1); }},
         {"create", "create program lines (Command1)", noPreparation, [&](int) { ClickAndSettle(create); },
          [&](int) { return window.List1().size() == 2 * ColumnCount; }},
         {"show/hide", "show or hide program lines (Check121)", noPreparation, [&](int) { ClickAndSettle(showLines); },
