@@ -55,7 +55,10 @@ WriteOutcome WritePatternFile(const QString& path, const ByteList& list)
         return {false, Failure(verb, path, file.errorString())};
 
     const QByteArray bytes = PatternFileBytes(list);
-    if (file.write(bytes) != bytes.size()) {
+    // The bytes wait in a buffer until the flush; commit() would not notice
+    // that writing them failed (a full disk) and put an empty file in place
+    // of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return {false, Failure(verb, path, reason)};
