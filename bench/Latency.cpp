@@ -2,8 +2,8 @@
 // changed is repainted, in one process with the file dialog answered by the
 // benchmark. Prints the median and 99th percentile of each action as rows of
 // the table that bench/run heads (measure | Zelvan | bare QWidget | ratio |
-// goal | met), then, below it, how many widgets one repetition repaints and
-// which widgets one LED click repaints.
+// goal | met), then, below it, how many paint events one repetition causes
+// and what exactly one LED click paints.
 //
 //   bench_latency [REPETITIONS]     at least 1000, the default
 //
@@ -75,7 +75,7 @@ struct Action {
 
 struct Measured {
     std::vector<double> milliseconds;
-    std::vector<double> widgetsPainted;
+    std::vector<double> paintEvents;
 };
 
 void WarmUp(const Action& action)
@@ -97,7 +97,7 @@ void Measure(const Action& action, int firstRepetition, int repetitions, PaintLo
         if (!action.done(repetition))
             Fail(QStringLiteral("\"%1\" did not do its work").arg(QLatin1String(action.caption)));
         measured.milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        measured.widgetsPainted.push_back(static_cast<double>(paints.Painted().size()));
+        measured.paintEvents.push_back(static_cast<double>(paints.Paints().size()));
     }
 }
 
@@ -138,16 +138,17 @@ bool ScreenShowsIndicator(QWidget& window, int led)
     return shown == (toggle->isChecked() ? Colours::IndicatorLit : Colours::IndicatorDark);
 }
 
-// Which widgets one LED click repaints, told apart from a window that
-// repaints more: the clicked toggle and its indicator only is the goal.
-QStringList PaintedByOneLedClick(QWidget& window, PaintLog& paints)
+// What one LED click repaints, widget by widget with the size of the area,
+// so that a click which repaints more than its toggle and indicator shows.
+QString PaintedByOneLedClick(QWidget& window, PaintLog& paints)
 {
     ClickAndSettle(Button(window, QStringLiteral("Check14")));
     paints.Clear();
     ClickAndSettle(Button(window, QStringLiteral("Check15")));
-    QStringList painted = paints.Painted();
-    painted.removeDuplicates();
-    return painted;
+    QStringList painted;
+    for (const PaintLog::Paint& paint : paints.Paints())
+        painted.append(QStringLiteral("%1 %2×%3").arg(paint.widget).arg(paint.area.width()).arg(paint.area.height()));
+    return painted.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -222,14 +223,13 @@ int main(int argc, char* argv[])
                     actions[index].caption, repetitions, Median(measured[index].milliseconds), p99, GoalMilliseconds,
                     p99 < GoalMilliseconds ? "yes" : "no");
     }
-    std::printf("\nWidgets repainted by one repetition, median:");
+    std::printf("\nPaint events in one repetition, median:");
     for (std::size_t index = 0; index < actions.size(); ++index)
         std::printf("%s %s %.0f", index == 0 ? "" : ",", actions[index].name,
-                    Median(measured[index].widgetsPainted));
+                    Median(measured[index].paintEvents));
     std::printf(".\n");
 
-    const QStringList painted = PaintedByOneLedClick(window, paints);
-    std::printf("One LED click (Check15, after a click on Check14) repaints: %s.\n",
-                qPrintable(painted.join(QStringLiteral(", "))));
+    std::printf("One LED click (Check15, after a click on Check14) paints, in order, of a %d×%d window: %s.\n",
+                window.width(), window.height(), qPrintable(PaintedByOneLedClick(window, paints)));
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "PaintLog.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QPaintEvent>
 
 PaintLog::PaintLog()
 {
@@ -21,7 +21,7 @@ bool PaintLog::eventFilter(QObject* watched, QEvent* event)
         QString name = watched->objectName();
         if (name.isEmpty() && watched->parent() != nullptr)
             name = watched->parent()->objectName() + QLatin1Char('>') + QLatin1String(watched->metaObject()->className());
-        painted_.append(name);
+        paints_.append({name, static_cast<QPaintEvent*>(event)->region().boundingRect()});
     }
     return false;
 }

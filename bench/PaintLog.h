@@ -1,22 +1,29 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
-#include <QStringList>
+#include <QRect>
+#include <QString>
 
-// Records, across the whole application, which widgets received a paint
-// event since the last Clear(), by objectName, in the order they were
-// painted.
+// Records, across the whole application, every paint event since the last
+// Clear(): which widget, by objectName, and the bounds of the area it was
+// asked to paint, in the order they were painted.
 class PaintLog : public QObject {
 public:
+    struct Paint {
+        QString widget;
+        QRect area;
+    };
+
     PaintLog();
     ~PaintLog() override;
 
-    void Clear() { painted_.clear(); }
-    const QStringList& Painted() const { return painted_; }
+    void Clear() { paints_.clear(); }
+    const QList<Paint>& Paints() const { return paints_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QStringList painted_;
+    QList<Paint> paints_;
 };
