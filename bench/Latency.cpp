@@ -71,6 +71,9 @@ struct Action {
     std::function<void(int repetition)> run;
     // Untimed: whether the repetition did what the action should.
     std::function<bool(int repetition)> done;
+    // A floor set by the machine rather than the window is shown beside the
+    // actions, without a goal of its own.
+    bool isWindowAction = true;
 };
 
 struct Measured {
@@ -204,6 +207,14 @@ int main(int argc, char* argv[])
          [&](int) { return failures.last.isEmpty() && window.List1().size() == PatternFileLineCount; }},
         {"save", "save (Command6)", [&](int) { dialog.savePath = folder.filePath(QStringLiteral("saved")); },
          [&](int) { ClickAndSettle(save); }, succeeded},
+        // A save waits for the disk to confirm the file; this is that wait
+        // and the write alone, without the window.
+        {"sync floor", "floor of a save: the same file written and synced to disk, no window", noPreparation,
+         [&](int) {
+             if (!WritePatternFile(folder.filePath(QStringLiteral("floor.LED")), window.List1()).ok)
+                 failures.last = QStringLiteral("cannot write the floor file");
+         },
+         succeeded, false},
     };
 
     std::vector<Measured> measured(actions.size());
@@ -218,10 +229,12 @@ int main(int argc, char* argv[])
 
     for (std::size_t index = 0; index < actions.size(); ++index) {
         const double p99 = Percentile(measured[index].milliseconds, 0.99);
-        std::printf("| %s: median / 99th percentile (%d repetitions) | %.3f / %.3f ms | | | 99th percentile under "
-                    "%.0f ms | %s |\n",
-                    actions[index].caption, repetitions, Median(measured[index].milliseconds), p99, GoalMilliseconds,
-                    p99 < GoalMilliseconds ? "yes" : "no");
+        std::printf("| %s: median / 99th percentile (%d repetitions) | %.3f / %.3f ms | | | ", actions[index].caption,
+                    repetitions, Median(measured[index].milliseconds), p99);
+        if (actions[index].isWindowAction)
+            std::printf("99th percentile under %.0f ms | %s |\n", GoalMilliseconds, p99 < GoalMilliseconds ? "yes" : "no");
+        else
+            std::printf("none, for comparison | |\n");
     }
     std::printf("\nPaint events in one repetition, median:");
     for (std::size_t index = 0; index < actions.size(); ++index)
