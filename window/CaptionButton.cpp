@@ -2,6 +2,7 @@
 
 #include "Bevel.h"
 #include "Colours.h"
+#include "OpaqueAfterPolish.h"
 
 #include <QPainter>
 
@@ -16,7 +17,13 @@ constexpr int CaptionMargin = 2;
 CaptionButton::CaptionButton(QWidget* parent)
     : QAbstractButton(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool CaptionButton::event(QEvent* event)
+{
+    const bool handled = QAbstractButton::event(event);
+    KeepOpaqueAfterPolish(*this, *event);
+    return handled;
 }
 
 QRect CaptionButton::CaptionArea() const

@@ -11,6 +11,7 @@
 #include "PatternDialog.h"
 #include "PatternFile.h"
 #include "ProgramLines.h"
+#include "ProgramLinesPanel.h"
 #include "SaveTarget.h"
 #include "WindowFonts.h"
 
@@ -24,7 +25,6 @@
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QUrl>
 
@@ -99,11 +99,7 @@ void Form1::BuildControls()
         indicator->setGeometry(ToPixels(IndicatorTwips(led)));
         indicators_[led - 1] = indicator;
     }
-    text3_ = Place(new QPlainTextEdit(this), "Text3");
-    text3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text3_->setTabChangesFocus(true);
-    text3_->setAcceptDrops(false);
+    text3_ = Place(new ProgramLinesPanel(this), "Text3");
     text3_->hide();
 
     for (int led = 1; led <= LedCount; ++led) {

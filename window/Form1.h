@@ -13,9 +13,9 @@ class FailureReport;
 class Indicator;
 class LedToggle;
 class PatternDialog;
+class ProgramLinesPanel;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 
 // The main window: the board picture with one indicator per LED, the grid of
 // 120 LED toggles, the program-lines panel and the five commands. Its
@@ -62,7 +62,7 @@ private:
     std::array<LedToggle*, LedCount> toggles_{};
     std::array<Indicator*, LedCount> indicators_{};
     BoardPicture* image1_ = nullptr;
-    QPlainTextEdit* text3_ = nullptr;
+    ProgramLinesPanel* text3_ = nullptr;
     QLineEdit* text2_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;

@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "Layout.h"
 #include "LedPattern.h"
+#include "OpaqueAfterPolish.h"
 #include "WindowFonts.h"
 
 #include <QKeyEvent>
@@ -53,13 +54,20 @@ LedToggle::LedToggle(int led, QWidget* parent)
 {
     setCheckable(true);
     setText(QString::number(led));
+    caption_.setText(text());
+    caption_.setTextFormat(Qt::PlainText);
     setAccessibleName(QStringLiteral("LED %1").arg(led));
     setToolTip(LedToolTip(led));
     setFont(Fonts().ledCaption);
+    caption_.prepare(QTransform(), font());
     setFocusPolicy(Qt::TabFocus);
-    // The toggle covers every pixel of its rectangle, so nothing behind it
-    // needs repainting when it changes.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool LedToggle::event(QEvent* event)
+{
+    const bool handled = QAbstractButton::event(event);
+    KeepOpaqueAfterPolish(*this, *event);
+    return handled;
 }
 
 int LedToggle::CaptionRoom()
@@ -109,7 +117,10 @@ void LedToggle::paintEvent(QPaintEvent*)
     const QColor caption = led_ <= Colours::LedsWithBlackCaption ? Colours::FirstLedCaptions
                                                                  : palette().color(QPalette::ButtonText);
     painter.setPen(caption);
-    painter.drawText(area, Qt::AlignCenter, text());
+    painter.setFont(font());
+    const QSizeF captionSize = caption_.size();
+    painter.drawStaticText(QPointF((area.width() - captionSize.width()) / 2, (area.height() - captionSize.height()) / 2),
+                           caption_);
 
     // The keyboard's place, shown once the keyboard has moved it.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {

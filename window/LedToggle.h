@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QStaticText>
 
 // The toggle of one LED (Check1 ... Check120): a red two-state button that
 // stays pressed while its LED is on, captioned with the LED's number. It
@@ -23,11 +24,13 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int led_;
+    QStaticText caption_;  // laid out once, drawn on every paint
 };
 
 // "LED 15: Spalte 2, Bit 4, Wert 16": where the LED stands in the column

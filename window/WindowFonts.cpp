@@ -32,7 +32,9 @@ QFont WindowFont(double points, bool bold)
 }
 
 // The widest LED caption is three digits in 255 twips: the default font is
-// narrowed, and made smaller only if narrowing is not enough.
+// narrowed, and made smaller only if narrowing is not enough. Narrowing
+// shrinks the advance nearly in proportion, so the first guess mostly fits
+// and few fonts are tried; each one tried costs start-up time.
 QFont FittedLedCaption(QFont font)
 {
     constexpr int narrowest = 75;
@@ -41,7 +43,11 @@ QFont FittedLedCaption(QFont font)
     const int room = LedToggle::CaptionRoom();
     for (int pixels = font.pixelSize(); pixels >= smallest; --pixels) {
         font.setPixelSize(pixels);
-        for (int stretch = 100; stretch >= narrowest; stretch -= 5) {
+        font.setStretch(100);
+        const int width = QFontMetrics(font).horizontalAdvance(widest);
+        if (width <= room)
+            return font;
+        for (int stretch = 100 * room / width; stretch >= narrowest; --stretch) {
             font.setStretch(stretch);
             if (QFontMetrics(font).horizontalAdvance(widest) <= room)
                 return font;

@@ -31,6 +31,23 @@ QImage PartOf(const QImage& shot, const QWidget* control)
     return shot.copy(control->geometry());
 }
 
+// Names of the controls that receive a paint event while it is installed.
+class PaintWatch : public QObject {
+public:
+    QStringList painted;
+
+    PaintWatch() { QApplication::instance()->installEventFilter(this); }
+    ~PaintWatch() override { QApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.append(watched->objectName());
+        return false;
+    }
+};
+
 int DifferingPixels(const QImage& a, const QImage& b)
 {
     int count = 0;
@@ -268,6 +285,35 @@ private slots:
             QCOMPARE(bluest(led), 0);
         for (int led : {21, 88, 120})
             QVERIFY2(bluest(led) > 128, qPrintable(QString::number(led)));
+    }
+
+    // Repainting the window behind a control on every change would make each
+    // click cost as much as a whole window.
+    void aClickRepaintsOnlyItsToggleAndIndicator()
+    {
+        WindowDriver driver;
+        driver.ClickLed(14);
+        QCoreApplication::processEvents();
+        PaintWatch watch;
+        driver.ClickLed(15);
+        QCoreApplication::processEvents();
+        watch.painted.removeDuplicates();
+        watch.painted.sort();
+        QCOMPARE(watch.painted, (QStringList{QStringLiteral("Check15"), QStringLiteral("Shape15")}));
+    }
+
+    void showingTheProgramLinesRepaintsNothingBehindThem()
+    {
+        WindowDriver driver;
+        PaintWatch watch;
+        driver.ShowOrHide();
+        QCoreApplication::processEvents();
+        for (const QString& name : watch.painted)
+            QVERIFY2(name != QStringLiteral("Form1") && name != QStringLiteral("Image1") &&
+                         !name.startsWith(QStringLiteral("Shape")),
+                     qPrintable(name));
+        QVERIFY(watch.painted.contains(QStringLiteral("Text3")) ||
+                watch.painted.contains(QStringLiteral("qt_scrollarea_viewport")));
     }
 
     // Under each indicator's centre the picture shows an LED; between four
