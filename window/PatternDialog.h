@@ -9,7 +9,9 @@ public:
     virtual ~PatternDialog() = default;
 
     // The name chosen in the save dialog (filter "*.LED"), or an empty text
-    // when the user cancelled.
+    // when the user cancelled. When a file of exactly that name exists, the
+    // dialog has already asked before replacing it; the window asks through
+    // ConfirmReplace only about a name it completes with ".LED" itself.
     virtual QString ChooseSavePath() = 0;
     // The path chosen in the open dialog, or an empty text on cancel.
     virtual QString ChooseOpenPath() = 0;
