@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
-    fonts-dejavu-core fonts-liberation2
+    fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
 )
 # What the test suite needs besides.
 test_packages=(

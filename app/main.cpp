@@ -10,6 +10,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Lets the desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.zelvan.Zelvan"));
 
     // The interface is German, Qt's own dialogs included where their
     // translation is installed.
