@@ -1,6 +1,7 @@
 // The load command given files that people edit by hand or pick by mistake:
 // each either sets the toggles its lines define or is refused with a message
 // that names it, and the window goes on working.
+#include "LedLists.h"
 #include "PatternFile.h"
 #include "ProgramLines.h"
 #include "WindowDriver.h"
@@ -14,23 +15,6 @@
 namespace {
 
 enum class Entry { File, Directory, Fifo, Missing, InMissingFolder, LinkLoop };
-
-LedPattern PatternOfLeds(const QList<int>& leds)
-{
-    LedPattern pattern{};
-    for (int led : leds)
-        pattern[led - 1] = true;
-    return pattern;
-}
-
-QList<int> LedsOn(const LedPattern& pattern)
-{
-    QList<int> leds;
-    for (int led = 1; led <= LedCount; ++led)
-        if (pattern[led - 1])
-            leds.append(led);
-    return leds;
-}
 
 QList<int> LedRange(int first, int last)
 {

@@ -1,5 +1,6 @@
-// Random patterns, clicked in, created, saved, cleared and loaded again: the
+// Random patterns, clicked in, saved, cleared and loaded again: the
 // toggles, the program lines and the file's bytes come back exactly.
+#include "LedLists.h"
 #include "WindowDriver.h"
 
 #include <QTemporaryDir>
@@ -11,15 +12,6 @@ namespace {
 constexpr int Rounds = 300;
 // Fixed, so that a failing round can be run again.
 constexpr std::mt19937::result_type Seed = 20240615;
-
-QList<int> LedsOn(const LedPattern& pattern)
-{
-    QList<int> leds;
-    for (int led = 1; led <= LedCount; ++led)
-        if (pattern[led - 1])
-            leds.append(led);
-    return leds;
-}
 
 // Worked out here, apart from the encoder: column c holds LEDs 10c - 9 ...
 // 10c, the top one as bit 0.
@@ -73,13 +65,15 @@ private slots:
                     driver.ClickLed(led);
             QCOMPARE(LedsOn(driver.Pattern()), LedsOn(pattern));
 
-            // Created first: the file holds the byte list of the last create.
-            driver.Create();
+            // No create: the save itself writes what the toggles show.
             const QString name = folder.filePath(QStringLiteral("muster%1").arg(round));
             driver.dialog.savePaths.enqueue(name);
             driver.Save();
             const QByteArray saved = FileBytes(name + QStringLiteral(".LED"));
-            QVERIFY2(saved == ExpectedFile(pattern), qPrintable(QStringLiteral("round %1").arg(round)));
+            // All off agrees with the empty byte list that the last clear
+            // left, so that list is what the file holds.
+            const QByteArray expected = LedsOn(pattern).isEmpty() ? QByteArray("\r\n").repeated(25) : ExpectedFile(pattern);
+            QVERIFY2(saved == expected, qPrintable(QStringLiteral("round %1").arg(round)));
 
             driver.Clear();
             QVERIFY(LedsOn(driver.Pattern()).isEmpty());
