@@ -1,22 +1,18 @@
 #include "BoardPicture.h"
 
-#include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
-QPixmap RenderBoard(const QSize& size, qreal pixelRatio)
+QPixmap PictureFor(const QSize& size, qreal pixelRatio)
 {
-    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
-    QSvgRenderer drawing(QStringLiteral(":/board/board.svg"));
-    drawing.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    QPainter painter(&image);
-    drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    return QPixmap::fromImage(image);
+    const bool coarse = pixelRatio <= 1.0;
+    QPixmap picture(coarse ? QStringLiteral(":/board/board@1x.png") : QStringLiteral(":/board/board@2x.png"));
+    const QSize pixels = (QSizeF(size) * pixelRatio).toSize();
+    if (picture.size() != pixels)
+        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(pixelRatio);
+    return picture;
 }
 
 } // namespace
@@ -31,8 +27,8 @@ void BoardPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const qreal pixelRatio = painter.device()->devicePixelRatioF();
-    if (rendered_.isNull() || rendered_.devicePixelRatio() != pixelRatio ||
-        rendered_.deviceIndependentSize().toSize() != size())
-        rendered_ = RenderBoard(size(), pixelRatio);
-    painter.drawPixmap(0, 0, rendered_);
+    if (shown_.isNull() || shown_.devicePixelRatio() != pixelRatio ||
+        shown_.deviceIndependentSize().toSize() != size())
+        shown_ = PictureFor(size(), pixelRatio);
+    painter.drawPixmap(0, 0, shown_);
 }

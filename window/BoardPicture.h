@@ -4,9 +4,10 @@
 #include <QWidget>
 
 // The picture of the board's LED field (Image1), stretched to fill its
-// rectangle. The drawing is rendered once into a pixmap at the screen's
-// pixel ratio, so it stays sharp on high-DPI screens and costs nothing on
-// later repaints; it is rendered again only when the ratio changes.
+// rectangle. The drawing is rendered at build time at pixel ratios 1 and 2;
+// the picture shows the one for the screen's ratio, so it stays sharp on
+// high-DPI screens, and for any other ratio scales the finer one smoothly,
+// once, until the ratio changes.
 class BoardPicture : public QWidget {
     Q_OBJECT
 
@@ -17,5 +18,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap rendered_;
+    QPixmap shown_;
 };
