@@ -7,6 +7,7 @@
 #include "FailureReport.h"
 #include "Indicator.h"
 #include "Layout.h"
+#include "LedGrid.h"
 #include "LedToggle.h"
 #include "PatternDialog.h"
 #include "PatternFile.h"
@@ -48,6 +49,12 @@ Control* Place(Control* control, std::string_view name)
         control->setAccessibleName(
             QString::fromUtf8(row.accessibleName.data(), static_cast<qsizetype>(row.accessibleName.size())));
     return control;
+}
+
+// The rectangle that holds the first and the last of a grid of controls.
+QRect GridBounds(const TwipRect& first, const TwipRect& last)
+{
+    return ToPixels(first).united(ToPixels(last));
 }
 
 QString ShownPath(const QString& path)
@@ -92,20 +99,28 @@ void Form1::BuildControls()
 
     // Stacked from the bottom: the picture, the indicators above it, and the
     // program lines above both.
+    // The indicators and the toggles each stand in one holder of their
+    // grid's size, so the window itself has a dozen children, not 240.
     image1_ = Place(new BoardPicture(this), "Image1");
+    indicatorField_ = new QWidget(this);
+    indicatorField_->setObjectName(QStringLiteral("IndicatorField"));
+    indicatorField_->setGeometry(GridBounds(IndicatorTwips(1), IndicatorTwips(LedCount)));
     for (int led = 1; led <= LedCount; ++led) {
-        Indicator* indicator = new Indicator(led, this);
+        Indicator* indicator = new Indicator(led, indicatorField_);
         indicator->setObjectName(QStringLiteral("Shape%1").arg(led));
-        indicator->setGeometry(ToPixels(IndicatorTwips(led)));
+        indicator->setGeometry(ToPixels(IndicatorTwips(led)).translated(-indicatorField_->pos()));
         indicators_[led - 1] = indicator;
     }
     text3_ = Place(new ProgramLinesPanel(this), "Text3");
     text3_->hide();
 
+    ledGrid_ = new LedGrid(this);
+    ledGrid_->setObjectName(QStringLiteral("LedGrid"));
+    ledGrid_->setGeometry(GridBounds(LedToggleTwips(1), LedToggleTwips(LedCount)));
     for (int led = 1; led <= LedCount; ++led) {
-        LedToggle* toggle = new LedToggle(led, this);
+        LedToggle* toggle = new LedToggle(led, ledGrid_);
         toggle->setObjectName(QStringLiteral("Check%1").arg(led));
-        toggle->setGeometry(ToPixels(LedToggleTwips(led)));
+        toggle->setGeometry(ToPixels(LedToggleTwips(led)).translated(-ledGrid_->pos()));
         toggles_[led - 1] = toggle;
     }
 

@@ -11,6 +11,7 @@ class BoardPicture;
 class CaptionButton;
 class FailureReport;
 class Indicator;
+class LedGrid;
 class LedToggle;
 class PatternDialog;
 class ProgramLinesPanel;
@@ -62,6 +63,8 @@ private:
     std::array<LedToggle*, LedCount> toggles_{};
     std::array<Indicator*, LedCount> indicators_{};
     BoardPicture* image1_ = nullptr;
+    QWidget* indicatorField_ = nullptr;
+    LedGrid* ledGrid_ = nullptr;
     ProgramLinesPanel* text3_ = nullptr;
     QLineEdit* text2_ = nullptr;
     QLabel* label1_ = nullptr;

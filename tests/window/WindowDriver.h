@@ -16,6 +16,12 @@
 #include <initializer_list>
 #include <string>
 
+// Where a control stands in its window, whichever holder it sits in.
+inline QRect GeometryInWindow(const QWidget* control)
+{
+    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+}
+
 // A shown window with a fake dialog and a recording report, driven through
 // its named controls as a person would drive it.
 class WindowDriver {
@@ -73,7 +79,7 @@ public:
     QColor ColourAtCentre(const QWidget* control)
     {
         const QImage shot = window.grab().toImage();
-        return shot.pixelColor(control->geometry().center());
+        return shot.pixelColor(GeometryInWindow(control).center());
     }
     QColor ShapeColour(int led) { return ColourAtCentre(Shape(led)); }
 };

@@ -28,7 +28,7 @@ QRect Px(int left, int top, int width, int height)
 // The pixels of one control in a grab of the whole window.
 QImage PartOf(const QImage& shot, const QWidget* control)
 {
-    return shot.copy(control->geometry());
+    return shot.copy(GeometryInWindow(control));
 }
 
 // Names of the controls that receive a paint event while it is installed.
@@ -104,7 +104,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, pixels);
         WindowDriver driver;
-        QCOMPARE(driver.Named(name)->geometry(), pixels);
+        QCOMPARE(GeometryInWindow(driver.Named(name)), pixels);
     }
 
     void captionsAtStart_data()
@@ -324,7 +324,7 @@ private slots:
         QWidget* picture = driver.Named(QStringLiteral("Image1"));
         const QImage board = picture->grab().toImage();
         for (int led = 1; led <= LedCount; ++led) {
-            const QPoint centre = driver.Shape(led)->geometry().center() - picture->pos();
+            const QPoint centre = GeometryInWindow(driver.Shape(led)).center() - picture->pos();
             const QColor onLed = board.pixelColor(centre);
             QVERIFY2(onLed.red() > onLed.green() + 20, qPrintable(QString::number(led)));
             const QColor between = board.pixelColor(centre + QPoint(8, 8));
