@@ -135,7 +135,7 @@ bool ScreenShowsIndicator(QWidget& window, int led)
     const auto* indicator = window.findChild<QWidget*>(QStringLiteral("Shape%1").arg(led));
     if (toggle == nullptr || indicator == nullptr)
         Fail(QStringLiteral("no toggle or indicator for LED %1").arg(led));
-    const QPoint centre = indicator->geometry().center();
+    const QPoint centre = indicator->mapTo(&window, indicator->rect().center());
     const QColor shown =
         window.screen()->grabWindow(window.winId(), centre.x(), centre.y(), 1, 1).toImage().pixelColor(0, 0);
     return shown == (toggle->isChecked() ? Colours::IndicatorLit : Colours::IndicatorDark);
