@@ -1,11 +1,14 @@
-// Draws the board picture from its SVG source into a PNG at build time, so
-// that the window shows a finished pixmap and needs no SVG renderer of its
-// own:
-//   zelvan_board_picture <drawing.svg> <picture.png> <pixel ratio>
+// Draws the board picture from its SVG source at build time, so that the
+// window shows a finished pixmap and needs no SVG renderer of its own:
+//   zelvan_board_picture <drawing.svg> <picture.argb> <pixel ratio>
 // The picture has Image1's size from the layout table times the pixel ratio,
-// with the drawing stretched to fill it, as Image1 shows it.
+// with the drawing stretched to fill it, as Image1 shows it. It is written
+// as the bare pixels, row by row in premultiplied ARGB32 of this machine, so
+// that the window copies it into an image and decodes nothing (an image file
+// would make Qt look through its format plugins first).
 #include "Layout.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -16,7 +19,7 @@
 int main(int argc, char* argv[])
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <drawing.svg> <picture.png> <pixel ratio>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <drawing.svg> <picture.argb> <pixel ratio>\n", argv[0]);
         return 2;
     }
     const int pixelRatio = QString::fromLocal8Bit(argv[3]).toInt();
@@ -33,7 +36,10 @@ int main(int argc, char* argv[])
     QPainter painter(&picture);
     drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     painter.end();
-    if (!picture.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    const auto bytes = static_cast<qint64>(picture.sizeInBytes());
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(picture.constBits()), bytes) != bytes) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
         return 1;
     }
