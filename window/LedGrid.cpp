@@ -1,6 +1,7 @@
 #include "LedGrid.h"
 
 #include "Colours.h"
+#include "WindowFonts.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +10,8 @@ LedGrid::LedGrid(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Set here once: each toggle inherits it.
+    setFont(Fonts().ledCaption);
 }
 
 void LedGrid::paintEvent(QPaintEvent* event)

@@ -5,7 +5,6 @@
 #include "Layout.h"
 #include "LedPattern.h"
 #include "OpaqueAfterPolish.h"
-#include "WindowFonts.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -58,7 +57,6 @@ LedToggle::LedToggle(int led, QWidget* parent)
     caption_.setTextFormat(Qt::PlainText);
     setAccessibleName(QStringLiteral("LED %1").arg(led));
     setToolTip(LedToolTip(led));
-    setFont(Fonts().ledCaption);
     caption_.prepare(QTransform(), font());
     setFocusPolicy(Qt::TabFocus);
 }

@@ -6,6 +6,7 @@
 // The toggle of one LED (Check1 ... Check120): a red two-state button that
 // stays pressed while its LED is on, captioned with the LED's number. It
 // paints itself, so the red is exactly the board's red whatever the style.
+// Its caption font comes from its parent, the LED grid.
 //
 // Keyboard: Tab reaches it (a click does not take the focus, so a click
 // repaints nothing but the toggle and its indicator); the arrow keys move
