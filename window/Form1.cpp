@@ -29,7 +29,6 @@
 #include <QShortcut>
 #include <QUrl>
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -171,24 +170,8 @@ LedPattern Form1::TogglePattern() const
 void Form1::SetToggles(const LedPattern& pattern)
 {
     // A toggle whose state changes reports it, and its indicator follows.
-    // When more than one changes, the grid and the indicator field are
-    // repainted once each: merging up to 240 small areas one by one costs
-    // more than painting the two rectangles whole.
-    const LedPattern shown = TogglePattern();
-    const auto changes = std::count_if(shown.begin(), shown.end(), [&, led = 0](bool on) mutable {
-        return on != pattern[led++];
-    });
-    const bool bulk = changes > 1;
-    if (bulk) {
-        ledGrid_->setUpdatesEnabled(false);
-        indicatorField_->setUpdatesEnabled(false);
-    }
     for (int led = 1; led <= LedCount; ++led)
         toggles_[led - 1]->setChecked(pattern[led - 1]);
-    if (bulk) {
-        ledGrid_->setUpdatesEnabled(true);
-        indicatorField_->setUpdatesEnabled(true);
-    }
 }
 
 void Form1::ShowProgramLines(const LedPattern& pattern)
