@@ -71,6 +71,7 @@ WriteOutcome WritePatternFile(const QString& path, const ByteList& list)
 ReadOutcome ReadPatternFile(const QString& path)
 {
     const QString verb = QStringLiteral("gelesen");
+    const QString tooLarge = QStringLiteral("Die Datei ist größer als 1 MiB.");
     const QFileInfo info(path);
     if (!info.exists())
         return {false, {}, Failure(verb, path, QStringLiteral("Die Datei gibt es nicht."))};
@@ -79,7 +80,7 @@ ReadOutcome ReadPatternFile(const QString& path)
     if (!info.isFile())
         return {false, {}, Failure(verb, path, QStringLiteral("Das ist keine gewöhnliche Datei."))};
     if (info.size() > PatternFileMaxBytes)
-        return {false, {}, Failure(verb, path, QStringLiteral("Die Datei ist größer als 1 MiB."))};
+        return {false, {}, Failure(verb, path, tooLarge)};
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -93,6 +94,6 @@ ReadOutcome ReadPatternFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return {false, {}, Failure(verb, path, file.errorString())};
     if (bytes.size() > PatternFileMaxBytes)
-        return {false, {}, Failure(verb, path, QStringLiteral("Die Datei ist größer als 1 MiB."))};
+        return {false, {}, Failure(verb, path, tooLarge)};
     return {true, SplitPatternLines(bytes), {}};
 }

@@ -19,11 +19,6 @@ int PixelsOfPoints(double points)
 
 QFont WindowFont(double points, bool bold)
 {
-    // Liberation Sans shares Arial's widths, the closest to the original;
-    // the others follow where it is missing.
-    QFont::insertSubstitutions(QString::fromLatin1(WindowFontFamily),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
     QFont font(QString::fromLatin1(WindowFontFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(PixelsOfPoints(points));
@@ -58,6 +53,11 @@ QFont FittedLedCaption(QFont font)
 
 WindowFonts ResolveFonts()
 {
+    // Liberation Sans shares Arial's widths, the closest to the original;
+    // the others follow where it is missing.
+    QFont::insertSubstitutions(QString::fromLatin1(WindowFontFamily),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
     WindowFonts fonts{WindowFont(9.75, true), WindowFont(8.25, true), WindowFont(8.25, false), {}};
     fonts.ledCaption = FittedLedCaption(fonts.standard);
     return fonts;
