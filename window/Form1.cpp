@@ -176,7 +176,7 @@ void Form1::SetToggles(const LedPattern& pattern)
 
 void Form1::ShowProgramLines(const LedPattern& pattern)
 {
-    text3_->setPlainText(QString::fromStdString(BuildProgramLines(pattern)));
+    text3_->SetText(QString::fromStdString(BuildProgramLines(pattern)));
 }
 
 void Form1::CreateProgramLines()
@@ -191,7 +191,7 @@ void Form1::Clear()
     list1_.clear();
     SetToggles(LedPattern{});
     check121_->setChecked(false);
-    text3_->setPlainText(QStringLiteral(" "));
+    text3_->SetText(QStringLiteral(" "));
 }
 
 void Form1::SavePattern()

@@ -2,20 +2,76 @@
 
 #include "OpaqueAfterPolish.h"
 
-ProgramLinesPanel::ProgramLinesPanel(QWidget* parent)
-    : QPlainTextEdit(parent)
+#include <QPlainTextEdit>
+
+#include <utility>
+
+namespace {
+
+class LinesField : public QPlainTextEdit {
+public:
+    explicit LinesField(QWidget* parent)
+        : QPlainTextEdit(parent)
+    {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setTabChangesFocus(true);
+        setAcceptDrops(false);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QPlainTextEdit::event(event);
+        KeepOpaqueAfterPolish(*this, *event);
+        return handled;
+    }
+};
+
+// The text as the field gives it back: one line feed between lines, as the
+// field keeps a line break of any kind.
+QString AsShown(QString text)
 {
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTabChangesFocus(true);
-    setAcceptDrops(false);
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-bool ProgramLinesPanel::event(QEvent* event)
+} // namespace
+
+ProgramLinesPanel::ProgramLinesPanel(QWidget* parent)
+    : QWidget(parent)
 {
-    const bool handled = QPlainTextEdit::event(event);
-    KeepOpaqueAfterPolish(*this, *event);
-    return handled;
+    // The field covers the whole panel.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QString ProgramLinesPanel::Text() const
+{
+    return field_ != nullptr ? field_->toPlainText() : textBeforeField_;
+}
+
+void ProgramLinesPanel::SetText(const QString& text)
+{
+    if (field_ != nullptr)
+        field_->setPlainText(text);
+    else
+        textBeforeField_ = AsShown(text);
+}
+
+void ProgramLinesPanel::showEvent(QShowEvent* event)
+{
+    if (field_ == nullptr)
+        BuildField();
+    QWidget::showEvent(event);
+}
+
+void ProgramLinesPanel::BuildField()
+{
+    field_ = new LinesField(this);
+    field_->setGeometry(rect());
+    field_->setAccessibleName(accessibleName());
+    field_->setPlainText(std::exchange(textBeforeField_, QString()));
+    setFocusProxy(field_);
+    field_->show();
 }

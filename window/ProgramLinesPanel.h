@@ -1,17 +1,37 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QString>
+#include <QWidget>
+
+class QPlainTextEdit;
 
 // The program-lines panel (Text3): a multi-line field without scroll bars,
 // framed by a plain one-pixel line, that lies over the board picture when
 // shown. Tab leaves it rather than typing a tab. Its frame and text area
 // cover every pixel, so showing it repaints nothing behind it.
-class ProgramLinesPanel : public QPlainTextEdit {
+//
+// The panel is hidden at start, and a text field is one of the costliest
+// controls there are: the field is built the first time the panel is shown,
+// and until then the panel keeps the lines itself.
+class ProgramLinesPanel : public QWidget {
     Q_OBJECT
 
 public:
     explicit ProgramLinesPanel(QWidget* parent);
 
+    // The lines as shown, with a line feed between them.
+    QString Text() const;
+    void SetText(const QString& text);
+
+    // The field that shows the lines; null until the panel is first shown.
+    QPlainTextEdit* Field() const { return field_; }
+
 protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildField();
+
+    QString textBeforeField_;
+    QPlainTextEdit* field_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "FakePatternDialog.h"
 #include "Form1.h"
+#include "ProgramLinesPanel.h"
 #include "RecordingReport.h"
 
 #include <QAbstractButton>
@@ -58,11 +59,20 @@ public:
     void Save() const { Click(QStringLiteral("Command6")); }
     void Load() const { Click(QStringLiteral("Command7")); }
 
-    QPlainTextEdit* Text3() const { return Named<QPlainTextEdit>(QStringLiteral("Text3")); }
+    ProgramLinesPanel* Text3() const { return Named<ProgramLinesPanel>(QStringLiteral("Text3")); }
+    QString Text3Lines() const { return Text3()->Text(); }
+    // The field that shows the lines, once the panel has been shown.
+    QPlainTextEdit* Text3Field() const
+    {
+        QPlainTextEdit* field = Text3()->Field();
+        if (field == nullptr)
+            qFatal("the program lines were never shown");
+        return field;
+    }
     // The program-lines panel's text with CR LF between lines, as built.
     std::string PanelText() const
     {
-        return Text3()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+        return Text3Lines().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
     }
     QString Label2() const { return Named<QLabel>(QStringLiteral("Label2"))->text(); }
 

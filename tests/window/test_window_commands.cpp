@@ -63,7 +63,7 @@ private slots:
         }
         QVERIFY(!driver.Button(QStringLiteral("Check121"))->isChecked());
         QVERIFY(driver.Text3()->isHidden());
-        QCOMPARE(driver.Text3()->toPlainText(), QString());
+        QCOMPARE(driver.Text3Lines(), QString());
         QVERIFY(driver.window.List1().empty());
         QCOMPARE(driver.Label2(), StartFolder);
         QCOMPARE(driver.Named<QLineEdit>(QStringLiteral("Text2"))->text(), StartFolder);
@@ -104,11 +104,13 @@ private slots:
                                              " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0"});
         QCOMPARE(driver.window.List1(), expected);
         QCOMPARE(driver.PanelText(), LinesOf(PatternWith({15})));
-        QVERIFY(driver.Text3()->toPlainText().split(QLatin1Char('\n')).at(1) == QStringLiteral("Leds(2) = 16"));
+        QVERIFY(driver.Text3Lines().split(QLatin1Char('\n')).at(1) == QStringLiteral("Leds(2) = 16"));
         QVERIFY(driver.Text3()->isHidden());
 
         driver.ShowOrHide();
         QVERIFY(driver.Text3()->isVisible());
+        // Created while hidden, shown in the field once the panel is shown.
+        QVERIFY(driver.Text3Field()->toPlainText().split(QLatin1Char('\n')).at(1) == QStringLiteral("Leds(2) = 16"));
 
         driver.dialog.savePaths.enqueue(PathIn(QStringLiteral("muster")));
         driver.Save();
@@ -158,7 +160,7 @@ private slots:
         QCOMPARE(driver.ShapeColour(120), Dark);
         QVERIFY(!driver.Button(QStringLiteral("Check121"))->isChecked());
         QVERIFY(driver.Text3()->isHidden());
-        QCOMPARE(driver.Text3()->toPlainText(), QStringLiteral(" "));
+        QCOMPARE(driver.Text3Lines(), QStringLiteral(" "));
         QVERIFY(driver.window.List1().empty());
         QCOMPARE(driver.Label2(), label);
 
@@ -175,7 +177,7 @@ private slots:
         QCOMPARE(driver.dialog.saveDialogs, 1);
         QCOMPARE(driver.Label2(), StartFolder);
         QVERIFY(driver.window.List1().empty());
-        QCOMPARE(driver.Text3()->toPlainText(), QString());
+        QCOMPARE(driver.Text3Lines(), QString());
         QVERIFY(QDir(folder_.path()).isEmpty());
     }
 
@@ -290,7 +292,7 @@ private slots:
         driver.Save();
         QCOMPARE(FileBytes(path), QByteArray("\r\n").repeated(25));
         QVERIFY(driver.window.List1().empty());
-        QCOMPARE(driver.Text3()->toPlainText(), QString());
+        QCOMPARE(driver.Text3Lines(), QString());
     }
 
     // A loaded file is written back as it was read, odd lines and all; its
@@ -391,13 +393,13 @@ private slots:
         WindowDriver driver;
         driver.ClickLed(8);
         driver.Create();
-        const QString lines = driver.Text3()->toPlainText();
+        const QString lines = driver.Text3Lines();
         driver.Load();
         QCOMPARE(driver.dialog.openDialogs, 1);
         QVERIFY(driver.window.List1().empty());
         QCOMPARE(driver.Pattern(), PatternWith({8}));
         QCOMPARE(driver.ShapeColour(8), Lit);
-        QCOMPARE(driver.Text3()->toPlainText(), lines);
+        QCOMPARE(driver.Text3Lines(), lines);
         QCOMPARE(driver.Label2(), StartFolder);
     }
 
@@ -423,7 +425,7 @@ private slots:
         driver.ClickLed(7);
         driver.Create();
         driver.ShowOrHide();
-        const QString lines = driver.Text3()->toPlainText();
+        const QString lines = driver.Text3Lines();
         driver.dialog.openPaths.enqueue(path);
         driver.Load();
 
@@ -432,7 +434,7 @@ private slots:
         QVERIFY(driver.window.List1().empty());
         QCOMPARE(driver.Label2(), QDir::toNativeSeparators(path));
         QCOMPARE(driver.Pattern(), PatternWith({7}));
-        QCOMPARE(driver.Text3()->toPlainText(), lines);
+        QCOMPARE(driver.Text3Lines(), lines);
         QVERIFY(driver.Text3()->isVisible());
 
         // The window goes on working.
@@ -461,7 +463,7 @@ private slots:
         driver.Create();
         driver.ClickLed(12);  // the save would create the lines anew
         const ByteList list = driver.window.List1();
-        const QString lines = driver.Text3()->toPlainText();
+        const QString lines = driver.Text3Lines();
         driver.dialog.savePaths.enqueue(PathIn(name));
         driver.Save();
 
@@ -471,7 +473,7 @@ private slots:
                  qPrintable(driver.report.messages.first()));
         QCOMPARE(driver.Label2(), StartFolder);
         QCOMPARE(driver.window.List1(), list);
-        QCOMPARE(driver.Text3()->toPlainText(), lines);
+        QCOMPARE(driver.Text3Lines(), lines);
         QCOMPARE(driver.Pattern(), PatternWith({11, 12}));
         QVERIFY(QFileInfo(PathIn(name)).isDir() == folderInTheWay);
     }

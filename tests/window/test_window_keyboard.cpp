@@ -16,9 +16,13 @@ QString AccessibleName(QWidget* control)
     return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
 }
 
+// The named control that has the focus: a field without a name of its own
+// inside a named panel counts as the panel.
 QString FocusedName()
 {
     QWidget* focused = QApplication::focusWidget();
+    while (focused != nullptr && focused->objectName().isEmpty())
+        focused = focused->parentWidget();
     return focused == nullptr ? QString() : focused->objectName();
 }
 

@@ -221,7 +221,7 @@ private slots:
             driver.ClickLed(led);
         driver.Create();
         driver.ShowOrHide();
-        const QPlainTextEdit* panel = driver.Text3();
+        const QPlainTextEdit* panel = driver.Text3Field();
         QCOMPARE(panel->document()->lineCount(), 12);
         const QFontMetrics metrics(panel->font());
         const int margins = 2 * static_cast<int>(panel->document()->documentMargin());
@@ -340,7 +340,7 @@ private slots:
         QCOMPARE(driver.ShapeColour(45), Lit);
         driver.ShowOrHide();
         const QColor covered = driver.ShapeColour(45);
-        QCOMPARE(covered, driver.Text3()->palette().color(QPalette::Base));
+        QCOMPARE(covered, driver.Text3Field()->palette().color(QPalette::Base));
         QCOMPARE(driver.ShapeColour(1), Dark);
     }
 };
