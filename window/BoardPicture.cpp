@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QResource>
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -18,21 +19,27 @@ constexpr QImage::Format PictureFormat = QImage::Format_ARGB32_Premultiplied;
 QImage RenderedAt(int pixelRatio)
 {
     const QResource pixels(QStringLiteral(":/board/board@%1x.argb").arg(pixelRatio));
-    QImage picture(ToPixels(FixedControlNamed("Image1").twips).size() * pixelRatio, PictureFormat);
-    if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != picture.sizeInBytes())
+    const QSize size = ToPixels(FixedControlNamed("Image1").twips).size() * pixelRatio;
+    const auto bytes = static_cast<qsizetype>(size.width()) * size.height() * 4;
+    if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes)
         qFatal("the board picture for pixel ratio %d is missing or of the wrong size", pixelRatio);
-    std::memcpy(picture.bits(), pixels.data(), static_cast<std::size_t>(picture.sizeInBytes()));
-    return picture;
+    // Resources lie in the program itself for as long as it runs; an image
+    // of whole pixels may be read in place where they are aligned as pixels.
+    if (reinterpret_cast<std::uintptr_t>(pixels.data()) % alignof(quint32) == 0)
+        return QImage(pixels.data(), size.width(), size.height(), PictureFormat);
+    QImage copy(size, PictureFormat);
+    std::memcpy(copy.bits(), pixels.data(), static_cast<std::size_t>(bytes));
+    return copy;
 }
 
-QPixmap PictureFor(const QSize& size, qreal pixelRatio)
+QImage PictureFor(const QSize& size, qreal pixelRatio)
 {
     const QSize pixels = (QSizeF(size) * pixelRatio).toSize();
     QImage picture = RenderedAt(pixelRatio <= 1.0 ? 1 : 2);
     if (picture.size() != pixels)
         picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(pixelRatio);
-    return QPixmap::fromImage(std::move(picture));
+    return picture;
 }
 
 } // namespace
@@ -50,5 +57,5 @@ void BoardPicture::paintEvent(QPaintEvent*)
     if (shown_.isNull() || shown_.devicePixelRatio() != pixelRatio ||
         shown_.deviceIndependentSize().toSize() != size())
         shown_ = PictureFor(size(), pixelRatio);
-    painter.drawPixmap(0, 0, shown_);
+    painter.drawImage(0, 0, shown_);
 }
