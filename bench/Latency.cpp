@@ -16,6 +16,7 @@
 #include "Colours.h"
 #include "Encoding.h"
 #include "Form1.h"
+#include "Indicator.h"
 #include "LedPattern.h"
 #include "PatternFile.h"
 
@@ -132,10 +133,11 @@ QString LedName(int repetition)
 bool ScreenShowsIndicator(QWidget& window, int led)
 {
     const auto* toggle = window.findChild<QAbstractButton*>(QStringLiteral("Check%1").arg(led));
-    const auto* indicator = window.findChild<QWidget*>(QStringLiteral("Shape%1").arg(led));
+    const auto* indicator = window.findChild<Indicator*>(QStringLiteral("Shape%1").arg(led));
     if (toggle == nullptr || indicator == nullptr)
         Fail(QStringLiteral("no toggle or indicator for LED %1").arg(led));
-    const QPoint centre = indicator->mapTo(&window, indicator->rect().center());
+    const auto* picture = static_cast<const QWidget*>(indicator->parent());
+    const QPoint centre = picture->mapTo(&window, indicator->Place().center());
     const QColor shown =
         window.screen()->grabWindow(window.winId(), centre.x(), centre.y(), 1, 1).toImage().pixelColor(0, 0);
     return shown == (toggle->isChecked() ? Colours::IndicatorLit : Colours::IndicatorDark);

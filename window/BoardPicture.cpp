@@ -1,8 +1,10 @@
 #include "BoardPicture.h"
 
+#include "Indicator.h"
 #include "Layout.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResource>
 
@@ -50,7 +52,7 @@ BoardPicture::BoardPicture(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardPicture::paintEvent(QPaintEvent*)
+void BoardPicture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const qreal pixelRatio = painter.device()->devicePixelRatioF();
@@ -58,4 +60,11 @@ void BoardPicture::paintEvent(QPaintEvent*)
         shown_.deviceIndependentSize().toSize() != size())
         shown_ = PictureFor(size(), pixelRatio);
     painter.drawImage(0, 0, shown_);
+
+    const QColor border = palette().color(QPalette::WindowText);
+    for (QObject* child : children()) {
+        const auto* indicator = qobject_cast<const Indicator*>(child);
+        if (indicator != nullptr && event->rect().intersects(indicator->Place()))
+            indicator->Paint(painter, border);
+    }
 }

@@ -6,6 +6,7 @@
 #include "Encoding.h"
 #include "FailureReport.h"
 #include "Indicator.h"
+#include "IndicatorAccessibility.h"
 #include "Layout.h"
 #include "LedGrid.h"
 #include "LedToggle.h"
@@ -97,18 +98,14 @@ void Form1::BuildControls()
     for (QLabel* label : {label3_, label1_})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // Stacked from the bottom: the picture, the indicators above it, and the
-    // program lines above both.
-    // The indicators and the toggles each stand in one holder of their
-    // grid's size, so the window itself has a dozen children, not 240.
+    // Stacked from the bottom: the picture, which paints the indicators over
+    // itself, and the program lines above it. The toggles stand in one holder
+    // of their grid's size, so the window itself has a dozen children, not 120.
     image1_ = Place(new BoardPicture(this), "Image1");
-    indicatorField_ = new QWidget(this);
-    indicatorField_->setObjectName(QStringLiteral("IndicatorField"));
-    indicatorField_->setGeometry(GridBounds(IndicatorTwips(1), IndicatorTwips(LedCount)));
+    InstallIndicatorAccessibility();
     for (int led = 1; led <= LedCount; ++led) {
-        Indicator* indicator = new Indicator(led, indicatorField_);
+        Indicator* indicator = new Indicator(led, ToPixels(IndicatorTwips(led)).translated(-image1_->pos()), image1_);
         indicator->setObjectName(QStringLiteral("Shape%1").arg(led));
-        indicator->setGeometry(ToPixels(IndicatorTwips(led)).translated(-indicatorField_->pos()));
         indicators_[led - 1] = indicator;
     }
     text3_ = Place(new ProgramLinesPanel(this), "Text3");

@@ -63,7 +63,6 @@ private:
     std::array<LedToggle*, LedCount> toggles_{};
     std::array<Indicator*, LedCount> indicators_{};
     BoardPicture* image1_ = nullptr;
-    QWidget* indicatorField_ = nullptr;
     LedGrid* ledGrid_ = nullptr;
     ProgramLinesPanel* text3_ = nullptr;
     QLineEdit* text2_ = nullptr;

@@ -2,23 +2,13 @@
 
 #include "Colours.h"
 
+#include <QAccessible>
 #include <QPainter>
+#include <QWidget>
 
-namespace {
-
-QString StateText(bool lit)
+Indicator::Indicator(int led, const QRect& place, QWidget* picture)
+    : QObject(picture), picture_(*picture), led_(led), place_(place)
 {
-    return lit ? QStringLiteral("an") : QStringLiteral("aus");
-}
-
-} // namespace
-
-Indicator::Indicator(int led, QWidget* parent)
-    : QWidget(parent)
-{
-    setAccessibleName(QStringLiteral("Anzeige LED %1").arg(led));
-    setAccessibleDescription(StateText(lit_));
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Indicator::SetLit(bool lit)
@@ -26,13 +16,13 @@ void Indicator::SetLit(bool lit)
     if (lit == lit_)
         return;
     lit_ = lit;
-    setAccessibleDescription(StateText(lit));
-    update();
+    picture_.update(place_);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
-void Indicator::paintEvent(QPaintEvent*)
+void Indicator::Paint(QPainter& painter, const QColor& border) const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::WindowText));
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), lit_ ? Colours::IndicatorLit : Colours::IndicatorDark);
+    painter.fillRect(place_, border);
+    painter.fillRect(place_.adjusted(1, 1, -1, -1), lit_ ? Colours::IndicatorLit : Colours::IndicatorDark);
 }

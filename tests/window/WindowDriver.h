@@ -2,6 +2,7 @@
 
 #include "FakePatternDialog.h"
 #include "Form1.h"
+#include "Indicator.h"
 #include "ProgramLinesPanel.h"
 #include "RecordingReport.h"
 
@@ -21,6 +22,13 @@
 inline QRect GeometryInWindow(const QWidget* control)
 {
     return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+}
+
+// Where an indicator stands in the window: its place on the board picture.
+inline QRect GeometryInWindow(const Indicator* indicator)
+{
+    const auto* picture = static_cast<const QWidget*>(indicator->parent());
+    return {picture->mapTo(picture->window(), indicator->Place().topLeft()), indicator->Place().size()};
 }
 
 // A shown window with a fake dialog and a recording report, driven through
@@ -49,7 +57,7 @@ public:
 
     QAbstractButton* Button(const QString& name) const { return Named<QAbstractButton>(name); }
     QAbstractButton* Toggle(int led) const { return Button(QStringLiteral("Check%1").arg(led)); }
-    QWidget* Shape(int led) const { return Named(QStringLiteral("Shape%1").arg(led)); }
+    Indicator* Shape(int led) const { return Named<Indicator>(QStringLiteral("Shape%1").arg(led)); }
 
     void Click(const QString& name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
     void ClickLed(int led) const { QTest::mouseClick(Toggle(led), Qt::LeftButton); }
@@ -86,7 +94,8 @@ public:
 
     // The colour on screen at the centre of a control, read from a grab of
     // the whole window.
-    QColor ColourAtCentre(const QWidget* control)
+    template <typename Control>
+    QColor ColourAtCentre(const Control* control)
     {
         const QImage shot = window.grab().toImage();
         return shot.pixelColor(GeometryInWindow(control).center());

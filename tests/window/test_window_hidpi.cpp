@@ -37,6 +37,19 @@ QImage DrawnAt(const QSize& pixels)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The picture with the squares of its indicators blacked out, so that only
+// the drawing of the board is compared.
+QImage WithoutIndicators(QImage picture, const WindowDriver& driver, qreal scale)
+{
+    // Counted in device pixels, whatever ratio the grab carries.
+    picture.setDevicePixelRatio(1.0);
+    QPainter painter(&picture);
+    painter.scale(scale, scale);
+    for (int led = 1; led <= LedCount; ++led)
+        painter.fillRect(driver.Shape(led)->Place(), Qt::black);
+    return picture;
+}
+
 } // namespace
 
 class WindowHighDpi : public QObject {
@@ -65,11 +78,12 @@ private slots:
     {
         WindowDriver driver;
         QWidget* picture = driver.Named(QStringLiteral("Image1"));
-        const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            WithoutIndicators(picture->grab().toImage().convertToFormat(QImage::Format_RGB32), driver, Scale);
         QCOMPARE(shown.size(), picture->size() * Scale);
 
-        const QImage fine = DrawnAt(shown.size());
-        const QImage blownUp = DrawnAt(picture->size()).scaled(shown.size());
+        const QImage fine = WithoutIndicators(DrawnAt(shown.size()), driver, Scale);
+        const QImage blownUp = WithoutIndicators(DrawnAt(picture->size()).scaled(shown.size()), driver, Scale);
         QVERIFY2(ShareDiffering(shown, fine) < 0.01, qPrintable(QString::number(ShareDiffering(shown, fine))));
         QVERIFY(ShareDiffering(shown, blownUp) > 0.05);
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-QString AccessibleName(QWidget* control)
+QString AccessibleName(QObject* control)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
@@ -52,6 +52,26 @@ private slots:
         QVERIFY(toggle->state().checked);
         QCOMPARE(QAccessible::queryAccessibleInterface(driver.Shape(15))->text(QAccessible::Description),
                  QStringLiteral("an"));
+    }
+
+    // The indicators are painted by the picture, which presents them to a
+    // screen reader as its children, in the order of the LEDs.
+    void indicatorsAreThePicturesChildren()
+    {
+        WindowDriver driver;
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(driver.Named(QStringLiteral("Image1")));
+        QCOMPARE(picture->childCount(), LedCount);
+        for (int led : {1, 15, 120}) {
+            QAccessibleInterface* indicator = picture->child(led - 1);
+            QCOMPARE(indicator->object(), driver.Shape(led));
+            QCOMPARE(indicator->parent(), picture);
+            QCOMPARE(picture->indexOfChild(indicator), led - 1);
+            QCOMPARE(indicator->rect(), QRect(driver.window.mapToGlobal(GeometryInWindow(driver.Shape(led)).topLeft()),
+                                              QSize(9, 9)));
+        }
+        QCOMPARE(picture->child(LedCount), nullptr);
+        const QPoint onIndicator15 = driver.window.mapToGlobal(GeometryInWindow(driver.Shape(15)).center());
+        QCOMPARE(picture->childAt(onIndicator15.x(), onIndicator15.y()), picture->child(14));
     }
 
     void everyOtherControlHasAName_data()

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -26,15 +29,18 @@ QRect Px(int left, int top, int width, int height)
 }
 
 // The pixels of one control in a grab of the whole window.
-QImage PartOf(const QImage& shot, const QWidget* control)
+template <typename Control>
+QImage PartOf(const QImage& shot, const Control* control)
 {
     return shot.copy(GeometryInWindow(control));
 }
 
-// Names of the controls that receive a paint event while it is installed.
+// Names of the controls that receive a paint event while it is installed,
+// and the area each was asked to paint.
 class PaintWatch : public QObject {
 public:
     QStringList painted;
+    QHash<QString, QRegion> areas;
 
     PaintWatch() { QApplication::instance()->installEventFilter(this); }
     ~PaintWatch() override { QApplication::instance()->removeEventFilter(this); }
@@ -42,8 +48,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted.append(watched->objectName());
+            areas[watched->objectName()] += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
@@ -104,7 +112,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, pixels);
         WindowDriver driver;
-        QCOMPARE(GeometryInWindow(driver.Named(name)), pixels);
+        // The indicators are painted by the picture they lie on.
+        const QRect geometry = name.startsWith(QStringLiteral("Shape"))
+                                   ? GeometryInWindow(driver.Named<Indicator>(name))
+                                   : GeometryInWindow(driver.Named(name));
+        QCOMPARE(geometry, pixels);
     }
 
     void captionsAtStart_data()
@@ -299,7 +311,8 @@ private slots:
         QCoreApplication::processEvents();
         watch.painted.removeDuplicates();
         watch.painted.sort();
-        QCOMPARE(watch.painted, (QStringList{QStringLiteral("Check15"), QStringLiteral("Shape15")}));
+        QCOMPARE(watch.painted, (QStringList{QStringLiteral("Check15"), QStringLiteral("Image1")}));
+        QCOMPARE(watch.areas.value(QStringLiteral("Image1")), QRegion(driver.Shape(15)->Place()));
     }
 
     void showingTheProgramLinesRepaintsNothingBehindThem()
@@ -309,24 +322,25 @@ private slots:
         driver.ShowOrHide();
         QCoreApplication::processEvents();
         for (const QString& name : watch.painted)
-            QVERIFY2(name != QStringLiteral("Form1") && name != QStringLiteral("Image1") &&
-                         !name.startsWith(QStringLiteral("Shape")),
-                     qPrintable(name));
+            QVERIFY2(name != QStringLiteral("Form1") && name != QStringLiteral("Image1"), qPrintable(name));
         QVERIFY(watch.painted.contains(QStringLiteral("Text3")) ||
                 watch.painted.contains(QStringLiteral("qt_scrollarea_viewport")));
     }
 
-    // Under each indicator's centre the picture shows an LED; between four
-    // neighbouring indicators it shows the board.
+    // Each indicator lies on the middle of an LED of the picture: just beyond
+    // each of its four sides the LED shows; between four neighbouring
+    // indicators the board shows.
     void eachLedOfThePictureLiesUnderItsIndicator()
     {
         WindowDriver driver;
         QWidget* picture = driver.Named(QStringLiteral("Image1"));
         const QImage board = picture->grab().toImage();
         for (int led = 1; led <= LedCount; ++led) {
-            const QPoint centre = GeometryInWindow(driver.Shape(led)).center() - picture->pos();
-            const QColor onLed = board.pixelColor(centre);
-            QVERIFY2(onLed.red() > onLed.green() + 20, qPrintable(QString::number(led)));
+            const QPoint centre = driver.Shape(led)->Place().center();
+            for (QPoint beside : {QPoint(-5, 0), QPoint(5, 0), QPoint(0, -5), QPoint(0, 5)}) {
+                const QColor onLed = board.pixelColor(centre + beside);
+                QVERIFY2(onLed.red() > onLed.green() + 20, qPrintable(QString::number(led)));
+            }
             const QColor between = board.pixelColor(centre + QPoint(8, 8));
             QVERIFY2(between.green() > between.red() + 20, qPrintable(QString::number(led)));
         }

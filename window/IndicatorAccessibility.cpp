@@ -1,0 +1,94 @@
+#include "IndicatorAccessibility.h"
+
+#include "BoardPicture.h"
+#include "Indicator.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QList>
+#include <QWidget>
+
+namespace {
+
+class AccessibleIndicator : public QAccessibleObject {
+public:
+    explicit AccessibleIndicator(Indicator* indicator)
+        : QAccessibleObject(indicator)
+    {
+    }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Picture()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Indicator; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !Picture()->isVisible();
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return QStringLiteral("Anzeige LED %1").arg(TheIndicator()->Led());
+        case QAccessible::Description:
+            return TheIndicator()->IsLit() ? QStringLiteral("an") : QStringLiteral("aus");
+        default:
+            return {};
+        }
+    }
+
+    QRect rect() const override
+    {
+        const QRect place = TheIndicator()->Place();
+        return {Picture()->mapToGlobal(place.topLeft()), place.size()};
+    }
+
+private:
+    Indicator* TheIndicator() const { return static_cast<Indicator*>(object()); }
+    QWidget* Picture() const { return static_cast<QWidget*>(object()->parent()); }
+};
+
+class AccessibleBoardPicture : public QAccessibleWidget {
+public:
+    explicit AccessibleBoardPicture(QWidget* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(Indicators().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<Indicator*> indicators = Indicators();
+        return index >= 0 && index < indicators.size() ? QAccessible::queryAccessibleInterface(indicators.at(index))
+                                                       : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child == nullptr ? -1 : static_cast<int>(Indicators().indexOf(qobject_cast<Indicator*>(child->object())));
+    }
+
+private:
+    QList<Indicator*> Indicators() const { return widget()->findChildren<Indicator*>(Qt::FindDirectChildrenOnly); }
+};
+
+QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("Indicator"))
+        return new AccessibleIndicator(static_cast<Indicator*>(object));
+    if (className == QLatin1String("BoardPicture"))
+        return new AccessibleBoardPicture(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallIndicatorAccessibility()
+{
+    QAccessible::installFactory(InterfaceFor);
+}
