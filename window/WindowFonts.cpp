@@ -38,7 +38,9 @@ QFont FittedLedCaption(QFont font)
     const int room = LedToggle::CaptionRoom();
     for (int pixels = font.pixelSize(); pixels >= smallest; --pixels) {
         font.setPixelSize(pixels);
-        font.setStretch(100);
+        // Unnarrowed as the default font is, so the first measure uses the
+        // default font's own engine instead of loading another one.
+        font.setStretch(QFont::AnyStretch);
         const int width = QFontMetrics(font).horizontalAdvance(widest);
         if (width <= room)
             return font;
