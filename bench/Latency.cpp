@@ -1,8 +1,8 @@
 // How long each action of the window takes, from the click until what it
 // changed is repainted, in one process with the file dialog answered by the
 // benchmark. Prints the median and 99th percentile of each action as rows of
-// the table that bench/run heads (measure | Zelvan | bare QWidget | ratio |
-// goal | met), then, below it, how many paint events one repetition causes
+// the table that bench/run heads (measure | Zelvan | window with text only |
+// bare QWidget | ratio | goal | met), then, below it, how many paint events one repetition causes
 // and what exactly one LED click paints.
 //
 //   bench_latency [REPETITIONS]     at least 1000, the default
@@ -231,7 +231,7 @@ int main(int argc, char* argv[])
 
     for (std::size_t index = 0; index < actions.size(); ++index) {
         const double p99 = Percentile(measured[index].milliseconds, 0.99);
-        std::printf("| %s: median / 99th percentile (%d repetitions) | %.3f / %.3f ms | | | ", actions[index].caption,
+        std::printf("| %s: median / 99th percentile (%d repetitions) | %.3f / %.3f ms | | | | ", actions[index].caption,
                     repetitions, Median(measured[index].milliseconds), p99);
         if (actions[index].isWindowAction)
             std::printf("99th percentile under %.0f ms | %s |\n", GoalMilliseconds, p99 < GoalMilliseconds ? "yes" : "no");

@@ -1,16 +1,19 @@
-// Runs two start-up programs in turn, A B A B ..., and prints for each the
-// median wall time from process start to exit, the median processor time and
-// the median peak resident memory, with the ratios of A to B, as rows of the
-// table that bench/run heads: measure | A | B | ratio | goal | met.
+// Runs three start-up programs in turn, A T B A T B ..., and prints for each
+// the median wall time from process start to exit, the median processor time
+// and the median peak resident memory, with the ratio of A to B, as rows of
+// the table that bench/run heads: measure | A | T | B | ratio | goal | met.
+// T, shown with its own ratio to B, is for comparison: the window with text
+// only, the floor of any window that shows text.
 //
-//   bench_startup_runner ROUNDS PROGRAM_A PROGRAM_B DISPLAY
+//   bench_startup_runner ROUNDS PROGRAM_A PROGRAM_T PROGRAM_B DISPLAY
 //
 // DISPLAY names where the windows were shown, for the measure column.
-// Alternating the two keeps a slow phase of the machine from landing on one
-// of them only. Each program runs once untimed first, so both start with warm
-// caches.
+// Taking the programs in turn keeps a slow phase of the machine from landing
+// on one of them only. Each program runs once untimed first, so all start
+// with warm caches.
 #include "Statistics.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -90,10 +93,11 @@ Summary Summarise(const std::vector<Run>& runs)
     return {Median(times), Median(cpuTimes), Median(peaks)};
 }
 
-void PrintRow(const std::string& measure, const char* unit, double a, double b, bool hasGoal)
+void PrintRow(const std::string& measure, const char* unit, double a, double t, double b, bool hasGoal)
 {
     const double ratio = a / b;
-    std::printf("| %s | %.1f %s | %.1f %s | %.2f | ", measure.c_str(), a, unit, b, unit, ratio);
+    std::printf("| %s | %.1f %s | %.1f %s (%.2f) | %.1f %s | %.2f | ", measure.c_str(), a, unit, t, unit, t / b, b, unit,
+                ratio);
     if (hasGoal)
         std::printf("ratio at most %.2f | %s |\n", GoalRatio, ratio <= GoalRatio ? "yes" : "no");
     else
@@ -104,29 +108,29 @@ void PrintRow(const std::string& measure, const char* unit, double a, double b, 
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM_A PROGRAM_B DISPLAY\n", argv[0]);
+    if (argc != 6 || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM_A PROGRAM_T PROGRAM_B DISPLAY\n", argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
-    const char* programA = argv[2];
-    const char* programB = argv[3];
-    const std::string runs = " (" + std::string(argv[4]) + ", median of " + std::to_string(rounds) + " runs)";
+    const std::array<const char*, 3> programs{argv[2], argv[3], argv[4]};
+    const std::string runs = " (" + std::string(argv[5]) + ", median of " + std::to_string(rounds) + " runs)";
 
-    RunOnce(programA);
-    RunOnce(programB);
-    std::vector<Run> runsA;
-    std::vector<Run> runsB;
-    for (int round = 0; round < rounds; ++round) {
-        runsA.push_back(RunOnce(programA));
-        runsB.push_back(RunOnce(programB));
-    }
-    const Summary a = Summarise(runsA);
-    const Summary b = Summarise(runsB);
+    for (const char* program : programs)
+        RunOnce(program);
+    std::array<std::vector<Run>, 3> runsOf;
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t at = 0; at < programs.size(); ++at)
+            runsOf[at].push_back(RunOnce(programs[at]));
+    const Summary a = Summarise(runsOf[0]);
+    const Summary t = Summarise(runsOf[1]);
+    const Summary b = Summarise(runsOf[2]);
 
-    PrintRow("start-up: process start to first paint" + runs, "ms", a.medianMilliseconds, b.medianMilliseconds, true);
+    PrintRow("start-up: process start to first paint" + runs, "ms", a.medianMilliseconds, t.medianMilliseconds,
+             b.medianMilliseconds, true);
     PrintRow("start-up: processor time, user + system" + runs, "ms", a.medianCpuMilliseconds,
-             b.medianCpuMilliseconds, false);
-    PrintRow("peak resident memory" + runs, "MiB", a.medianPeakMebibytes, b.medianPeakMebibytes, true);
+             t.medianCpuMilliseconds, b.medianCpuMilliseconds, false);
+    PrintRow("peak resident memory" + runs, "MiB", a.medianPeakMebibytes, t.medianPeakMebibytes,
+             b.medianPeakMebibytes, true);
     return 0;
 }

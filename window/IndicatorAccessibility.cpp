@@ -90,5 +90,9 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
 
 void InstallIndicatorAccessibility()
 {
-    QAccessible::installFactory(InterfaceFor);
+    static const bool installed = [] {
+        QAccessible::installFactory(InterfaceFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
