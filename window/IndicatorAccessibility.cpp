@@ -79,10 +79,10 @@ private:
 
 QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("Indicator"))
+    if (className == QLatin1String(Indicator::staticMetaObject.className()))
         return new AccessibleIndicator(static_cast<Indicator*>(object));
-    if (className == QLatin1String("BoardPicture"))
-        return new AccessibleBoardPicture(static_cast<QWidget*>(object));
+    if (className == QLatin1String(BoardPicture::staticMetaObject.className()))
+        return new AccessibleBoardPicture(static_cast<BoardPicture*>(object));
     return nullptr;
 }
 
