@@ -2,8 +2,8 @@
 // changed is repainted, in one process with the file dialog answered by the
 // benchmark. Prints the median and 99th percentile of each action as rows of
 // the table that bench/run heads (measure | Zelvan | window with text only |
-// bare QWidget | ratio | goal | met), then, below it, how many paint events one repetition causes
-// and what exactly one LED click paints.
+// bare QWidget | ratio | goal | met), then, below it, how many paint events
+// one repetition causes and what exactly one LED click paints.
 //
 //   bench_latency [REPETITIONS]     at least 1000, the default
 //
