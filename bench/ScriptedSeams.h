@@ -6,15 +6,16 @@
 #include <QString>
 
 // The file dialog answered from the benchmark: it yields whatever path was
-// set last, and always agrees to replace a file.
+// set last, always agrees to replace a file and closes without saving.
 class ScriptedDialog : public PatternDialog {
 public:
     QString savePath;
     QString openPath;
 
-    QString ChooseSavePath() override { return savePath; }
-    QString ChooseOpenPath() override { return openPath; }
+    QString ChooseSavePath(const QString&, const QString&) override { return savePath; }
+    QString ChooseOpenPath(const QString&) override { return openPath; }
     bool ConfirmReplace(const QString&) override { return true; }
+    CloseAnswer AskSaveBeforeClosing() override { return CloseAnswer::Discard; }
 };
 
 // Keeps the last failure, so a benchmark never times a save or load that

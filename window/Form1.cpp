@@ -12,6 +12,8 @@
 #include "LedToggle.h"
 #include "PatternDialog.h"
 #include "PatternFile.h"
+#include "PathLabel.h"
+#include "PatternFolder.h"
 #include "ProgramLines.h"
 #include "ProgramLinesPanel.h"
 #include "SaveTarget.h"
@@ -28,6 +30,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
 
 #include <string>
@@ -129,7 +132,9 @@ void Form1::BuildControls()
     command7_ = Place(new CaptionButton(this), "Command7");
     text2_ = Place(new QLineEdit(this), "Text2");
     text2_->setAcceptDrops(false);
-    label2_ = Place(new QLabel(this), "Label2");
+    label2_ = Place(new PathLabel(this), "Label2");
+    text2_->setText(PatternFolderText());
+    label2_->SetPath(PatternFolderText());
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Tab goes down the toggle columns from LED 1 to LED 120, then through
@@ -193,7 +198,7 @@ void Form1::Clear()
 
 void Form1::SavePattern()
 {
-    const QString chosen = dialog_.ChooseSavePath();
+    const QString chosen = dialog_.ChooseSavePath(DialogStartFolder(text2_->text()), currentFile_);
     if (chosen.isEmpty())
         return;
     const SaveTarget target = SaveTargetFor(chosen);
@@ -215,28 +220,36 @@ void Form1::SavePattern()
         list1_ = written;
         ShowProgramLines(pattern);
     }
-    label2_->setText(ShownPath(target.path));
+    label2_->SetPath(ShownPath(target.path));
+    currentFile_ = target.path;
 }
 
 void Form1::LoadPattern()
 {
     // Emptied before the dialog, so a cancelled load leaves it empty.
     list1_.clear();
-    const QString path = dialog_.ChooseOpenPath();
-    if (path.isEmpty())
-        return;
-    LoadFile(path);
+    const QString path = dialog_.ChooseOpenPath(DialogStartFolder(text2_->text()));
+    if (!path.isEmpty())
+        ReadPattern(path);
 }
 
 void Form1::LoadFile(const QString& path)
 {
     list1_.clear();
-    label2_->setText(ShownPath(path));
+    ReadPattern(path);
+}
+
+void Form1::ReadPattern(const QString& path)
+{
     ReadOutcome outcome = ReadPatternFile(path);
     if (!outcome.ok) {
         report_.ReportFailure(outcome.message);
         return;
     }
+    // The path is shown only once the file is read, so that a failed load
+    // never names a file beside a pattern that did not come from it.
+    label2_->SetPath(ShownPath(path));
+    currentFile_ = path;
     list1_ = std::move(outcome.byteList);
     SetToggles(DecodeByteList(list1_));
     // The lines come from the toggles, so bits that decoding ignored do not
@@ -250,17 +263,24 @@ void Form1::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), Colours::WindowBackground);
 }
 
+// A dropped file is only ever copied from: its program must never delete it
+// as after a move.
 void Form1::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedPatternFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    if ((event->possibleActions() & Qt::CopyAction) && !DroppedPatternFile(event->mimeData()).isEmpty()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
 }
 
 void Form1::dropEvent(QDropEvent* event)
 {
     const QString path = DroppedPatternFile(event->mimeData());
-    if (path.isEmpty())
+    if (!(event->possibleActions() & Qt::CopyAction) || path.isEmpty())
         return;
-    event->acceptProposedAction();
-    LoadFile(path);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Loaded once the drop has returned: a failure's message box must not
+    // hold up the program the file came from.
+    QTimer::singleShot(0, this, [this, path] { LoadFile(path); });
 }

@@ -13,6 +13,7 @@ class FailureReport;
 class Indicator;
 class LedGrid;
 class LedToggle;
+class PathLabel;
 class PatternDialog;
 class ProgramLinesPanel;
 class QLabel;
@@ -37,6 +38,9 @@ public:
     // The byte list (List1) as the commands left it.
     const ByteList& List1() const { return list1_; }
 
+    // Loads the file as "Muster laden" does after its dialog.
+    void LoadFile(const QString& path);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -54,11 +58,13 @@ private:
     void Clear();
     void SavePattern();
     void LoadPattern();
-    void LoadFile(const QString& path);
+    void ReadPattern(const QString& path);
 
     PatternDialog& dialog_;
     FailureReport& report_;
     ByteList list1_;
+    // The file last saved or loaded, which the save dialog proposes.
+    QString currentFile_;
 
     std::array<LedToggle*, LedCount> toggles_{};
     std::array<Indicator*, LedCount> indicators_{};
@@ -67,7 +73,7 @@ private:
     ProgramLinesPanel* text3_ = nullptr;
     QLineEdit* text2_ = nullptr;
     QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
+    PathLabel* label2_ = nullptr;
     QLabel* label3_ = nullptr;
     CaptionButton* command1_ = nullptr;
     CaptionButton* command2_ = nullptr;

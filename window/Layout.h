@@ -36,9 +36,6 @@ struct FixedControl {
 
 inline constexpr TwipRect ClientAreaTwips{0, 0, 7740, 5580};
 
-// The text the window starts with: "C:\LEDs\" in Text2 and Label2.
-inline constexpr std::string_view DefaultFolderText = "C:\\LEDs\\";
-
 // The byte list (List1) is not among them: it is held in memory, never shown.
 inline constexpr std::array<FixedControl, 11> FixedControls{{
     {"Label3", "Zelvan für die LEDs der Dravik-Platine", {840, 120, 6375, 255}, FontRole::Heading, ""},
@@ -50,8 +47,9 @@ inline constexpr std::array<FixedControl, 11> FixedControls{{
     {"Command1", "Programmzeilen aus Muster erstellen", {3360, 4200, 1695, 735}, FontRole::Bold, ""},
     {"Command6", "Muster speichern", {3360, 5040, 1695, 375}, FontRole::Bold, ""},
     {"Command7", "Muster laden", {5760, 5040, 1815, 375}, FontRole::Bold, ""},
-    {"Text2", DefaultFolderText, {5280, 4200, 2295, 285}, FontRole::Bold, "Musterordner"},
-    {"Label2", DefaultFolderText, {5280, 4560, 2295, 255}, FontRole::Bold, ""},
+    // Text2 and Label2 start with the pattern folder (PatternFolder.h).
+    {"Text2", "", {5280, 4200, 2295, 285}, FontRole::Bold, "Musterordner"},
+    {"Label2", "", {5280, 4560, 2295, 255}, FontRole::Bold, ""},
 }};
 
 // The row of the table for a control; the name must be one of the table's.

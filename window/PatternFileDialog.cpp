@@ -1,28 +1,37 @@
 #include "PatternFileDialog.h"
 
-#include "PatternFolder.h"
+#include "SaveTarget.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
+struct DialogStart {
+    QString folder;
+    QString proposedFile;
+};
+
 // Qt's own dialog everywhere: a native one would add the suffix after its
 // own question about replacing, and ask about the wrong file.
-QString Choose(QWidget* owner, const QString& title, QFileDialog::AcceptMode mode, const QString& filter)
+QString Choose(QWidget* owner, const QString& title, QFileDialog::AcceptMode mode, const QString& filter,
+               const DialogStart& start)
 {
-    QFileDialog dialog(owner, title, DefaultPatternFolder());
+    QFileDialog dialog(owner, title, start.folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptSave) {
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QStringLiteral("LED"));
+        dialog.setDefaultSuffix(QString::fromLatin1(PatternSuffix).mid(1));  // without its dot
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
     if (!filter.isEmpty())
         dialog.setNameFilter(filter);
+    if (!start.proposedFile.isEmpty())
+        dialog.selectFile(start.proposedFile);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
@@ -30,15 +39,16 @@ QString Choose(QWidget* owner, const QString& title, QFileDialog::AcceptMode mod
 
 } // namespace
 
-QString PatternFileDialog::ChooseSavePath()
+QString PatternFileDialog::ChooseSavePath(const QString& folder, const QString& proposedFile)
 {
-    filter_ = QStringLiteral("*.LED");
-    return Choose(owner_, QStringLiteral("Muster speichern"), QFileDialog::AcceptSave, filter_);
+    filter_ = QLatin1Char('*') + QString::fromLatin1(PatternSuffix);
+    return Choose(owner_, QStringLiteral("Muster speichern"), QFileDialog::AcceptSave, filter_,
+                  {folder, proposedFile});
 }
 
-QString PatternFileDialog::ChooseOpenPath()
+QString PatternFileDialog::ChooseOpenPath(const QString& folder)
 {
-    return Choose(owner_, QStringLiteral("Muster laden"), QFileDialog::AcceptOpen, filter_);
+    return Choose(owner_, QStringLiteral("Muster laden"), QFileDialog::AcceptOpen, filter_, {folder, {}});
 }
 
 bool PatternFileDialog::ConfirmReplace(const QString& path)
@@ -48,4 +58,23 @@ bool PatternFileDialog::ConfirmReplace(const QString& path)
     return QMessageBox::question(owner_, QStringLiteral("Muster speichern"), question,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+PatternDialog::CloseAnswer PatternFileDialog::AskSaveBeforeClosing()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zelvan"),
+                    QStringLiteral("Das Muster wurde seit dem letzten Speichern geändert.\n"
+                                   "Soll es vor dem Schließen gespeichert werden?"),
+                    QMessageBox::NoButton, owner_);
+    QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return CloseAnswer::Save;
+    if (box.clickedButton() == discard)
+        return CloseAnswer::Discard;
+    return CloseAnswer::Cancel;
 }

@@ -9,17 +9,18 @@ class QWidget;
 // The real file dialog (CmDialog1), Qt's own file dialog in German. The
 // save dialog sets the filter "*.LED", proposes the suffix LED and asks
 // before it replaces a file; the open dialog shows the filter that the last
-// save set, and none before the first save. Both start in
-// DefaultPatternFolder().
+// save set, and none before the first save. The question before closing is
+// a German message box: "Speichern", "Verwerfen" or "Abbrechen" (Escape).
 class PatternFileDialog : public PatternDialog {
 public:
     // The window the dialogs belong to; may be set after construction,
     // since the window itself is made with this dialog.
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
-    QString ChooseSavePath() override;
-    QString ChooseOpenPath() override;
+    QString ChooseSavePath(const QString& folder, const QString& proposedFile) override;
+    QString ChooseOpenPath(const QString& folder) override;
     bool ConfirmReplace(const QString& path) override;
+    CloseAnswer AskSaveBeforeClosing() override;
 
 private:
     QWidget* owner_ = nullptr;

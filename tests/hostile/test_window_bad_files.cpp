@@ -136,7 +136,7 @@ private slots:
         driver.dialog.openPaths.enqueue(path);
         driver.Load();
 
-        QCOMPARE(driver.Label2(), QDir::toNativeSeparators(path));
+        QCOMPARE(driver.Label2(), leds == Refused ? StartFolderText() : QDir::toNativeSeparators(path));
         if (leds == Refused) {
             QCOMPARE(driver.report.messages.size(), 1);
             QVERIFY2(driver.report.messages.first().contains(QDir::toNativeSeparators(path)),

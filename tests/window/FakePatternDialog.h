@@ -9,30 +9,43 @@
 // Answers the window's file dialog as a person would, without a modal
 // dialog: each Choose... returns the next queued name, or a cancel (an empty
 // name) when none is queued. Replace questions are recorded and answered
-// with `replace`.
+// with `replace`; the question before closing with `closeAnswer`. Where each
+// dialog opened, and what the save dialog proposed, is recorded too.
 class FakePatternDialog : public PatternDialog {
 public:
     QQueue<QString> savePaths;
     QQueue<QString> openPaths;
     bool replace = true;
+    CloseAnswer closeAnswer = CloseAnswer::Cancel;
 
     int saveDialogs = 0;
     int openDialogs = 0;
+    int closeQuestions = 0;
     QStringList replaceQuestions;
+    QString lastFolder;
+    QString lastProposedFile;
 
-    QString ChooseSavePath() override
+    QString ChooseSavePath(const QString& folder, const QString& proposedFile) override
     {
         ++saveDialogs;
+        lastFolder = folder;
+        lastProposedFile = proposedFile;
         return savePaths.isEmpty() ? QString() : savePaths.dequeue();
     }
-    QString ChooseOpenPath() override
+    QString ChooseOpenPath(const QString& folder) override
     {
         ++openDialogs;
+        lastFolder = folder;
         return openPaths.isEmpty() ? QString() : openPaths.dequeue();
     }
     bool ConfirmReplace(const QString& path) override
     {
         replaceQuestions.append(path);
         return replace;
+    }
+    CloseAnswer AskSaveBeforeClosing() override
+    {
+        ++closeQuestions;
+        return closeAnswer;
     }
 };

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -102,6 +103,18 @@ public:
     }
     QColor ShapeColour(int led) { return ColourAtCentre(Shape(led)); }
 };
+
+// What Text2 and Label2 show at start: on Windows "C:\LEDs\", elsewhere the
+// folder the dialogs open, which in a test's home without a LEDs folder is
+// the home itself.
+inline QString StartFolderText()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\LEDs\\");
+#else
+    return QDir::toNativeSeparators(QDir::homePath());
+#endif
+}
 
 // A pattern with exactly the given LEDs on.
 inline LedPattern PatternWith(std::initializer_list<int> leds)

@@ -1,6 +1,7 @@
 // The real file dialog: where it starts, the filter the save sets and the
-// open keeps, the suffix it proposes. Each dialog is answered by a timer
-// while it is open, as a person would answer it.
+// open keeps, the suffix and the file it proposes, and the question before
+// closing. Each dialog is answered by a timer while it is open, as a person
+// would answer it.
 
 #include "PatternFileDialog.h"
 #include "PatternFolder.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -54,12 +56,34 @@ class PatternFileDialogTest : public QObject {
 private slots:
     void startsInTheLedsFolderWhenThereIsOne()
     {
+#ifdef Q_OS_WIN
+        QCOMPARE(PatternFolderText(), QStringLiteral("C:\\LEDs\\"));
+        const QString expected = QFileInfo(QStringLiteral("C:\\LEDs\\")).isDir()
+                                     ? QStringLiteral("C:\\LEDs\\")
+                                     : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(DialogStartFolder(QString()), expected);
+#else
         QDir home = QDir::home();
         home.rmdir(QStringLiteral("LEDs"));
-        QCOMPARE(DefaultPatternFolder(), QDir::homePath());
+        QCOMPARE(DialogStartFolder(QString()), QDir::homePath());
+        QCOMPARE(PatternFolderText(), QDir::toNativeSeparators(QDir::homePath()));
         QVERIFY(home.mkdir(QStringLiteral("LEDs")));
-        QCOMPARE(DefaultPatternFolder(), home.filePath(QStringLiteral("LEDs")));
+        const QString leds = home.filePath(QStringLiteral("LEDs"));
+        QCOMPARE(DialogStartFolder(QString()), leds);
+        QCOMPARE(PatternFolderText(), QDir::toNativeSeparators(leds));
         QVERIFY(home.rmdir(QStringLiteral("LEDs")));
+#endif
+    }
+
+    // A folder typed into Text2 is where the dialogs start, when it exists.
+    void typedFolderIsTheStart()
+    {
+        const QString typed = QDir::temp().filePath(QStringLiteral("eigene-muster"));
+        QVERIFY(QDir().mkpath(typed));
+        QCOMPARE(DialogStartFolder(QDir::toNativeSeparators(typed)), QDir::toNativeSeparators(typed));
+        QVERIFY(QDir(typed).removeRecursively());
+        QCOMPARE(DialogStartFolder(QDir::toNativeSeparators(typed)), DialogStartFolder(QString()));
+        QCOMPARE(DialogStartFolder(QStringLiteral("   ")), DialogStartFolder(QString()));
     }
 
     void openKeepsTheFilterOfTheLastSave()
@@ -68,18 +92,18 @@ private slots:
         Seen seen;
 
         WhenTheDialogOpens(seen, Cancel);
-        QCOMPARE(dialog.ChooseOpenPath(), QString());
+        QCOMPARE(dialog.ChooseOpenPath(QDir::homePath()), QString());
         QVERIFY(!seen.nameFilters.join(QString()).contains(QStringLiteral("LED")));
         QCOMPARE(seen.folder, QDir::homePath());
 
         WhenTheDialogOpens(seen, Cancel);
-        QCOMPARE(dialog.ChooseSavePath(), QString());
+        QCOMPARE(dialog.ChooseSavePath(QDir::homePath(), QString()), QString());
         QCOMPARE(seen.nameFilters, QStringList{QStringLiteral("*.LED")});
         QCOMPARE(seen.defaultSuffix, QStringLiteral("LED"));
         QVERIFY(seen.asksBeforeReplacing);
 
         WhenTheDialogOpens(seen, Cancel);
-        QCOMPARE(dialog.ChooseOpenPath(), QString());
+        QCOMPARE(dialog.ChooseOpenPath(QDir::homePath()), QString());
         QCOMPARE(seen.nameFilters, QStringList{QStringLiteral("*.LED")});
     }
 
@@ -94,7 +118,54 @@ private slots:
             QTest::keyClicks(name, QStringLiteral("muster"));
             QTest::keyClick(name, Qt::Key_Return);
         });
-        QCOMPARE(dialog.ChooseSavePath(), QDir::home().filePath(QStringLiteral("muster.LED")));
+        QCOMPARE(dialog.ChooseSavePath(QDir::homePath(), QString()), QDir::home().filePath(QStringLiteral("muster.LED")));
+    }
+
+    // Saving again is Return: the file last saved or loaded is proposed.
+    void saveProposesTheGivenFile()
+    {
+        PatternFileDialog dialog;
+        Seen seen;
+        const QString proposed = QDir::home().filePath(QStringLiteral("vorschlag.LED"));
+        WhenTheDialogOpens(seen, [](QFileDialog& save) {
+            QTest::keyClick(save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+        });
+        QCOMPARE(dialog.ChooseSavePath(QDir::homePath(), proposed), proposed);
+    }
+
+    void closeQuestionHasThreeAnswers_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Speichern") << "Speichern" << int(PatternDialog::CloseAnswer::Save);
+        QTest::newRow("Verwerfen") << "Verwerfen" << int(PatternDialog::CloseAnswer::Discard);
+        QTest::newRow("Abbrechen") << "Abbrechen" << int(PatternDialog::CloseAnswer::Cancel);
+        QTest::newRow("Escape") << "" << int(PatternDialog::CloseAnswer::Cancel);
+    }
+    void closeQuestionHasThreeAnswers()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, answer);
+        PatternFileDialog dialog;
+        QStringList captions;
+        QTimer::singleShot(0, [&captions, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                qFatal("no question before closing");
+            for (QAbstractButton* each : box->buttons())
+                captions.append(each->text());
+            if (button.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* each : box->buttons())
+                if (each->text() == button)
+                    each->click();
+        });
+        QCOMPARE(int(dialog.AskSaveBeforeClosing()), answer);
+        captions.sort();
+        QCOMPARE(captions, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern"),
+                                        QStringLiteral("Verwerfen")}));
     }
 
     // The question comes before the suffix-completed file is replaced.
@@ -121,7 +192,7 @@ private slots:
             });
             QTest::keyClick(name, Qt::Key_Return);
         });
-        QCOMPARE(dialog.ChooseSavePath(), QString());
+        QCOMPARE(dialog.ChooseSavePath(QDir::homePath(), QString()), QString());
         QVERIFY2(question.contains(QStringLiteral("alt.LED")), qPrintable(question));
         QVERIFY(QFile::remove(existing));
     }

@@ -22,7 +22,6 @@ namespace {
 
 const QColor Dark(64, 0, 0);
 const QColor Lit(255, 0, 0);
-const QString StartFolder = QStringLiteral("C:\\LEDs\\");
 
 ByteList EntriesOf(std::initializer_list<const char*> texts)
 {
@@ -65,8 +64,8 @@ private slots:
         QVERIFY(driver.Text3()->isHidden());
         QCOMPARE(driver.Text3Lines(), QString());
         QVERIFY(driver.window.List1().empty());
-        QCOMPARE(driver.Label2(), StartFolder);
-        QCOMPARE(driver.Named<QLineEdit>(QStringLiteral("Text2"))->text(), StartFolder);
+        QCOMPARE(driver.Label2(), StartFolderText());
+        QCOMPARE(driver.Named<QLineEdit>(QStringLiteral("Text2"))->text(), StartFolderText());
         QCOMPARE(driver.window.windowTitle(), QStringLiteral("Form1"));
     }
 
@@ -175,7 +174,7 @@ private slots:
         driver.ClickLed(7);
         driver.Save();
         QCOMPARE(driver.dialog.saveDialogs, 1);
-        QCOMPARE(driver.Label2(), StartFolder);
+        QCOMPARE(driver.Label2(), StartFolderText());
         QVERIFY(driver.window.List1().empty());
         QCOMPARE(driver.Text3Lines(), QString());
         QVERIFY(QDir(folder_.path()).isEmpty());
@@ -231,7 +230,7 @@ private slots:
 
         QCOMPARE(driver.dialog.replaceQuestions, QStringList{existing});
         QCOMPARE(FileBytes(existing), replace ? PatternFileBytes(driver.window.List1()) : old);
-        QCOMPARE(driver.Label2(), replace ? QDir::toNativeSeparators(existing) : StartFolder);
+        QCOMPARE(driver.Label2(), replace ? QDir::toNativeSeparators(existing) : StartFolderText());
     }
 
     void noSecondQuestionWhenTheDialogAsked()
@@ -400,7 +399,7 @@ private slots:
         QCOMPARE(driver.Pattern(), PatternWith({8}));
         QCOMPARE(driver.ShapeColour(8), Lit);
         QCOMPARE(driver.Text3Lines(), lines);
-        QCOMPARE(driver.Label2(), StartFolder);
+        QCOMPARE(driver.Label2(), StartFolderText());
     }
 
     void failedLoadLeavesTheNamedState_data()
@@ -432,7 +431,8 @@ private slots:
         QCOMPARE(driver.report.messages.size(), 1);
         QVERIFY2(driver.report.messages.first().contains(name), qPrintable(driver.report.messages.first()));
         QVERIFY(driver.window.List1().empty());
-        QCOMPARE(driver.Label2(), QDir::toNativeSeparators(path));
+        // No file was loaded, so the path shown is still the one before.
+        QCOMPARE(driver.Label2(), StartFolderText());
         QCOMPARE(driver.Pattern(), PatternWith({7}));
         QCOMPARE(driver.Text3Lines(), lines);
         QVERIFY(driver.Text3()->isVisible());
@@ -471,7 +471,7 @@ private slots:
         QVERIFY2(driver.report.messages.first().contains(QStringLiteral("muster")) ||
                      driver.report.messages.first().contains(QStringLiteral("ordner")),
                  qPrintable(driver.report.messages.first()));
-        QCOMPARE(driver.Label2(), StartFolder);
+        QCOMPARE(driver.Label2(), StartFolderText());
         QCOMPARE(driver.window.List1(), list);
         QCOMPARE(driver.Text3Lines(), lines);
         QCOMPARE(driver.Pattern(), PatternWith({11, 12}));
@@ -498,8 +498,19 @@ private slots:
         QCOMPARE(driver.Label2(), QDir::toNativeSeparators(path));
     }
 
+    // Whatever the program the file comes from proposes, the file is only
+    // copied from, and it is loaded once the drop has returned.
+    void droppedPatternFileIsLoaded_data()
+    {
+        QTest::addColumn<Qt::DropActions>("offered");
+        QTest::addColumn<Qt::DropAction>("proposed");
+        QTest::newRow("copy") << Qt::DropActions(Qt::CopyAction) << Qt::CopyAction;
+        QTest::newRow("move proposed, copy possible") << (Qt::CopyAction | Qt::MoveAction) << Qt::MoveAction;
+    }
     void droppedPatternFileIsLoaded()
     {
+        QFETCH(Qt::DropActions, offered);
+        QFETCH(Qt::DropAction, proposed);
         const QString path = PathIn(QStringLiteral("gezogen.led"));
         WriteBytes(path, PatternFileBytes(EncodePattern(PatternWith({33, 99})).byteList));
         WindowDriver driver;
@@ -508,19 +519,138 @@ private slots:
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
         const QPoint at = driver.window.rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.setDropAction(proposed);
         QApplication::sendEvent(&driver.window, &enter);
         QVERIFY(enter.isAccepted());
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(proposed);
         QApplication::sendEvent(&driver.window, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QCOMPARE(driver.Pattern(), PatternWith({1}));
 
+        QTRY_COMPARE(driver.Pattern(), PatternWith({33, 99}));
         QCOMPARE(driver.dialog.openDialogs, 0);
-        QCOMPARE(driver.Pattern(), PatternWith({33, 99}));
         QCOMPARE(driver.ShapeColour(1), Dark);
         QCOMPARE(driver.ShapeColour(99), Lit);
         QCOMPARE(driver.window.List1().size(), std::size_t{25});
         QCOMPARE(driver.Label2(), QDir::toNativeSeparators(path));
         QCOMPARE(driver.PanelText(), LinesOf(PatternWith({33, 99})));
+        QVERIFY(QFileInfo::exists(path));
+    }
+
+    // The failure is reported after the drop has returned, so the program
+    // the file came from is not held up by the message.
+    void failedDropIsReportedAfterTheDrop()
+    {
+        const QString path = PathIn(QStringLiteral("fehlt.LED"));
+        WindowDriver driver;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = driver.window.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&driver.window, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&driver.window, &drop);
+        QVERIFY(drop.isAccepted());
+        QVERIFY(driver.report.messages.isEmpty());
+        QTRY_COMPARE(driver.report.messages.size(), 1);
+        QVERIFY2(driver.report.messages.first().contains(QStringLiteral("fehlt.LED")),
+                 qPrintable(driver.report.messages.first()));
+        QCOMPARE(driver.Label2(), StartFolderText());
+    }
+
+    // Text2 names the folder where the dialogs start, when it exists.
+    void dialogsStartInTheFolderOfText2_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("as at start") << QString() << true;
+        QTest::newRow("an existing folder") << QStringLiteral("eigener") << true;
+        QTest::newRow("a folder that does not exist") << QStringLiteral("fehlt") << false;
+    }
+    void dialogsStartInTheFolderOfText2()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, exists);
+        WindowDriver driver;
+        auto* text2 = driver.Named<QLineEdit>(QStringLiteral("Text2"));
+        QString expected = QDir::fromNativeSeparators(StartFolderText());
+        if (!typed.isEmpty()) {
+            const QString folder = PathIn(typed);
+            if (exists) {
+                QVERIFY(QDir().mkpath(folder));
+                expected = folder;
+            }
+            text2->selectAll();
+            QTest::keyClicks(text2, QDir::toNativeSeparators(folder));
+        }
+        driver.Save();
+        QCOMPARE(QDir::fromNativeSeparators(driver.dialog.lastFolder), expected);
+        driver.Load();
+        QCOMPARE(QDir::fromNativeSeparators(driver.dialog.lastFolder), expected);
+    }
+
+    // Saving again is Return: the save dialog proposes the file last saved
+    // or loaded.
+    void saveProposesTheLastFile()
+    {
+        const QString loaded = PathIn(QStringLiteral("geladen.LED"));
+        WriteBytes(loaded, PatternFileBytes(EncodePattern(PatternWith({5})).byteList));
+        WindowDriver driver;
+        driver.Save();
+        QCOMPARE(driver.dialog.lastProposedFile, QString());
+
+        driver.dialog.openPaths.enqueue(loaded);
+        driver.Load();
+        driver.Save();
+        QCOMPARE(driver.dialog.lastProposedFile, loaded);
+
+        const QString saved = PathIn(QStringLiteral("neu.LED"));
+        driver.dialog.savePaths.enqueue(saved);
+        driver.Save();
+        driver.Save();
+        QCOMPARE(driver.dialog.lastProposedFile, saved);
+
+        // A failed load proposes what was there before.
+        driver.dialog.openPaths.enqueue(PathIn(QStringLiteral("fehlt.LED")));
+        driver.Load();
+        driver.Save();
+        QCOMPARE(driver.dialog.lastProposedFile, saved);
+    }
+
+    // A path wider than Label2 is shown shortened in the middle, so the
+    // file's name stays in sight; the label's text and tooltip are the
+    // whole path.
+    void longPathIsShortenedInTheMiddle()
+    {
+        const QString deep = PathIn(QStringLiteral("ein/recht/tief/verschachtelter/ordner/mit/mustern/der/platine"));
+        QVERIFY(QDir().mkpath(deep));
+        const QString path = QDir(deep).filePath(QStringLiteral("herz.LED"));
+        WriteBytes(path, PatternFileBytes(EncodePattern(PatternWith({2})).byteList));
+        WindowDriver driver;
+        driver.dialog.openPaths.enqueue(path);
+        driver.Load();
+
+        auto* label2 = driver.Named<QLabel>(QStringLiteral("Label2"));
+        const QString native = QDir::toNativeSeparators(path);
+        QCOMPARE(label2->text(), native);
+        QCOMPARE(label2->toolTip(), native);
+        const QFontMetrics metrics(label2->font());
+        QVERIFY(metrics.horizontalAdvance(native) > label2->contentsRect().width());
+
+        // What is painted is the shortened path, as a label of that text
+        // paints it.
+        const QString shortened = metrics.elidedText(native, Qt::ElideMiddle, label2->contentsRect().width());
+        QVERIFY(shortened.contains(QChar(0x2026)));
+        QVERIFY(shortened.endsWith(QStringLiteral("herz.LED")));
+        QLabel reference(shortened, &driver.window);
+        reference.setFont(label2->font());
+        reference.setAlignment(label2->alignment());
+        reference.setGeometry(label2->geometry());
+        QCOMPARE(label2->grab().toImage(), reference.grab().toImage());
     }
 
     void otherDropsAreRefused_data()
@@ -547,7 +677,7 @@ private slots:
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&driver.window, &drop);
         QCOMPARE(driver.Pattern(), LedPattern{});
-        QCOMPARE(driver.Label2(), StartFolder);
+        QCOMPARE(driver.Label2(), StartFolderText());
     }
 };
 

@@ -86,7 +86,7 @@ private slots:
         QTest::newRow("Command6") << "Command6" << QStringLiteral("Muster speichern");
         QTest::newRow("Command7") << "Command7" << QStringLiteral("Muster laden");
         QTest::newRow("Label1") << "Label1" << QStringLiteral("LED-Anzeige auf der Platine");
-        QTest::newRow("Label2") << "Label2" << QStringLiteral("C:\\LEDs\\");
+        QTest::newRow("Label2") << "Label2" << StartFolderText();
         QTest::newRow("Label3") << "Label3" << QStringLiteral("Zelvan für die LEDs der Dravik-Platine");
         QTest::newRow("Text2") << "Text2" << QStringLiteral("Musterordner");
         QTest::newRow("Text3") << "Text3" << QStringLiteral("Programmzeilen");

@@ -19,9 +19,10 @@ namespace {
 
 class NoDialog : public PatternDialog {
 public:
-    QString ChooseSavePath() override { return {}; }
-    QString ChooseOpenPath() override { return {}; }
+    QString ChooseSavePath(const QString&, const QString&) override { return {}; }
+    QString ChooseOpenPath(const QString&) override { return {}; }
     bool ConfirmReplace(const QString&) override { return false; }
+    CloseAnswer AskSaveBeforeClosing() override { return CloseAnswer::Discard; }
 };
 
 class NoReport : public FailureReport {
