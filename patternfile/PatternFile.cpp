@@ -51,6 +51,12 @@ WriteOutcome WritePatternFile(const QString& path, const ByteList& list)
 {
     const QString verb = QStringLiteral("geschrieben");
     QSaveFile file(path);
+    // The new lines go to a temporary file beside the old one, which takes
+    // its place once they are all written. A folder that refuses new files
+    // (one the user may change the files of, but not add to) allows no such
+    // file: then a file the user may write is written in place, at the risk
+    // of a half-written file should the write fail.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return {false, Failure(verb, path, file.errorString())};
 
