@@ -2,12 +2,14 @@
 
 #include <QDir>
 
+#include <cerrno>
+
 #ifdef Q_OS_WIN
+#include <cstdint>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
