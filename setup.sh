@@ -18,11 +18,19 @@ build_packages=(
 test_packages=(
     xvfb xauth
     dpkg-dev file desktop-file-utils appstream
+    lintian libglib2.0-bin xdg-utils shared-mime-info
     clang libclang-rt-14-dev
 )
 
 as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "$0: installing the missing packages needs root; run it as root, or with sudo" >&2
+        exit 1
+    fi
 }
 
 install_missing() {

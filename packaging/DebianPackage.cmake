@@ -1,7 +1,7 @@
 # The Debian package, made by `cpack -G DEB` in a release build folder.
 set(CPACK_PACKAGE_NAME zelvan)
 set(CPACK_PACKAGE_VENDOR "The Zelvan developers")
-set(CPACK_PACKAGE_CONTACT "The Zelvan developers")
+set(CPACK_PACKAGE_CONTACT "The Zelvan developers <zelvan@zelvan.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION [[
 Zelvan switches the 120 LEDs of the Dravik board on and off on a grid of
@@ -12,7 +12,16 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
-# dpkg-shlibdeps reads the libraries the executable links and names their packages.
+# dpkg-shlibdeps reads the libraries the executable links and names their
+# packages, and adds them to the packages named here. The window is laid out
+# for Arial's widths, which Liberation Sans shares; Qt's own dialogs speak
+# German only with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# The type of .LED files and the desktop entry that opens them reach the
+# desktop's databases through the file triggers of shared-mime-info and
+# desktop-file-utils, which run wherever those are installed; where they are
+# not, no program reads those databases. So the package needs neither.
 
 include(CPack)

@@ -1,8 +1,8 @@
 #include "PatternFile.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -51,6 +51,12 @@ WriteOutcome WritePatternFile(const QString& path, const ByteList& list)
 {
     const QString verb = QStringLiteral("geschrieben");
     QSaveFile file(path);
+    // The new lines go to a temporary file beside the old one, which takes
+    // its place once they are all written. A folder that refuses new files
+    // (one the user may change the files of, but not add to) allows no such
+    // file: then a file the user may write is written in place, at the risk
+    // of a half-written file should the write fail.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return {false, Failure(verb, path, file.errorString())};
 
@@ -72,24 +78,21 @@ ReadOutcome ReadPatternFile(const QString& path)
 {
     const QString verb = QStringLiteral("gelesen");
     const QString tooLarge = QStringLiteral("Die Datei ist größer als 1 MiB.");
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {false, {}, Failure(verb, path, QStringLiteral("Die Datei gibt es nicht."))};
     // A directory, a FIFO or a device would fail or block the window; only
-    // regular files (also through a link) are read.
-    if (!info.isFile())
-        return {false, {}, Failure(verb, path, QStringLiteral("Das ist keine gewöhnliche Datei."))};
-    if (info.size() > PatternFileMaxBytes)
+    // regular files (also through a link) are read. The file is judged once
+    // it is open, so nothing put at the path afterwards is read instead.
+    QFile file;
+    const OpenedFile opened = OpenRegularFile(path, file);
+    if (!opened.failure.isEmpty())
+        return {false, {}, Failure(verb, path, opened.failure)};
+    if (opened.size > PatternFileMaxBytes)
         return {false, {}, Failure(verb, path, tooLarge)};
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, {}, Failure(verb, path, file.errorString())};
     // One byte beyond the size looked at tells a file that grew since; only
     // then is it read on, up to one byte beyond the limit. Reading the limit
     // at once would take a megabyte for every hundred-byte pattern.
-    QByteArray bytes = file.read(info.size() + 1);
-    if (bytes.size() > info.size() && file.error() == QFileDevice::NoError)
+    QByteArray bytes = file.read(opened.size + 1);
+    if (bytes.size() > opened.size && file.error() == QFileDevice::NoError)
         bytes += file.read(PatternFileMaxBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         return {false, {}, Failure(verb, path, file.errorString())};

@@ -24,7 +24,8 @@ struct ReadOutcome {
 };
 
 // Writes 25 lines, each ended by CR LF. The old file is replaced only once
-// every line is written; on failure it stays as it was.
+// every line is written; on failure it stays as it was. Only in a folder that
+// takes no new file is a writable file written in place.
 WriteOutcome WritePatternFile(const QString& path, const ByteList& list);
 
 // Reads every line into one entry, bytes unchanged. CR LF, a lone CR and a

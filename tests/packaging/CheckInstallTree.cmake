@@ -1,6 +1,7 @@
 # Installs the build into an empty folder as the package would lay it out under
-# /usr, checks each file sits where the desktop looks for it and that the desktop
-# entry names the installed program and icon, and lets AppStream check that the
+# /usr, checks each file sits where the desktop looks for it, that the desktop
+# entry names the installed program, icon and file type, that the compressed
+# files are compressed as Debian wants them, and lets AppStream check that the
 # metainfo and the desktop entry of that tree agree.
 #
 #   cmake -D BUILD_DIR=... -D CONFIG=... -D STAGE_DIR=... -D APP_ID=...
@@ -19,7 +20,11 @@ set(expected_files
     usr/bin/zelvan
     usr/share/applications/${APP_ID}.desktop
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    usr/share/metainfo/${APP_ID}.metainfo.xml)
+    usr/share/metainfo/${APP_ID}.metainfo.xml
+    usr/share/mime/packages/${APP_ID}.xml
+    usr/share/man/man1/zelvan.1.gz
+    usr/share/doc/zelvan/copyright
+    usr/share/doc/zelvan/changelog.gz)
 file(GLOB_RECURSE installed_files RELATIVE ${STAGE_DIR} ${STAGE_DIR}/*)
 list(SORT installed_files)
 list(SORT expected_files)
@@ -41,6 +46,27 @@ if(NOT EXISTS ${STAGE_DIR}/usr/share/icons/hicolor/scalable/apps/${icon_name}.sv
     message(FATAL_ERROR "The desktop entry shows the icon '${icon_name}', which is not installed")
 endif()
 
+# The entry opens the type of .LED files that the tree teaches the desktop.
+file(STRINGS ${STAGE_DIR}/usr/share/applications/${APP_ID}.desktop mime_line REGEX "^MimeType=")
+string(REGEX REPLACE "^MimeType=([^;]+);$" "\\1" mime_type "${mime_line}")
+file(READ ${STAGE_DIR}/usr/share/mime/packages/${APP_ID}.xml mime_info)
+if(mime_type STREQUAL "" OR NOT mime_info MATCHES "<mime-type type=\"${mime_type}\">")
+    message(FATAL_ERROR "The desktop entry opens '${mime_line}', which the installed mime type does not define")
+endif()
+
+# gzip -9n: the header holds no name and no time (so each build gives the same
+# bytes) and says the best compression was used.
+foreach(compressed usr/share/man/man1/zelvan.1.gz usr/share/doc/zelvan/changelog.gz)
+    file(READ ${STAGE_DIR}/${compressed} header LIMIT 9 HEX)
+    if(NOT header STREQUAL "1f8b08000000000002")
+        message(FATAL_ERROR "${compressed} is not compressed with gzip -9n: its header is ${header}")
+    endif()
+endforeach()
+
+if(NOT APPSTREAMCLI)
+    message("appstreamcli (appstream) is not installed; skipped")
+    return()
+endif()
 execute_process(
     COMMAND ${APPSTREAMCLI} validate-tree --no-net --strict --explain ${STAGE_DIR}
     RESULT_VARIABLE validate_result)

@@ -127,16 +127,19 @@ private slots:
     void refusesWhatIsNotAPatternFile_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
 
-        QTest::newRow("missing file") << QString("missing.LED");
-        QTest::newRow("file in a missing folder") << QString("no-such-folder/muster.LED");
-        QTest::newRow("directory") << QString("a-folder.LED");
-        QTest::newRow("over 1 MiB") << QString("large.LED");
+        const QString missing = QStringLiteral("Die Datei gibt es nicht.");
+        QTest::newRow("missing file") << QString("missing.LED") << missing;
+        QTest::newRow("file in a missing folder") << QString("no-such-folder/muster.LED") << missing;
+        QTest::newRow("directory") << QString("a-folder.LED") << QStringLiteral("Das ist keine gewöhnliche Datei.");
+        QTest::newRow("over 1 MiB") << QString("large.LED") << QStringLiteral("Die Datei ist größer als 1 MiB.");
     }
 
     void refusesWhatIsNotAPatternFile()
     {
         QFETCH(QString, name);
+        QFETCH(QString, reason);
 
         QVERIFY(QDir(folder.path()).mkpath("a-folder.LED"));
         WriteBytes(PathOf("large.LED"), QByteArray(PatternFileMaxBytes + 1, '1'));
@@ -145,6 +148,7 @@ private slots:
         QVERIFY(!outcome.ok);
         QVERIFY(outcome.byteList.empty());
         QVERIFY2(outcome.message.contains(QDir::toNativeSeparators(PathOf(name))), qPrintable(outcome.message));
+        QVERIFY2(outcome.message.contains(reason), qPrintable(outcome.message));
     }
 
     void readsAFileOfExactlyOneMiB()
