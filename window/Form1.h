@@ -37,6 +37,9 @@ public:
     // The byte list (List1) as the commands left it.
     const ByteList& List1() const { return list1_; }
 
+    // Loads the file as the load command does after its dialog (also for a file named at start).
+    void LoadFile(const QString& path);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -54,7 +57,6 @@ private:
     void Clear();
     void SavePattern();
     void LoadPattern();
-    void LoadFile(const QString& path);
 
     PatternDialog& dialog_;
     FailureReport& report_;
