@@ -3,6 +3,7 @@
 #include "PrintLines.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,13 @@ bool AsksForOutputOnly(const char* argument)
 {
     return std::strncmp(argument, "--", 2) == 0 || std::strcmp(argument, "-h") == 0 ||
            std::strcmp(argument, "-v") == 0;
+}
+
+// A file named from the working folder is shown and reported by its whole
+// path, as the file dialog gives it.
+QString AbsolutePath(const QString& file)
+{
+    return QFileInfo(file).absoluteFilePath();
 }
 
 void PrintToStandardError(const QString& text)
@@ -74,12 +82,13 @@ CommandLine CommandLineParser::Parse(const QStringList& arguments)
         if (printed.size() != 1 || !files.isEmpty())
             return wrong(QStringLiteral("Zu --print-lines gehört genau eine Musterdatei."));
         line.request = CommandLine::Request::PrintLines;
-        line.file = printed.front();
+        line.file = AbsolutePath(printed.front());
         return line;
     }
     if (files.size() > 1)
         return wrong(QStringLiteral("Das Fenster lädt höchstens eine Musterdatei."));
-    line.file = files.value(0);
+    if (!files.isEmpty())
+        line.file = AbsolutePath(files.front());
     return line;
 }
 

@@ -12,7 +12,7 @@
 struct CommandLine {
     enum class Request { Window, PrintLines, Help, Version, WrongUse };
     Request request = Request::Window;
-    QString file;     // the window's file (empty for none) or the one to print
+    QString file;     // whole path: the window's file (empty for none) or the one to print
     QString wrongUse; // what is wrong, for a person
 };
 

@@ -142,6 +142,19 @@ private slots:
             QVERIFY2(err.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + err));
     }
 
+    // A file named from the working folder is reported by its whole path, as
+    // the window shows it after the file dialog.
+    void relativePathFromTheWorkingFolder()
+    {
+        QProcess process;
+        process.setProcessEnvironment(Environment(true));
+        process.setWorkingDirectory(folder_.path());
+        process.start(QStringLiteral(ZELVAN_EXECUTABLE), {QStringLiteral("--print-lines"), QStringLiteral("missing.LED")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), ReadPatternFile(missing_).message + QLatin1Char('\n'));
+    }
+
     // The message box about a file that cannot be read waits for the user:
     // the program neither ends nor crashes.
     void windowStaysOpenOnAMissingFile()
