@@ -4,6 +4,8 @@
 #include "Encoding.h"
 #include "PatternFile.h"
 
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -140,6 +142,21 @@ private slots:
             QCOMPARE(err, QString());
         for (const QString& part : errHolds)
             QVERIFY2(err.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + err));
+    }
+
+    // Qt's own texts of the help (its headings and the built-in options) are
+    // German too where Qt's German translation is installed.
+    void helpInQtsGermanTexts()
+    {
+        const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(translations + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's German translation is not installed");
+        const Finished run = Run({QStringLiteral("--help")}, true);
+        QCOMPARE(run.exitCode, 0);
+        const QString help = QString::fromUtf8(run.out);
+        for (const char* heading : {"Aufruf:", "Optionen:", "Argumente:"})
+            QVERIFY2(help.contains(QString::fromUtf8(heading)), qPrintable(help));
+        QVERIFY2(!help.contains(QStringLiteral("Displays")), qPrintable(help));
     }
 
     // A file named from the working folder is reported by its whole path, as
