@@ -43,8 +43,10 @@ bool LedStroke::eventFilter(QObject* watched, QEvent* event)
     const QPoint inGrid = toggle->mapTo(&grid_, mouse->position().toPoint());
 
     switch (type) {
-    case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        // The second press of a double click has begun its own stroke.
+        return mouse->button() == Qt::LeftButton;
+    case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton)
             return false;
         if (active_)

@@ -293,6 +293,11 @@ private slots:
         QVERIFY(Shows(driver, PatternWith({15})));
         driver.ClickLed(15);
         QVERIFY(Shows(driver, LedPattern{}));
+        // A double click is two clicks.
+        QTest::mouseDClick(driver.Toggle(15), Qt::LeftButton);
+        QVERIFY(Shows(driver, LedPattern{}));
+        QTest::mouseClick(driver.Toggle(15), Qt::LeftButton);
+        QVERIFY(Shows(driver, PatternWith({15})));
     }
 
     void strokeSwitchesEveryLedItPasses()
