@@ -638,6 +638,19 @@ private slots:
         QCOMPARE(driver.report.messages, QStringList());
     }
 
+    void keysWorkWithoutAFocusedControl()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        QTest::keyClick(OpenMenuOnLed(driver, 3), Qt::Key_Escape);
+        driver.ClickLed(15);
+        if (QApplication::focusWidget() != nullptr)
+            QApplication::focusWidget()->clearFocus();
+        QVERIFY(QApplication::focusWidget() == nullptr);
+        Undo(driver);
+        QVERIFY(Shows(driver, LedPattern{}));
+    }
+
     // After a click on an LED the keys act on the pattern again.
     void ledClickTakesTheFocusFromATextField()
     {
