@@ -189,11 +189,11 @@ void Form1::ConnectCommands()
 void Form1::ConnectEditing()
 {
     edits_ = new PatternEdits([this](const LedPattern& pattern) { SetToggles(pattern); }, this);
-    stroke_ = new LedStroke(*ledGrid_, toggles_,
-                            [this](const LedPattern& before, const LedPattern& after, const QString& name) {
-                                edits_->Apply(before, after, name);
-                            },
-                            this);
+    new LedStroke(*ledGrid_, toggles_,
+                  [this](const LedPattern& before, const LedPattern& after, const QString& name) {
+                      edits_->Apply(before, after, name);
+                  },
+                  this);
     // The mouse goes through the stroke; this is the keyboard's Space.
     for (LedToggle* toggle : toggles_) {
         connect(toggle, &QAbstractButton::clicked, this, [this, led = toggle->Led()](bool on) {

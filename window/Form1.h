@@ -14,7 +14,6 @@ class CaptionButton;
 class FailureReport;
 class Indicator;
 class LedGrid;
-class LedStroke;
 class LedToggle;
 class PathLabel;
 class PatternDialog;
@@ -88,7 +87,6 @@ private:
     QString currentFile_;
     CloseGuard closeGuard_;
     PatternEdits* edits_ = nullptr;
-    LedStroke* stroke_ = nullptr;
     PatternMenu* menu_ = nullptr;
 
     std::array<LedToggle*, LedCount> toggles_{};
