@@ -651,17 +651,31 @@ private slots:
         QVERIFY(Shows(driver, LedPattern{}));
     }
 
+    void ledClickTakesTheFocusFromATextField_data()
+    {
+        QTest::addColumn<bool>("lines");
+        QTest::newRow("Text2") << false;
+        QTest::newRow("Text3") << true;
+    }
+
     // After a click on an LED the keys act on the pattern again.
     void ledClickTakesTheFocusFromATextField()
     {
+        QFETCH(bool, lines);
         WindowDriver driver;
         Activate(driver);
-        auto* text2 = driver.Named<QLineEdit>(QStringLiteral("Text2"));
-        text2->setFocus(Qt::TabFocusReason);
-        QVERIFY(text2->hasFocus());
+        if (lines)
+            driver.ShowOrHide();
+        QWidget* field = lines ? static_cast<QWidget*>(driver.Text3Field())
+                               : driver.Named<QLineEdit>(QStringLiteral("Text2"));
+        field->setFocus(Qt::TabFocusReason);
+        QVERIFY(field->hasFocus());
         driver.ClickLed(15);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(driver.Toggle(15)));
         Undo(driver);
+        // The lines lie over the indicators; hidden again, they show them.
+        if (lines)
+            driver.ShowOrHide();
         QVERIFY(Shows(driver, LedPattern{}));
     }
 };
