@@ -19,9 +19,15 @@
 #include "Indicator.h"
 #include "LedPattern.h"
 #include "PatternFile.h"
+#include "PatternTransforms.h"
+#include "ProgramLines.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -31,6 +37,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -60,6 +67,22 @@ QAbstractButton& Button(QWidget& window, const QString& name)
 void ClickAndSettle(QAbstractButton& button)
 {
     QTest::mouseClick(&button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// A key as the user presses it on the window, then every event it caused.
+void KeyAndSettle(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    QTest::keyClick(&window, key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+// A stroke from the top LED of a column to its bottom LED in one move.
+void StrokeDownAndSettle(QAbstractButton& top, QAbstractButton& bottom)
+{
+    QTest::mousePress(&top, Qt::LeftButton, {}, top.rect().center());
+    QTest::mouseMove(&bottom, bottom.rect().center());
+    QTest::mouseRelease(&bottom, Qt::LeftButton, {}, bottom.rect().center());
     QCoreApplication::processEvents();
 }
 
@@ -111,6 +134,18 @@ LedPattern Chequered(bool litFirst)
     LedPattern pattern{};
     for (int led = 0; led < LedCount; ++led)
         pattern[led] = (led % 2 == 0) == litFirst;
+    return pattern;
+}
+
+// Two irregular patterns, about half their LEDs on, that every edit of the
+// whole pattern changes in many LEDs.
+LedPattern Scattered(unsigned seed)
+{
+    LedPattern pattern{};
+    for (int led = 0; led < LedCount; ++led) {
+        seed = seed * 1103515245u + 12345u;
+        pattern[led] = (seed >> 16) & 1u;
+    }
     return pattern;
 }
 
@@ -171,12 +206,19 @@ int main(int argc, char* argv[])
     const QString patterns[2] = {WriteFixture(folder, QStringLiteral("a.LED"), Chequered(true)),
                                  WriteFixture(folder, QStringLiteral("b.LED"), Chequered(false))};
 
+    const LedPattern scattered[2] = {Scattered(1), Scattered(2)};
+    const QString scatteredFiles[2] = {WriteFixture(folder, QStringLiteral("c.LED"), scattered[0]),
+                                       WriteFixture(folder, QStringLiteral("d.LED"), scattered[1])};
+
     ScriptedDialog dialog;
     RecordedFailures failures;
     Form1 window(dialog, failures);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         Fail(QStringLiteral("the window was never exposed"));
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        Fail(QStringLiteral("the window was never activated"));
     PaintLog paints;
 
     const auto noPreparation = [](int) {};
@@ -189,6 +231,49 @@ int main(int argc, char* argv[])
     auto* text3 = window.findChild<QWidget*>(QStringLiteral("Text3"));
     if (text3 == nullptr)
         Fail(QStringLiteral("no control named Text3"));
+    std::array<QAbstractButton*, LedCount> toggles{};
+    for (int led = 1; led <= LedCount; ++led)
+        toggles[led - 1] = &Button(window, QStringLiteral("Check%1").arg(led));
+    const auto shown = [&toggles] {
+        LedPattern pattern{};
+        for (int led = 0; led < LedCount; ++led)
+            pattern[led] = toggles[led]->isChecked();
+        return pattern;
+    };
+
+    // The menu is built once it first opens; its entry for all LEDs on is
+    // the only way to that edit.
+    QContextMenuEvent openMenu(QContextMenuEvent::Mouse, QPoint(5, 5), toggles[0]->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(toggles[0], &openMenu);
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
+    auto* allOn = window.findChild<QAction*>(QStringLiteral("AllOn"));
+    if (menu == nullptr || allOn == nullptr)
+        Fail(QStringLiteral("the context menu did not open"));
+    QCoreApplication::processEvents();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        Fail(QStringLiteral("the window was not active after its menu"));
+
+    // The edits of the whole pattern each start from a loaded irregular
+    // pattern, and must give what the pattern core gives.
+    LedPattern before{};
+    const auto loadScattered = [&](int repetition) {
+        dialog.openPath = scatteredFiles[repetition % 2];
+        ClickAndSettle(load);
+        before = shown();
+    };
+    const auto edit = [&](const char* name, const char* caption, std::function<void()> run,
+                          std::function<LedPattern(const LedPattern&)> expected) {
+        return Action{name, caption, loadScattered, [run](int) { run(); },
+                      [&, expected](int) { return shown() == expected(before); }};
+    };
+    const auto byKey = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [&window, key, modifiers] { KeyAndSettle(window, key, modifiers); };
+    };
+    const auto shiftedTo = [](ShiftDirection direction) {
+        return [direction](const LedPattern& pattern) { return Shifted(pattern, direction); };
+    };
 
     const std::vector<Action> actions{
         {"LED click", "LED toggle click until its indicator is repainted", noPreparation,
@@ -207,6 +292,63 @@ int main(int argc, char* argv[])
         {"load", "load a 25-line file (Command7)", [&](int repetition) { dialog.openPath = patterns[repetition % 2]; },
          [&](int) { ClickAndSettle(load); },
          [&](int) { return failures.last.isEmpty() && window.List1().size() == PatternFileLineCount; }},
+        {"undo", "undo of an LED click (Ctrl+Z)",
+         [&](int repetition) {
+             ClickAndSettle(Button(window, LedName(repetition)));
+             before = shown();
+         },
+         [&](int) { KeyAndSettle(window, Qt::Key_Z); },
+         [&](int repetition) {
+             const int led = repetition % LedCount;
+             return toggles[led]->isChecked() != before[led] && ScreenShowsIndicator(window, led + 1);
+         }},
+        {"redo", "redo of an LED click (Ctrl+Y)",
+         [&](int repetition) {
+             ClickAndSettle(Button(window, LedName(repetition)));
+             before = shown();
+             KeyAndSettle(window, Qt::Key_Z);
+         },
+         [&](int) { KeyAndSettle(window, Qt::Key_Y); },
+         [&](int repetition) { return shown() == before && ScreenShowsIndicator(window, repetition % LedCount + 1); }},
+        {"stroke", "stroke down a whole column in one mouse move", noPreparation,
+         [&](int repetition) {
+             const int column = repetition % ColumnCount;
+             StrokeDownAndSettle(*toggles[column * RowCount], *toggles[column * RowCount + RowCount - 1]);
+         },
+         [&](int repetition) {
+             const int top = repetition % ColumnCount * RowCount;
+             for (int row = 0; row < RowCount; ++row)
+                 if (toggles[top + row]->isChecked() != toggles[top]->isChecked())
+                     return false;
+             return ScreenShowsIndicator(window, top + RowCount);
+         }},
+        edit("invert", "invert (Ctrl+I)", byKey(Qt::Key_I, Qt::ControlModifier), Inverted),
+        edit("all on", "all on (menu entry)",
+             [&] {
+                 allOn->trigger();
+                 QCoreApplication::processEvents();
+             },
+             [](const LedPattern&) { return AllLit(); }),
+        edit("left", "shift left (Ctrl+Left)", byKey(Qt::Key_Left, Qt::ControlModifier),
+             shiftedTo(ShiftDirection::Left)),
+        edit("right", "shift right (Ctrl+Right)", byKey(Qt::Key_Right, Qt::ControlModifier),
+             shiftedTo(ShiftDirection::Right)),
+        edit("up", "shift up (Ctrl+Up)", byKey(Qt::Key_Up, Qt::ControlModifier), shiftedTo(ShiftDirection::Up)),
+        edit("down", "shift down (Ctrl+Down)", byKey(Qt::Key_Down, Qt::ControlModifier),
+             shiftedTo(ShiftDirection::Down)),
+        edit("mirror left-right", "mirror left-right (Ctrl+M)", byKey(Qt::Key_M, Qt::ControlModifier),
+             MirroredLeftRight),
+        edit("mirror top-bottom", "mirror top-bottom (Ctrl+Shift+M)",
+             byKey(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier), MirroredTopBottom),
+        {"paste", "paste of twelve program lines (Ctrl+V)",
+         [&](int repetition) {
+             loadScattered(repetition);
+             QGuiApplication::clipboard()->setText(QString::fromStdString(BuildProgramLines(scattered[(repetition + 1) % 2])));
+         },
+         [&](int) { KeyAndSettle(window, Qt::Key_V); },
+         [&](int repetition) { return shown() == scattered[(repetition + 1) % 2]; }},
+        {"copy", "copy of the program lines (Ctrl+C)", loadScattered, [&](int) { KeyAndSettle(window, Qt::Key_C); },
+         [&](int) { return QGuiApplication::clipboard()->text().toStdString() == BuildProgramLines(shown()); }},
         {"save", "save (Command6)", [&](int) { dialog.savePath = folder.filePath(QStringLiteral("saved")); },
          [&](int) { ClickAndSettle(save); }, succeeded},
         // A save waits for the disk to confirm the file; this is that wait

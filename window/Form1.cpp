@@ -9,7 +9,13 @@
 #include "IndicatorAccessibility.h"
 #include "Layout.h"
 #include "LedGrid.h"
+#include "LedStroke.h"
 #include "LedToggle.h"
+#include "LinesClipboard.h"
+#include "ParseProgramLines.h"
+#include "PatternCommands.h"
+#include "PatternEdits.h"
+#include "PatternMenu.h"
 #include "PatternDialog.h"
 #include "PatternFile.h"
 #include "PathLabel.h"
@@ -19,10 +25,13 @@
 #include "SaveTarget.h"
 #include "WindowFonts.h"
 
+#include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +70,21 @@ QRect GridBounds(const TwipRect& first, const TwipRect& last)
     return ToPixels(first).united(ToPixels(last));
 }
 
+// Runs `run` on any of `keys` while the window is active, unless the
+// focused text field takes the key as its own.
+template <typename Run>
+void OnKeys(QWidget* window, std::initializer_list<QKeyCombination> keys, Run run)
+{
+    auto* shortcut = new QShortcut(window);
+    shortcut->setKeys(QList<QKeySequence>(keys.begin(), keys.end()));
+    QObject::connect(shortcut, &QShortcut::activated, window, run);
+}
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString ShownPath(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -92,6 +116,7 @@ Form1::Form1(PatternDialog& dialog, FailureReport& report, QWidget* parent)
     setAcceptDrops(true);
     BuildControls();
     ConnectCommands();
+    ConnectEditing();
 }
 
 void Form1::BuildControls()
@@ -161,6 +186,39 @@ void Form1::ConnectCommands()
             &QAbstractButton::click);
 }
 
+void Form1::ConnectEditing()
+{
+    edits_ = new PatternEdits([this](const LedPattern& pattern) { SetToggles(pattern); }, this);
+    new LedStroke(*ledGrid_, toggles_,
+                  [this](const LedPattern& before, const LedPattern& after, const QString& name) {
+                      edits_->Apply(before, after, name);
+                  },
+                  this);
+    // The mouse goes through the stroke; this is the keyboard's Space.
+    for (LedToggle* toggle : toggles_) {
+        connect(toggle, &QAbstractButton::clicked, this, [this, led = toggle->Led()](bool on) {
+            LedPattern before = TogglePattern();
+            before[led - 1] = !on;
+            edits_->Apply(before, TogglePattern(), SwitchStepName(led, on));
+        });
+    }
+    menu_ = new PatternMenu(edits_->Steps(),
+                            {[this](const QString& name, const PatternMenu::Edit& edit) { Edit(name, edit); },
+                             [this] { CopyLines(); }, [this] { PasteLines(); }},
+                            *this);
+
+    QUndoStack& steps = edits_->Steps();
+    OnKeys(this, {UndoKey}, [&steps] { steps.undo(); });
+    OnKeys(this, {RedoKeys[0], RedoKeys[1]}, [&steps] { steps.redo(); });
+    for (const PatternCommand& command : PatternCommands) {
+        if (command.key.key() != Qt::Key_unknown)
+            OnKeys(this, {command.key}, [this, &command] { Edit(Utf8(command.caption), command.edit); });
+    }
+    OnKeys(this, {CopyLinesKey}, [this] { CopyLines(); });
+    OnKeys(this, {PasteLinesKey}, [this] { PasteLines(); });
+    OnKeys(this, {CloseKey}, [this] { close(); });
+}
+
 LedPattern Form1::TogglePattern() const
 {
     LedPattern pattern{};
@@ -191,19 +249,19 @@ void Form1::CreateProgramLines()
 void Form1::Clear()
 {
     list1_.clear();
-    SetToggles(LedPattern{});
+    Edit(QStringLiteral("Programmzeilen und Muster löschen"), [](const LedPattern&) { return LedPattern{}; });
     check121_->setChecked(false);
     text3_->SetText(QStringLiteral(" "));
 }
 
-void Form1::SavePattern()
+bool Form1::SavePattern()
 {
     const QString chosen = dialog_.ChooseSavePath(DialogStartFolder(text2_->text()), currentFile_);
     if (chosen.isEmpty())
-        return;
+        return false;
     const SaveTarget target = SaveTargetFor(chosen);
     if (target.suffixAdded && QFileInfo::exists(target.path) && !dialog_.ConfirmReplace(target.path))
-        return;
+        return false;
 
     // The file holds what the toggles show: when the byte list no longer
     // describes them, the lines are created first. Applied only once the
@@ -214,7 +272,7 @@ void Form1::SavePattern()
     const WriteOutcome outcome = WritePatternFile(target.path, written);
     if (!outcome.ok) {
         report_.ReportFailure(outcome.message);
-        return;
+        return false;
     }
     if (recreate) {
         list1_ = written;
@@ -222,6 +280,8 @@ void Form1::SavePattern()
     }
     label2_->SetPath(ShownPath(target.path));
     currentFile_ = target.path;
+    closeGuard_.Filed(pattern);
+    return true;
 }
 
 void Form1::LoadPattern()
@@ -251,10 +311,71 @@ void Form1::ReadPattern(const QString& path)
     label2_->SetPath(ShownPath(path));
     currentFile_ = path;
     list1_ = std::move(outcome.byteList);
-    SetToggles(DecodeByteList(list1_));
+    const LedPattern loaded = DecodeByteList(list1_);
+    edits_->Apply(TogglePattern(), loaded, QStringLiteral("Muster laden"));
+    closeGuard_.Filed(loaded);
     // The lines come from the toggles, so bits that decoding ignored do not
     // appear; the byte list keeps the file's lines as read.
-    ShowProgramLines(TogglePattern());
+    ShowProgramLines(loaded);
+}
+
+void Form1::Edit(const QString& name, const std::function<LedPattern(const LedPattern&)>& edit)
+{
+    const LedPattern before = TogglePattern();
+    edits_->Apply(before, edit(before), name);
+}
+
+void Form1::CopyLines()
+{
+    CreateProgramLines();
+    PutLinesOnClipboard(BuildProgramLines(TogglePattern()));
+}
+
+void Form1::PasteLines()
+{
+    const ParsedProgramLines lines = ParseProgramLines(LinesFromClipboard());
+    if (!lines.ok) {
+        report_.ReportFailure(QString::fromStdString(lines.message));
+        return;
+    }
+    Edit(QStringLiteral("Programmzeilen einfügen"),
+         [&lines](const LedPattern& pattern) { return WithParsedColumns(pattern, lines); });
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (closeGuard_.MayClose(TogglePattern(), dialog_, [this] { return SavePattern(); }))
+        event->accept();
+    else
+        event->ignore();
+}
+
+// The grid (a toggle or the grey between) and the board picture have the
+// pattern's menu; a toggle adds its column and row.
+void Form1::contextMenuEvent(QContextMenuEvent* event)
+{
+    QWidget* under = childAt(event->pos());
+    auto* toggle = qobject_cast<LedToggle*>(under);
+    if (toggle == nullptr && under != ledGrid_ && under != image1_) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    menu_->Open(event->globalPos(), toggle == nullptr ? 0 : toggle->Led());
+}
+
+// The menu key and Shift+F10 open the menu of the focused toggle.
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu
+                         || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    auto* toggle = qobject_cast<LedToggle*>(focusWidget());
+    if (!menuKey || toggle == nullptr) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    menu_->Open(toggle->mapToGlobal(toggle->rect().center()), toggle->Led());
 }
 
 void Form1::paintEvent(QPaintEvent* event)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ByteList.h"
+#include "CloseGuard.h"
 #include "LedPattern.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class BoardPicture;
 class CaptionButton;
@@ -15,6 +17,8 @@ class LedGrid;
 class LedToggle;
 class PathLabel;
 class PatternDialog;
+class PatternEdits;
+class PatternMenu;
 class ProgramLinesPanel;
 class QLabel;
 class QLineEdit;
@@ -28,6 +32,13 @@ class QLineEdit;
 // Besides the buttons, Ctrl+S saves and Ctrl+O loads as their buttons do,
 // and a .LED file dropped on the window is loaded as a load would after its
 // dialog.
+//
+// Editing: every change of the LEDs is one step of undo (Ctrl+Z) and redo
+// (Ctrl+Y, Ctrl+Shift+Z); the mouse switches LEDs in strokes across the
+// grid; a context menu on the grid and the picture offers the edits of the
+// whole pattern (with their own keys) and copies and pastes the program
+// lines (Ctrl+C, Ctrl+V). Closing (Ctrl+Q) asks first when no file holds
+// the LEDs on screen.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -43,12 +54,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildControls();
     void ConnectCommands();
+    void ConnectEditing();
 
     LedPattern TogglePattern() const;
     void SetToggles(const LedPattern& pattern);
@@ -56,15 +71,23 @@ private:
 
     void CreateProgramLines();
     void Clear();
-    void SavePattern();
+    // Whether the file was written.
+    bool SavePattern();
     void LoadPattern();
     void ReadPattern(const QString& path);
+
+    void Edit(const QString& name, const std::function<LedPattern(const LedPattern&)>& edit);
+    void CopyLines();
+    void PasteLines();
 
     PatternDialog& dialog_;
     FailureReport& report_;
     ByteList list1_;
     // The file last saved or loaded, which the save dialog proposes.
     QString currentFile_;
+    CloseGuard closeGuard_;
+    PatternEdits* edits_ = nullptr;
+    PatternMenu* menu_ = nullptr;
 
     std::array<LedToggle*, LedCount> toggles_{};
     std::array<Indicator*, LedCount> indicators_{};

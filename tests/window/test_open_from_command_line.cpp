@@ -42,12 +42,12 @@ private slots:
         WindowDriver driver;
         driver.ClickLed(15);
         driver.Create();
+        const QString label2 = driver.Label2();
         OpenFromCommandLine(driver.window, path);
         QCOMPARE(driver.report.messages, QStringList{ReadPatternFile(path).message});
         QVERIFY(driver.window.isVisible());
-        // As after a failed load: the list empty; the path shown, the LEDs
-        // and the lines untouched.
-        QCOMPARE(driver.Label2(), StartFolderText());
+        // As after a failed load: the list empty; the path, the LEDs and the lines untouched.
+        QCOMPARE(driver.Label2(), label2);
         QVERIFY(driver.window.List1().empty());
         QCOMPARE(driver.Pattern(), PatternWith({15}));
         QCOMPARE(driver.PanelText(), BuildProgramLines(PatternWith({15})));

@@ -1,0 +1,684 @@
+// Editing the pattern as a person does: undo and redo of every change of
+// the LEDs, strokes of the mouse across the grid, the context menu with its
+// column, row and whole-pattern entries, the program lines copied and
+// pasted through the clipboard, and the question before closing.
+
+#include "WindowDriver.h"
+
+#include "Colours.h"
+#include "Encoding.h"
+#include "ParseProgramLines.h"
+#include "PatternFile.h"
+#include "ProgramLines.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(LedPattern)
+
+namespace {
+
+using Step = std::function<void(WindowDriver&)>;
+
+// The pattern every step of the undo table starts from: four clicks.
+const std::initializer_list<int> StartLeds{1, 15, 29, 120};
+
+void Activate(WindowDriver& driver)
+{
+    driver.window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&driver.window))
+        qFatal("the window was not activated");
+}
+
+// A key as the user presses it: to the focused control, or the window.
+void Press(WindowDriver& driver, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : &driver.window, key, modifiers);
+}
+
+void Undo(WindowDriver& driver)
+{
+    Press(driver, Qt::Key_Z, Qt::ControlModifier);
+}
+
+void Redo(WindowDriver& driver)
+{
+    Press(driver, Qt::Key_Y, Qt::ControlModifier);
+}
+
+QPoint Centre(const QWidget* control)
+{
+    return control->rect().center();
+}
+
+// The pattern's menu as a right-click at `at` (in `control`) opens it.
+QMenu* OpenMenu(WindowDriver& driver, QWidget* control, QPoint at)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &event);
+    auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
+    if (menu == nullptr || !menu->isVisible())
+        return nullptr;
+    return menu;
+}
+
+QMenu* OpenMenuOnLed(WindowDriver& driver, int led)
+{
+    return OpenMenu(driver, driver.Toggle(led), Centre(driver.Toggle(led)));
+}
+
+QAction* Entry(QMenu* menu, const char* name)
+{
+    auto* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+    if (action == nullptr)
+        qFatal("no menu entry %s", name);
+    return action;
+}
+
+// Triggers the entry as a click on it does; the menu closes.
+void Choose(QMenu* menu, const char* name)
+{
+    QAction* action = Entry(menu, name);
+    menu->hide();
+    action->trigger();
+}
+
+// The visible entries in order, "|" for a separator.
+QStringList Entries(const QMenu* menu)
+{
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (action->isVisible())
+            entries.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+    }
+    return entries;
+}
+
+// Whether every toggle and every indicator on screen show `pattern`.
+bool Shows(WindowDriver& driver, const LedPattern& pattern)
+{
+    const QImage shot = driver.window.grab().toImage();
+    for (int led = 1; led <= LedCount; ++led) {
+        const QColor shown = shot.pixelColor(GeometryInWindow(driver.Shape(led)).center());
+        const bool on = pattern[led - 1];
+        if (driver.Toggle(led)->isChecked() != on || shown != (on ? Colours::IndicatorLit : Colours::IndicatorDark))
+            return false;
+    }
+    return true;
+}
+
+void ClickLeds(WindowDriver& driver, std::initializer_list<int> leds)
+{
+    for (int led : leds)
+        driver.ClickLed(led);
+}
+
+// A stroke of the mouse through the centres of `leds`, the first pressed.
+void Stroke(WindowDriver& driver, std::initializer_list<int> leds)
+{
+    const int first = *leds.begin();
+    QTest::mousePress(driver.Toggle(first), Qt::LeftButton, {}, Centre(driver.Toggle(first)));
+    int last = first;
+    for (int led : leds) {
+        if (led != first)
+            QTest::mouseMove(driver.Toggle(led), Centre(driver.Toggle(led)));
+        last = led;
+    }
+    QTest::mouseRelease(driver.Toggle(last), Qt::LeftButton, {}, Centre(driver.Toggle(last)));
+}
+
+void SetClipboard(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString WritePattern(const QTemporaryDir& folder, const LedPattern& pattern)
+{
+    const QString path = folder.filePath(QStringLiteral("muster.LED"));
+    if (!WritePatternFile(path, EncodePattern(pattern).byteList).ok)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QStringList List1(const WindowDriver& driver)
+{
+    QStringList entries;
+    for (const std::string& entry : driver.window.List1())
+        entries.append(QString::fromStdString(entry));
+    return entries;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class WindowEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachStepIsUndoneAndRedone_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<LedPattern>("after");
+
+        const auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            return Step([key, modifiers](WindowDriver& driver) { Press(driver, key, modifiers); });
+        };
+        const auto menuOnLed = [](int led, const char* entry) {
+            return Step([led, entry](WindowDriver& driver) { Choose(OpenMenuOnLed(driver, led), entry); });
+        };
+        const auto load = [](const Step& how) {
+            return Step([how](WindowDriver& driver) {
+                QTemporaryDir folder;
+                driver.dialog.openPaths.enqueue(WritePattern(folder, PatternWith({3, 50})));
+                how(driver);
+            });
+        };
+
+        QTest::newRow("click") << Step([](WindowDriver& driver) { driver.ClickLed(2); })
+                               << PatternWith({1, 2, 15, 29, 120});
+        QTest::newRow("Space on a toggle") << Step([](WindowDriver& driver) {
+            driver.Toggle(2)->setFocus(Qt::TabFocusReason);
+            Press(driver, Qt::Key_Space);
+        }) << PatternWith({1, 2, 15, 29, 120});
+        QTest::newRow("stroke") << Step([](WindowDriver& driver) { Stroke(driver, {2, 3, 4}); })
+                                << PatternWith({1, 2, 3, 4, 15, 29, 120});
+        QTest::newRow("column on") << menuOnLed(15, "ColumnOn")
+                                   << PatternWith({1, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 29, 120});
+        QTest::newRow("column off") << menuOnLed(15, "ColumnOff") << PatternWith({1, 29, 120});
+        QTest::newRow("row on") << menuOnLed(15, "RowOn")
+                                << PatternWith({1, 5, 15, 25, 29, 35, 45, 55, 65, 75, 85, 95, 105, 115, 120});
+        QTest::newRow("row off") << menuOnLed(1, "RowOff") << PatternWith({15, 29, 120});
+        QTest::newRow("invert") << key(Qt::Key_I, Qt::ControlModifier) << [] {
+            LedPattern pattern;
+            pattern.fill(true);
+            for (int led : StartLeds)
+                pattern[led - 1] = false;
+            return pattern;
+        }();
+        QTest::newRow("all on") << menuOnLed(60, "AllOn") << [] {
+            LedPattern pattern;
+            pattern.fill(true);
+            return pattern;
+        }();
+        QTest::newRow("left") << key(Qt::Key_Left, Qt::ControlModifier) << PatternWith({111, 5, 19, 110});
+        QTest::newRow("right") << key(Qt::Key_Right, Qt::ControlModifier) << PatternWith({11, 25, 39, 10});
+        QTest::newRow("up") << key(Qt::Key_Up, Qt::ControlModifier) << PatternWith({10, 14, 28, 119});
+        QTest::newRow("down") << key(Qt::Key_Down, Qt::ControlModifier) << PatternWith({2, 16, 30, 111});
+        QTest::newRow("mirror left-right") << key(Qt::Key_M, Qt::ControlModifier) << PatternWith({111, 105, 99, 10});
+        QTest::newRow("mirror top-bottom")
+            << key(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier) << PatternWith({10, 16, 22, 111});
+        QTest::newRow("clear") << Step([](WindowDriver& driver) { driver.Clear(); }) << LedPattern{};
+        QTest::newRow("load, button") << load([](WindowDriver& driver) { driver.Load(); }) << PatternWith({3, 50});
+        QTest::newRow("load, Ctrl+O") << load(key(Qt::Key_O, Qt::ControlModifier)) << PatternWith({3, 50});
+        QTest::newRow("load, command line") << Step([](WindowDriver& driver) {
+            QTemporaryDir folder;
+            driver.window.LoadFile(WritePattern(folder, PatternWith({3, 50})));
+        }) << PatternWith({3, 50});
+        QTest::newRow("paste") << Step([](WindowDriver& driver) {
+            SetClipboard(QStringLiteral("Leds(1) = 2"));
+            Press(driver, Qt::Key_V, Qt::ControlModifier);
+        }) << PatternWith({2, 15, 29, 120});
+    }
+
+    void eachStepIsUndoneAndRedone()
+    {
+        QFETCH(Step, step);
+        QFETCH(LedPattern, after);
+        WindowDriver driver;
+        Activate(driver);
+        ClickLeds(driver, StartLeds);
+        const LedPattern start = PatternWith(StartLeds);
+
+        step(driver);
+        QVERIFY(Shows(driver, after));
+        Undo(driver);
+        QVERIFY(Shows(driver, start));
+        // The clicks before it are steps of their own, and the chain of
+        // redo leads back through all of them.
+        Undo(driver);
+        QVERIFY(Shows(driver, PatternWith({1, 15, 29})));
+        Redo(driver);
+        QVERIFY(Shows(driver, start));
+        Press(driver, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Shows(driver, after));
+        Redo(driver);
+        QVERIFY(Shows(driver, after));
+    }
+
+    void undoLeavesTheLinesAndTheByteList()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        driver.ClickLed(15);
+        driver.Create();
+        const QStringList list1 = List1(driver);
+        const QString lines = driver.Text3Lines();
+        Undo(driver);
+        QVERIFY(Shows(driver, LedPattern{}));
+        QCOMPARE(List1(driver), list1);
+        QCOMPARE(driver.Text3Lines(), lines);
+        driver.Create();
+        QCOMPARE(driver.PanelText(), BuildProgramLines(LedPattern{}));
+    }
+
+    // Clearing an empty pattern switches no LED: nothing to undo, but the
+    // byte list and the lines are still cleared.
+    void clearOfAnEmptyPatternIsNoStep()
+    {
+        WindowDriver driver;
+        driver.Create();
+        driver.Clear();
+        QVERIFY(driver.window.List1().empty());
+        QCOMPARE(driver.Text3Lines(), QStringLiteral(" "));
+        QMenu* menu = OpenMenu(driver, driver.Named(QStringLiteral("Image1")), QPoint(10, 10));
+        QVERIFY(menu != nullptr);
+        QVERIFY(!Entry(menu, "Undo")->isEnabled());
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+
+    void plainClickSwitchesOneLed()
+    {
+        WindowDriver driver;
+        driver.ClickLed(15);
+        QVERIFY(Shows(driver, PatternWith({15})));
+        driver.ClickLed(15);
+        QVERIFY(Shows(driver, LedPattern{}));
+        // A double click is two clicks.
+        QTest::mouseDClick(driver.Toggle(15), Qt::LeftButton);
+        QVERIFY(Shows(driver, LedPattern{}));
+        QTest::mouseClick(driver.Toggle(15), Qt::LeftButton);
+        QVERIFY(Shows(driver, PatternWith({15})));
+    }
+
+    void strokeSwitchesEveryLedItPasses()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        Stroke(driver, {1, 11, 21, 22, 23});
+        QVERIFY(Shows(driver, PatternWith({1, 11, 21, 22, 23})));
+        // One stroke is one step.
+        Undo(driver);
+        QVERIFY(Shows(driver, LedPattern{}));
+        QMenu* menu = OpenMenuOnLed(driver, 1);
+        QVERIFY(!Entry(menu, "Undo")->isEnabled());
+        QCOMPARE(Entry(menu, "Redo")->text(), QStringLiteral("Wiederholen: LEDs einschalten"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+
+    // One mouse move from LED 1 to LED 10 crosses the whole column.
+    void fastSweepSkipsNoLed()
+    {
+        WindowDriver driver;
+        QAbstractButton* first = driver.Toggle(1);
+        QTest::mousePress(first, Qt::LeftButton, {}, Centre(first));
+        QTest::mouseMove(driver.Toggle(10), Centre(driver.Toggle(10)));
+        QTest::mouseRelease(driver.Toggle(10), Qt::LeftButton, {}, Centre(driver.Toggle(10)));
+        QVERIFY(Shows(driver, PatternWith({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
+    }
+
+    // A stroke from a lit LED switches off, and an LED that is off already
+    // stays off on the way.
+    void strokeFromLitLedSwitchesOff()
+    {
+        WindowDriver driver;
+        ClickLeds(driver, {1, 3, 6});
+        Stroke(driver, {1, 2, 3, 4});
+        QVERIFY(Shows(driver, PatternWith({6})));
+    }
+
+    void menuOffersItsEntriesInOrder()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        // Built only when first needed.
+        QVERIFY(driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu")) == nullptr);
+
+        QMenu* menu = OpenMenuOnLed(driver, 15);
+        QVERIFY(menu != nullptr);
+        const QStringList transforms{QStringLiteral("Invertieren"),
+                                     QStringLiteral("Alle einschalten"),
+                                     QStringLiteral("Nach links verschieben"),
+                                     QStringLiteral("Nach rechts verschieben"),
+                                     QStringLiteral("Nach oben verschieben"),
+                                     QStringLiteral("Nach unten verschieben"),
+                                     QStringLiteral("Spiegeln links–rechts"),
+                                     QStringLiteral("Spiegeln oben–unten")};
+        const QStringList lines{QStringLiteral("Programmzeilen kopieren"), QStringLiteral("Programmzeilen einfügen")};
+        const QString line = QStringLiteral("|");
+        QCOMPARE(Entries(menu), QStringList({QStringLiteral("Rückgängig"), QStringLiteral("Wiederholen"), line,
+                                             QStringLiteral("Spalte 2 einschalten"),
+                                             QStringLiteral("Spalte 2 ausschalten"),
+                                             QStringLiteral("Zeile 5 einschalten"),
+                                             QStringLiteral("Zeile 5 ausschalten"), line})
+                                    + transforms + QStringList{line} + lines);
+        QVERIFY(!Entry(menu, "Undo")->isEnabled());
+        QVERIFY(!Entry(menu, "Redo")->isEnabled());
+        QCOMPARE(Entry(menu, "Invert")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QCOMPARE(Entry(menu, "ShiftDown")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Down));
+        QCOMPARE(Entry(menu, "MirrorTopBottom")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+        QCOMPARE(Entry(menu, "CopyLines")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QCOMPARE(Entry(menu, "PasteLines")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(!menu->isVisible());
+
+        // The grey between the toggles and the picture have no column or row.
+        driver.ClickLed(15);
+        Press(driver, Qt::Key_I, Qt::ControlModifier);
+        QWidget* grid = driver.Named(QStringLiteral("LedGrid"));
+        const QPoint between = driver.Toggle(1)->geometry().bottomRight() + QPoint(2, 2);
+        QVERIFY(grid->childAt(between) == nullptr);
+        menu = OpenMenu(driver, grid, between);
+        QVERIFY(menu != nullptr);
+        QCOMPARE(Entries(menu),
+                 QStringList({QStringLiteral("Rückgängig: Invertieren"), QStringLiteral("Wiederholen"), line})
+                     + transforms + QStringList{line} + lines);
+        QVERIFY(Entry(menu, "Undo")->isEnabled());
+        Choose(menu, "Undo");
+        QVERIFY(Shows(driver, PatternWith({15})));
+
+        menu = OpenMenu(driver, driver.Named(QStringLiteral("Image1")), QPoint(20, 20));
+        QVERIFY(menu != nullptr);
+        QCOMPARE(Entry(menu, "Undo")->text(), QStringLiteral("Rückgängig: LED 15 einschalten"));
+        QCOMPARE(Entry(menu, "Redo")->text(), QStringLiteral("Wiederholen: Invertieren"));
+        QVERIFY(Entry(menu, "Redo")->isEnabled());
+        QVERIFY(!Entry(menu, "ColumnOn")->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+
+    void menuOpensFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+
+    void menuOpensFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        WindowDriver driver;
+        Activate(driver);
+        driver.Toggle(120)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(driver.Toggle(120), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
+        QVERIFY(menu != nullptr && menu->isVisible());
+        QCOMPARE(Entry(menu, "RowOn")->text(), QStringLiteral("Zeile 10 einschalten"));
+        Choose(menu, "ColumnOn");
+        QVERIFY(Shows(driver, PatternWith({111, 112, 113, 114, 115, 116, 117, 118, 119, 120})));
+    }
+
+    // The save writes what the toggles show, also after an undo.
+    void saveAfterUndoWritesTheToggles()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        QTemporaryDir folder;
+        driver.ClickLed(15);
+        driver.ClickLed(20);
+        driver.Create();
+        Undo(driver);
+        const QString path = folder.filePath(QStringLiteral("muster"));
+        driver.dialog.savePaths.enqueue(path);
+        driver.Save();
+        const ReadOutcome read = ReadPatternFile(path + QStringLiteral(".LED"));
+        QVERIFY(read.ok);
+        QCOMPARE(DecodeByteList(read.byteList), PatternWith({15}));
+    }
+
+    void closeQuestionIsAnswered_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("pathChosen");
+        QTest::addColumn<bool>("closes");
+
+        QTest::newRow("save") << int(PatternDialog::CloseAnswer::Save) << true << true;
+        QTest::newRow("save, dialog cancelled") << int(PatternDialog::CloseAnswer::Save) << false << false;
+        QTest::newRow("discard") << int(PatternDialog::CloseAnswer::Discard) << false << true;
+        QTest::newRow("cancel") << int(PatternDialog::CloseAnswer::Cancel) << false << false;
+    }
+
+    void closeQuestionIsAnswered()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, pathChosen);
+        QFETCH(bool, closes);
+        WindowDriver driver;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("muster"));
+        driver.ClickLed(15);
+        driver.dialog.closeAnswer = PatternDialog::CloseAnswer(answer);
+        if (pathChosen)
+            driver.dialog.savePaths.enqueue(path);
+
+        QCOMPARE(driver.window.close(), closes);
+        QCOMPARE(driver.dialog.closeQuestions, 1);
+        QCOMPARE(driver.window.isVisible(), !closes);
+        QCOMPARE(QFileInfo::exists(path + QStringLiteral(".LED")), pathChosen);
+        if (pathChosen)
+            QCOMPARE(DecodeByteList(ReadPatternFile(path + QStringLiteral(".LED")).byteList), PatternWith({15}));
+        if (!closes)
+            QVERIFY(Shows(driver, PatternWith({15})));
+    }
+
+    void closeAsksNothingWhenAFileHoldsTheLeds_data()
+    {
+        QTest::addColumn<Step>("before");
+
+        QTest::newRow("nothing switched") << Step([](WindowDriver&) {});
+        QTest::newRow("switched back by undo") << Step([](WindowDriver& driver) {
+            driver.ClickLed(15);
+            Undo(driver);
+        });
+        QTest::newRow("loaded") << Step([](WindowDriver& driver) {
+            QTemporaryDir folder;
+            driver.window.LoadFile(WritePattern(folder, PatternWith({3, 50})));
+        });
+        QTest::newRow("saved, switched, undone") << Step([](WindowDriver& driver) {
+            QTemporaryDir folder;
+            driver.ClickLed(7);
+            driver.dialog.savePaths.enqueue(folder.filePath(QStringLiteral("muster")));
+            driver.Save();
+            driver.ClickLed(8);
+            Undo(driver);
+        });
+    }
+
+    void closeAsksNothingWhenAFileHoldsTheLeds()
+    {
+        QFETCH(Step, before);
+        WindowDriver driver;
+        Activate(driver);
+        before(driver);
+        QVERIFY(driver.window.close());
+        QCOMPARE(driver.dialog.closeQuestions, 0);
+    }
+
+    void ctrlQClosesAsTheCloseButtonDoes()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        driver.ClickLed(15);
+        driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Cancel;
+        Press(driver, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(driver.dialog.closeQuestions, 1);
+        QVERIFY(driver.window.isVisible());
+        driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Discard;
+        Press(driver, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(driver.dialog.closeQuestions, 2);
+        QVERIFY(!driver.window.isVisible());
+    }
+
+    void copiedLinesComeBackByPaste()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        SetClipboard(QString());
+        ClickLeds(driver, {1, 10, 15, 120});
+        Press(driver, Qt::Key_C, Qt::ControlModifier);
+        // As the create command makes them, and on the clipboard byte for byte.
+        QCOMPARE(driver.window.List1(), EncodePattern(PatternWith({1, 10, 15, 120})).byteList);
+        QCOMPARE(driver.PanelText(), BuildProgramLines(PatternWith({1, 10, 15, 120})));
+        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(),
+                 BuildProgramLines(PatternWith({1, 10, 15, 120})));
+
+        driver.Clear();
+        Press(driver, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(Shows(driver, PatternWith({1, 10, 15, 120})));
+        QCOMPARE(driver.report.messages, QStringList());
+
+        // The menu's entries do the same.
+        driver.Clear();
+        SetClipboard(QString());
+        driver.ClickLed(60);
+        Choose(OpenMenuOnLed(driver, 60), "CopyLines");
+        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), BuildProgramLines(PatternWith({60})));
+        driver.Clear();
+        Choose(OpenMenuOnLed(driver, 1), "PasteLines");
+        QVERIFY(Shows(driver, PatternWith({60})));
+        QMenu* menu = OpenMenuOnLed(driver, 1);
+        QCOMPARE(Entry(menu, "Undo")->text(), QStringLiteral("Rückgängig: Programmzeilen einfügen"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+
+    // Lines out of a larger program: comments and other code are passed
+    // over, and columns the text does not name keep their LEDs.
+    void pasteOfPartOfAProgram()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        ClickLeds(driver, {1, 111, 50});
+        SetClipboard(QStringLiteral("' Herz, Teil 1\r\nDim i As Integer\nREM die zweite Spalte\n"
+                                    "Leds(2) = 16 ' LED 15\r\n\tleds ( 12 )=512\rFor i = 1 To 12\n"));
+        Press(driver, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(Shows(driver, PatternWith({1, 15, 50, 120})));
+        QCOMPARE(driver.report.messages, QStringList());
+    }
+
+    void refusedPasteChangesNothing_data()
+    {
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("no program line") << QStringLiteral("Dim i As Integer\r\nNext i");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("column 13") << QStringLiteral("Leds(1) = 1\r\nLeds(13) = 1");
+        QTest::newRow("column 0") << QStringLiteral("Leds(0) = 1");
+        QTest::newRow("value 1024") << QStringLiteral("Leds(3) = 1024");
+        QTest::newRow("fraction") << QStringLiteral("Leds(3) = 2.5");
+        QTest::newRow("hexadecimal") << QStringLiteral("Leds(3) = &H10");
+        QTest::newRow("negative") << QStringLiteral("Leds(3) = -1");
+        QTest::newRow("same column twice") << QStringLiteral("Leds(4) = 1\nLeds(4) = 2");
+    }
+
+    void refusedPasteChangesNothing()
+    {
+        QFETCH(QString, text);
+        WindowDriver driver;
+        Activate(driver);
+        driver.ClickLed(15);
+        driver.Create();
+        driver.ClickLed(16);
+        const QStringList list1 = List1(driver);
+        const QString lines = driver.Text3Lines();
+        const QString label2 = driver.Label2();
+        SetClipboard(text);
+
+        Press(driver, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(Shows(driver, PatternWith({15, 16})));
+        QCOMPARE(List1(driver), list1);
+        QCOMPARE(driver.Text3Lines(), lines);
+        QCOMPARE(driver.Label2(), label2);
+        const ParsedProgramLines parsed = ParseProgramLines(text.toStdString());
+        QVERIFY(!parsed.ok);
+        QVERIFY(!parsed.message.empty());
+        QCOMPARE(driver.report.messages, QStringList{QString::fromStdString(parsed.message)});
+        // No step: the last one is still the click.
+        QMenu* menu = OpenMenuOnLed(driver, 1);
+        QCOMPARE(Entry(menu, "Undo")->text(), QStringLiteral("Rückgängig: LED 16 einschalten"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+
+    // A text field with the focus keeps its own Ctrl+Z, Ctrl+C and Ctrl+V.
+    void textFieldKeepsItsKeys()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        driver.ClickLed(15);
+        auto* text2 = driver.Named<QLineEdit>(QStringLiteral("Text2"));
+        const QString folder = text2->text();
+        text2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(text2, Qt::Key_End);
+        QTest::keyClicks(text2, QStringLiteral("xy"));
+        QCOMPARE(text2->text(), folder + QStringLiteral("xy"));
+
+        QTest::keyClick(text2, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text2->text(), folder);
+        QVERIFY(Shows(driver, PatternWith({15})));
+
+        text2->selectAll();
+        QTest::keyClick(text2, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), folder);
+        QVERIFY(driver.window.List1().empty());
+
+        SetClipboard(QStringLiteral("Leds(1) = 1"));
+        QTest::keyClick(text2, Qt::Key_End);
+        QTest::keyClick(text2, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text2->text(), folder + QStringLiteral("Leds(1) = 1"));
+        QVERIFY(Shows(driver, PatternWith({15})));
+        QCOMPARE(driver.report.messages, QStringList());
+    }
+
+    void keysWorkWithoutAFocusedControl()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        QTest::keyClick(OpenMenuOnLed(driver, 3), Qt::Key_Escape);
+        driver.ClickLed(15);
+        if (QApplication::focusWidget() != nullptr)
+            QApplication::focusWidget()->clearFocus();
+        QVERIFY(QApplication::focusWidget() == nullptr);
+        Undo(driver);
+        QVERIFY(Shows(driver, LedPattern{}));
+    }
+
+    void ledClickTakesTheFocusFromATextField_data()
+    {
+        QTest::addColumn<bool>("lines");
+        QTest::newRow("Text2") << false;
+        QTest::newRow("Text3") << true;
+    }
+
+    // After a click on an LED the keys act on the pattern again.
+    void ledClickTakesTheFocusFromATextField()
+    {
+        QFETCH(bool, lines);
+        WindowDriver driver;
+        Activate(driver);
+        if (lines)
+            driver.ShowOrHide();
+        QWidget* field = lines ? static_cast<QWidget*>(driver.Text3Field())
+                               : driver.Named<QLineEdit>(QStringLiteral("Text2"));
+        field->setFocus(Qt::TabFocusReason);
+        QVERIFY(field->hasFocus());
+        driver.ClickLed(15);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(driver.Toggle(15)));
+        Undo(driver);
+        // The lines lie over the indicators; hidden again, they show them.
+        if (lines)
+            driver.ShowOrHide();
+        QVERIFY(Shows(driver, LedPattern{}));
+    }
+};
+
+QTEST_MAIN(WindowEditing)
+#include "test_window_editing.moc"

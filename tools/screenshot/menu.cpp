@@ -1,0 +1,120 @@
+// Makes the README's picture of the pattern's context menu, open over the
+// window: a heart lit on the board and moved one column to the right, so
+// the menu offers to take that back.
+//
+//   zelvan_menu_screenshot <picture.png> [scale factor]
+
+#include "FailureReport.h"
+#include "Form1.h"
+#include "PatternDialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+class NoDialog : public PatternDialog {
+public:
+    QString ChooseSavePath(const QString&, const QString&) override { return {}; }
+    QString ChooseOpenPath(const QString&) override { return {}; }
+    bool ConfirmReplace(const QString&) override { return false; }
+    CloseAnswer AskSaveBeforeClosing() override { return CloseAnswer::Discard; }
+};
+
+class NoReport : public FailureReport {
+public:
+    void ReportFailure(const QString&) override {}
+};
+
+// Rows top to bottom, columns left to right, as on the board.
+constexpr std::array<std::string_view, 10> Heart{
+    "..XX....XX..",
+    ".XXXX..XXXX.",
+    "XXXXXXXXXXXX",
+    "XXXXXXXXXXXX",
+    ".XXXXXXXXXX.",
+    "..XXXXXXXX..",
+    "...XXXXXX...",
+    "....XXXX....",
+    ".....XX.....",
+    "............",
+};
+
+QAbstractButton* Led(const Form1& window, int led)
+{
+    return window.findChild<QAbstractButton*>(QStringLiteral("Check%1").arg(led));
+}
+
+// The menu as a right-click on the centre of LED `led` opens it.
+QMenu* OpenMenuOn(Form1& window, int led)
+{
+    QAbstractButton* toggle = Led(window, led);
+    const QPoint centre = toggle->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, toggle->mapToGlobal(centre));
+    QApplication::sendEvent(toggle, &event);
+    return window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s <picture.png> [scale factor]\n", argv[0]);
+        return 2;
+    }
+    // Drawn without a screen, and at the asked scale, so the picture is the
+    // same wherever it is made.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3)
+        qputenv("QT_SCALE_FACTOR", argv[2]);
+    QApplication application(argc, argv);
+
+    NoDialog dialog;
+    NoReport report;
+    Form1 window(dialog, report);
+    window.show();
+    for (std::size_t row = 0; row < Heart.size(); ++row)
+        for (std::size_t column = 0; column < Heart[row].size(); ++column)
+            if (Heart[row][column] == 'X')
+                Led(window, static_cast<int>(column * Heart.size() + row + 1))->click();
+
+    QMenu* menu = OpenMenuOn(window, 35);
+    if (menu == nullptr) {
+        std::fprintf(stderr, "the context menu did not open\n");
+        return 1;
+    }
+    menu->hide();
+    menu->findChild<QAction*>(QStringLiteral("ShiftRight"))->trigger();
+    menu = OpenMenuOn(window, 35);
+    QApplication::processEvents();
+
+    // The menu is a window of its own: both are drawn where they stand on
+    // the screen, on a canvas that holds them both.
+    const QRect windowArea(window.mapToGlobal(QPoint(0, 0)), window.size());
+    const QRect menuArea(menu->pos(), menu->size());
+    const QRect canvasArea = windowArea.united(menuArea);
+    const QPixmap windowShot = window.grab();
+    QPixmap canvas(canvasArea.size() * windowShot.devicePixelRatio());
+    canvas.setDevicePixelRatio(windowShot.devicePixelRatio());
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.drawPixmap(windowArea.topLeft() - canvasArea.topLeft(), windowShot);
+        painter.drawPixmap(menuArea.topLeft() - canvasArea.topLeft(), menu->grab());
+    }
+    if (!canvas.save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

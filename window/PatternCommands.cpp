@@ -1,0 +1,18 @@
+#include "PatternCommands.h"
+
+#include "PatternTransforms.h"
+
+const std::array<PatternCommand, 8> PatternCommands{{
+    {"Invert", "Invertieren", Qt::CTRL | Qt::Key_I, Inverted},
+    {"AllOn", "Alle einschalten", Qt::Key_unknown, [](const LedPattern&) { return AllLit(); }},
+    {"ShiftLeft", "Nach links verschieben", Qt::CTRL | Qt::Key_Left,
+     [](const LedPattern& pattern) { return Shifted(pattern, ShiftDirection::Left); }},
+    {"ShiftRight", "Nach rechts verschieben", Qt::CTRL | Qt::Key_Right,
+     [](const LedPattern& pattern) { return Shifted(pattern, ShiftDirection::Right); }},
+    {"ShiftUp", "Nach oben verschieben", Qt::CTRL | Qt::Key_Up,
+     [](const LedPattern& pattern) { return Shifted(pattern, ShiftDirection::Up); }},
+    {"ShiftDown", "Nach unten verschieben", Qt::CTRL | Qt::Key_Down,
+     [](const LedPattern& pattern) { return Shifted(pattern, ShiftDirection::Down); }},
+    {"MirrorLeftRight", "Spiegeln links–rechts", Qt::CTRL | Qt::Key_M, MirroredLeftRight},
+    {"MirrorTopBottom", "Spiegeln oben–unten", Qt::CTRL | Qt::SHIFT | Qt::Key_M, MirroredTopBottom},
+}};
