@@ -5,8 +5,10 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QList>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -63,18 +65,34 @@ public:
 
     QAccessibleInterface* child(int index) const override
     {
-        const QList<Indicator*> indicators = Indicators();
-        return index >= 0 && index < indicators.size() ? QAccessible::queryAccessibleInterface(indicators.at(index))
-                                                       : nullptr;
+        const std::vector<Indicator*>& indicators = Indicators();
+        return index >= 0 && index < static_cast<int>(indicators.size())
+                   ? QAccessible::queryAccessibleInterface(indicators[static_cast<std::size_t>(index)])
+                   : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child == nullptr ? -1 : static_cast<int>(Indicators().indexOf(qobject_cast<Indicator*>(child->object())));
+        const auto* indicator = child == nullptr ? nullptr : qobject_cast<Indicator*>(child->object());
+        const std::vector<Indicator*>& indicators = Indicators();
+        const auto found = std::find(indicators.begin(), indicators.end(), indicator);
+        return indicator == nullptr || found == indicators.end() ? -1
+                                                                 : static_cast<int>(found - indicators.begin());
     }
 
 private:
-    QList<Indicator*> Indicators() const { return widget()->findChildren<Indicator*>(Qt::FindDirectChildrenOnly); }
+    // Gathered once: a screen reader walking the 120 children asks for each
+    // in turn. Until the picture has its indicators, gathered again.
+    const std::vector<Indicator*>& Indicators() const
+    {
+        if (indicators_.empty())
+            for (QObject* child : widget()->children())
+                if (auto* indicator = qobject_cast<Indicator*>(child))
+                    indicators_.push_back(indicator);
+        return indicators_;
+    }
+
+    mutable std::vector<Indicator*> indicators_;
 };
 
 QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
