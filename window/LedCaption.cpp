@@ -4,13 +4,13 @@
 #include "LedToggle.h"
 #include "WindowFonts.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QStaticText>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
-#include <vector>
 
 namespace {
 
@@ -22,28 +22,40 @@ struct Ink {
     qreal inkMiddle = 0;
 };
 
-std::vector<QStaticText> WidestCaptions()
+QString Caption(int led)
+{
+    return QString::number(led);
+}
+
+// Every LED, or only those whose captions have the most digits, the only
+// ones that can be too wide.
+std::vector<int> Leds(bool widestOnly)
+{
+    std::vector<int> leds;
+    for (int led = 1; led <= LedCount; ++led)
+        if (!widestOnly || Caption(led).size() == Caption(LedCount).size())
+            leds.push_back(led);
+    return leds;
+}
+
+// The captions laid out in `font`: all of them, or only the widest.
+std::vector<QStaticText> LaidOut(const QFont& font, const std::vector<int>& leds)
 {
     std::vector<QStaticText> captions;
-    const int digits = static_cast<int>(QString::number(LedCount).size());
-    for (int led = 1; led <= LedCount; ++led) {
-        const QString caption = QString::number(led);
-        if (caption.size() == digits) {
-            captions.emplace_back(caption);
-            captions.back().setTextFormat(Qt::PlainText);
-        }
+    captions.reserve(leds.size());
+    for (int led : leds) {
+        QStaticText& caption = captions.emplace_back(Caption(led));
+        caption.setTextFormat(Qt::PlainText);
+        caption.prepare(QTransform(), font);
     }
     return captions;
 }
 
-// The ink of all the widest captions drawn over each other where a toggle
-// draws them across, their top at the image's top. The image is wider than
-// a toggle, so that ink beyond its edges is measured too.
-Ink InkOf(const QFont& font, qreal pixelRatio)
+// The ink of the captions drawn over each other where a toggle draws them
+// across, their top at the image's top. The image is wider than a toggle,
+// so that ink beyond its edges is measured too.
+Ink InkOf(const QFont& font, const std::vector<QStaticText>& captions, qreal pixelRatio)
 {
-    static std::vector<QStaticText> captions = WidestCaptions();
-    for (QStaticText& caption : captions)
-        caption.prepare(QTransform(), font);
     const int margin = static_cast<int>(std::ceil(LedToggle::Size().width() * pixelRatio));
     const int height = static_cast<int>(std::ceil(QFontMetricsF(font).height() * pixelRatio)) + 2;
     QImage image(3 * margin, height, QImage::Format_RGB32);
@@ -86,40 +98,50 @@ QRect DeviceCaptionBox(qreal pixelRatio)
     return {topLeft, bottomRight};
 }
 
-// Whether the ink, placed as the toggle places it, stays inside the caption
-// box.
-bool Fits(const Ink& ink, qreal pixelRatio)
+// Where the ink lies in the toggle, placed as the toggle places it.
+QRect Placed(const Ink& ink, qreal pixelRatio)
 {
     const qreal top = LedToggle::CaptionOrigin({}, ink.inkMiddle, pixelRatio).y();
-    return !ink.box.isNull() &&
-           DeviceCaptionBox(pixelRatio).contains(ink.box.translated(0, static_cast<int>(std::lround(top * pixelRatio))));
+    return ink.box.translated(0, static_cast<int>(std::lround(top * pixelRatio)));
+}
+
+// The stretch at which a caption whose unnarrowed advance is `advance`
+// should fit `room`, both in device pixels: narrowing shrinks the ink in
+// proportion, and hinting may widen it by up to half a pixel.
+int StretchFor(qreal advance, int room)
+{
+    return static_cast<int>(100 * (room - 0.5) / std::max(1.0, advance));
 }
 
 LedCaptionLook Fitted(QFont font, qreal pixelRatio)
 {
-    const QSize room = DeviceCaptionBox(pixelRatio).size();
-    Ink ink;
-    for (int pixels = font.pixelSize(); pixels >= SmallestPixels; --pixels) {
+    const QRect room = DeviceCaptionBox(pixelRatio);
+    const std::vector<int> widest = Leds(true);
+    // Each font tried loads a font engine, the dearest part of fitting, so
+    // the first guess comes from the default font's advance, and a miss
+    // guides the next guess by how far the ink overshot.
+    const int defaultPixels = font.pixelSize();
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(Caption(LedCount)) * pixelRatio;
+    for (int pixels = defaultPixels; pixels >= SmallestPixels; --pixels) {
+        const qreal advanceHere = advance * pixels / defaultPixels;
+        int stretch = std::min(100, StretchFor(advanceHere, room.width()));
         font.setPixelSize(pixels);
-        // Unnarrowed as the default font is, so the first measure uses the
-        // default font's own engine instead of loading another one.
-        font.setStretch(QFont::AnyStretch);
-        ink = InkOf(font, pixelRatio);
-        if (Fits(ink, pixelRatio))
-            return {font, ink.inkMiddle};
-        if (ink.box.height() > room.height())
-            continue;
-        // Narrowing shrinks the ink nearly in proportion, so the first
-        // guess mostly fits and few fonts are tried; each costs time.
-        for (int stretch = std::min(99, 100 * room.width() / std::max(1, ink.box.width())); stretch >= Narrowest;
-             --stretch) {
-            font.setStretch(stretch);
-            ink = InkOf(font, pixelRatio);
-            if (Fits(ink, pixelRatio))
-                return {font, ink.inkMiddle};
+        while (stretch >= Narrowest) {
+            font.setStretch(stretch == 100 ? int(QFont::AnyStretch) : stretch);
+            const Ink ink = InkOf(font, LaidOut(font, widest), pixelRatio);
+            // Moved across by whole device pixels so that the ink's middle
+            // is the box's, whatever the rounding of the advance did.
+            const int across = ((room.left() + room.right()) - (ink.box.left() + ink.box.right())) / 2;
+            const QRect placed = Placed(ink, pixelRatio).translated(across, 0);
+            if (!ink.box.isNull() && room.contains(placed))
+                return {font, ink.inkMiddle, across / pixelRatio, LaidOut(font, Leds(false))};
+            // Narrowing does not make it lower.
+            if (ink.box.isNull() || placed.height() > room.height())
+                break;
+            stretch = std::min(stretch - 1, stretch * room.width() / placed.width());
         }
     }
-    return {font, ink.inkMiddle};
+    return {font, 0, 0, LaidOut(font, Leds(false))};
 }
 
 } // namespace

@@ -65,8 +65,6 @@ LedToggle::LedToggle(int led, QWidget* parent)
 {
     setCheckable(true);
     setText(QString::number(led));
-    caption_.setText(text());
-    caption_.setTextFormat(Qt::PlainText);
     setAccessibleName(QStringLiteral("LED %1").arg(led));
     setToolTip(LedToolTip(led));
     setFocusPolicy(Qt::NoFocus);
@@ -129,15 +127,12 @@ void LedToggle::paintEvent(QPaintEvent*)
     // fits at one ratio may be cut at another.
     const qreal pixelRatio = painter.device()->devicePixelRatioF();
     const LedCaptionLook& look = LedCaptionAt(pixelRatio);
-    if (captionLook_ != &look) {
-        caption_.prepare(QTransform(), look.font);
-        captionLook_ = &look;
-    }
+    const QStaticText& text = look.captions[static_cast<std::size_t>(led_ - 1)];
     const QColor caption = led_ <= Colours::LedsWithBlackCaption ? Colours::FirstLedCaptions
                                                                  : QApplication::palette().color(QPalette::ButtonText);
     painter.setPen(caption);
     painter.setFont(look.font);
-    painter.drawStaticText(CaptionOrigin(caption_.size(), look.inkMiddle, pixelRatio), caption_);
+    painter.drawStaticText(CaptionOrigin(text.size(), look.inkMiddle, pixelRatio) + QPointF(look.across, 0), text);
 
     // The keyboard's place, shown once the keyboard has been used.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {

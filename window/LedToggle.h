@@ -5,9 +5,6 @@
 #include <QAbstractButton>
 #include <QPointF>
 #include <QSizeF>
-#include <QStaticText>
-
-struct LedCaptionLook;
 
 // The toggle of one LED (Check1 ... Check120): a red two-state button that
 // stays pressed while its LED is on, captioned with the LED's number. It
@@ -52,9 +49,6 @@ protected:
 
 private:
     int led_;
-    // Laid out again only when painted at another pixel ratio.
-    QStaticText caption_;
-    const LedCaptionLook* captionLook_ = nullptr;
 };
 
 // "LED 15: Spalte 2, Bit 4, Wert 16": where the LED stands in the column
