@@ -1,15 +1,27 @@
+#include "CommandLine.h"
 #include "Form1.h"
 #include "MessageBoxReport.h"
+#include "OpenFromCommandLine.h"
 #include "PatternFileDialog.h"
+#include "QtTexts.h"
 #include "WindowFonts.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
 {
+    // Printing the lines, the help and the version need no display.
+    if (!MayAskForWindow(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        QTranslator qtTexts;
+        InstallGermanQtTexts(qtTexts);
+        CommandLineParser parser;
+        return parser.RunWithoutWindow(parser.Parse(QCoreApplication::arguments()));
+    }
+
+    // Created first, so that Qt takes its own options (-platform, -style ...)
+    // out of the arguments.
     QApplication application(argc, argv);
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.zelvan.Zelvan"));
@@ -20,9 +32,12 @@ int main(int argc, char* argv[])
     // The interface is German, Qt's own dialogs included where their
     // translation is installed.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(&qtTexts);
+    InstallGermanQtTexts(qtTexts);
+
+    CommandLineParser parser;
+    const CommandLine line = parser.Parse(QApplication::arguments());
+    if (line.request != CommandLine::Request::Window)
+        return parser.RunWithoutWindow(line);
 
     PatternFileDialog dialog;
     MessageBoxReport report;
@@ -30,5 +45,6 @@ int main(int argc, char* argv[])
     dialog.SetOwner(&window);
     report.SetOwner(&window);
     window.show();
+    OpenFromCommandLine(window, line.file);
     return application.exec();
 }

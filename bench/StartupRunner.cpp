@@ -5,15 +5,17 @@
 // T, shown with its own ratio to B, is for comparison: the window with text
 // only, the floor of any window that shows text.
 //
-//   bench_startup_runner ROUNDS PROGRAM_A PROGRAM_T PROGRAM_B DISPLAY
+//   bench_startup_runner ROUNDS PROGRAM_A PROGRAM_T PROGRAM_B DISPLAY [COMMAND ARGUMENT...]
 //
-// DISPLAY names where the windows were shown, for the measure column.
+// DISPLAY names where the windows were shown, for the measure column. A
+// COMMAND (a whole process, such as printing a file's program lines) is run
+// in the same turns, A T B C ..., and given one row of its median wall time
+// and peak memory beside B's.
 // Taking the programs in turn keeps a slow phase of the machine from landing
 // on one of them only. Each program runs once untimed first, so all start
 // with warm caches.
 #include "Statistics.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -47,8 +49,9 @@ double Now()
 
 // Exits the runner when the program cannot be started or fails: a run that
 // did not reach its first paint measures nothing.
-Run RunOnce(const char* program)
+Run RunOnce(const std::vector<char*>& command)
 {
+    const char* program = command.front();
     const double start = Now();
     const pid_t child = fork();
     if (child < 0) {
@@ -59,7 +62,7 @@ Run RunOnce(const char* program)
         const int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
-        execl(program, program, static_cast<char*>(nullptr));
+        execv(program, command.data());
         _exit(127);
     }
     int status = 0;
@@ -108,20 +111,23 @@ void PrintRow(const std::string& measure, const char* unit, double a, double t, 
 
 int main(int argc, char* argv[])
 {
-    if (argc != 6 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM_A PROGRAM_T PROGRAM_B DISPLAY\n", argv[0]);
+    if (argc < 6 || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM_A PROGRAM_T PROGRAM_B DISPLAY [COMMAND ARGUMENT...]\n", argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
-    const std::array<const char*, 3> programs{argv[2], argv[3], argv[4]};
+    // Each an argument list for execv, ended by a null pointer.
+    std::vector<std::vector<char*>> commands{{argv[2], nullptr}, {argv[3], nullptr}, {argv[4], nullptr}};
+    if (argc > 6)
+        commands.emplace_back(argv + 6, argv + argc + 1);
     const std::string runs = " (" + std::string(argv[5]) + ", median of " + std::to_string(rounds) + " runs)";
 
-    for (const char* program : programs)
-        RunOnce(program);
-    std::array<std::vector<Run>, 3> runsOf;
+    for (const std::vector<char*>& command : commands)
+        RunOnce(command);
+    std::vector<std::vector<Run>> runsOf(commands.size());
     for (int round = 0; round < rounds; ++round)
-        for (std::size_t at = 0; at < programs.size(); ++at)
-            runsOf[at].push_back(RunOnce(programs[at]));
+        for (std::size_t at = 0; at < commands.size(); ++at)
+            runsOf[at].push_back(RunOnce(commands[at]));
     const Summary a = Summarise(runsOf[0]);
     const Summary t = Summarise(runsOf[1]);
     const Summary b = Summarise(runsOf[2]);
@@ -132,5 +138,22 @@ int main(int argc, char* argv[])
              t.medianCpuMilliseconds, b.medianCpuMilliseconds, false);
     PrintRow("peak resident memory" + runs, "MiB", a.medianPeakMebibytes, t.medianPeakMebibytes,
              b.medianPeakMebibytes, true);
+    if (commands.size() > 3) {
+        const Summary c = Summarise(runsOf[3]);
+        // The command by its file names only, so the row reads the same on every machine.
+        std::string shown = "`";
+        for (int at = 6; at < argc; ++at) {
+            const std::string argument = argv[at];
+            if (at > 6)
+                shown += ' ';
+            shown.append(argument, argument.rfind('/') + 1);
+        }
+        shown += "`";
+        std::printf("| %s, the whole process: start to exit / peak resident memory%s | %.1f ms / %.1f MiB | | "
+                    "%.1f ms / %.1f MiB (window start-up) | %.2f / %.2f | none, for comparison | |\n",
+                    shown.c_str(), runs.c_str(), c.medianMilliseconds, c.medianPeakMebibytes, b.medianMilliseconds,
+                    b.medianPeakMebibytes, c.medianMilliseconds / b.medianMilliseconds,
+                    c.medianPeakMebibytes / b.medianPeakMebibytes);
+    }
     return 0;
 }

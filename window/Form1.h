@@ -38,7 +38,7 @@ public:
     // The byte list (List1) as the commands left it.
     const ByteList& List1() const { return list1_; }
 
-    // Loads the file as "Muster laden" does after its dialog.
+    // Loads the file as the load command does after its dialog (also for a file named at start).
     void LoadFile(const QString& path);
 
 protected:

@@ -2,6 +2,7 @@
 // that once broke a check (and was added to the corpus) keeps passing.
 #include "LineValueCheck.h"
 #include "PatternFileCheck.h"
+#include "ProgramLinesCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,16 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const std::string fault = CheckPatternFileBytes(ReadBytes(path), folder.path());
+        QVERIFY2(fault.empty(), fault.c_str());
+    }
+
+    void programLinesCorpus_data() { AddCorpusRows(QStringLiteral("fuzz_programlines")); }
+
+    void programLinesCorpus()
+    {
+        QFETCH(QString, path);
+        const QByteArray bytes = ReadBytes(path);
+        const std::string fault = CheckProgramLinesText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         QVERIFY2(fault.empty(), fault.c_str());
     }
 

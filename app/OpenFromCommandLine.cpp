@@ -1,0 +1,9 @@
+#include "OpenFromCommandLine.h"
+
+#include "Form1.h"
+
+void OpenFromCommandLine(Form1& window, const QString& file)
+{
+    if (!file.isEmpty())
+        window.LoadFile(file);
+}

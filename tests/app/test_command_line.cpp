@@ -1,0 +1,190 @@
+// The zelvan executable's command line, each case a process of its own: the
+// printed program lines byte for byte, help, version and every wrong use with
+// its exit status.
+#include "Encoding.h"
+#include "PatternFile.h"
+
+#include <QFile>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The window's runs show it offscreen. `withoutDisplay`: no platform and no
+// display of any kind, so that a run which started the GUI fails.
+QProcessEnvironment Environment(bool withoutDisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (withoutDisplay)
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+Finished Run(const QStringList& arguments, bool withoutDisplay)
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment(withoutDisplay));
+    process.start(QStringLiteral(ZELVAN_EXECUTABLE), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    QString saved_;
+    QString allOff_;
+    QString missing_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder_.isValid());
+        saved_ = folder_.filePath(QStringLiteral("saved.LED"));
+        allOff_ = folder_.filePath(QStringLiteral("all-off.LED"));
+        missing_ = folder_.filePath(QStringLiteral("missing.LED"));
+        LedPattern pattern{};
+        for (int led : {1, 10, 15, 120})
+            pattern[led - 1] = true;
+        QVERIFY(WritePatternFile(saved_, EncodePattern(pattern).byteList).ok);
+        QVERIFY(WritePatternFile(allOff_, EncodePattern(LedPattern{}).byteList).ok);
+    }
+
+    void runs_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("withoutDisplay");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("exactOut");     // compared when not null
+        QTest::addColumn<QStringList>("outHolds");
+        QTest::addColumn<QStringList>("errHolds");    // standard error must be empty when this is
+
+        const QString usage = QStringLiteral("--print-lines <DATEI.LED>");
+        QTest::newRow("print a saved file")
+            << QStringList{QStringLiteral("--print-lines"), saved_} << true << 0
+            << QByteArray("Leds(1) = 513\r\nLeds(2) = 16\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
+                          "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
+                          "Leds(11) = 0\r\nLeds(12) = 512\r\n")
+            << QStringList() << QStringList();
+        QTest::newRow("print the all-off file, value after =")
+            << QStringList{QStringLiteral("--print-lines=") + allOff_} << true << 0
+            << QByteArray("Leds(1) = 0\r\nLeds(2) = 0\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
+                          "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
+                          "Leds(11) = 0\r\nLeds(12) = 0\r\n")
+            << QStringList() << QStringList();
+        QTest::newRow("print a missing file")
+            << QStringList{QStringLiteral("--print-lines"), missing_} << true << 1 << QByteArray("")
+            << QStringList() << QStringList{ReadPatternFile(missing_).message + QLatin1Char('\n')};
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << true << 0 << QByteArray()
+                              << QStringList{usage, QStringLiteral("Gibt die zwölf Programmzeilen"),
+                                             QStringLiteral("[DATEI.LED]")}
+                              << QStringList();
+        QTest::newRow("short help") << QStringList{QStringLiteral("-h")} << true << 0 << QByteArray()
+                                    << QStringList{usage} << QStringList();
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << true << 0
+                                 << QByteArray("zelvan 1.0.0\n") << QStringList() << QStringList();
+        QTest::newRow("short version") << QStringList{QStringLiteral("-v")} << true << 0
+                                       << QByteArray("zelvan 1.0.0\n") << QStringList() << QStringList();
+        QTest::newRow("unknown long option")
+            << QStringList{QStringLiteral("--bunt")} << true << 2 << QByteArray("") << QStringList()
+            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("bunt"), usage};
+        QTest::newRow("unknown short option")
+            << QStringList{QStringLiteral("-x")} << false << 2 << QByteArray("") << QStringList()
+            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("x"), usage};
+        QTest::newRow("two files for the window")
+            << QStringList{saved_, allOff_} << false << 2 << QByteArray("") << QStringList()
+            << QStringList{QStringLiteral("zelvan: Das Fenster lädt höchstens eine Musterdatei."), usage};
+        QTest::newRow("print without a file")
+            << QStringList{QStringLiteral("--print-lines")} << true << 2 << QByteArray("") << QStringList()
+            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("--print-lines"), usage};
+        QTest::newRow("print with a second file")
+            << QStringList{QStringLiteral("--print-lines"), saved_, allOff_} << true << 2 << QByteArray("")
+            << QStringList() << QStringList{QStringLiteral("Zu --print-lines gehört genau eine Musterdatei."), usage};
+        QTest::newRow("print two files")
+            << QStringList{QStringLiteral("--print-lines"), saved_, QStringLiteral("--print-lines"), allOff_} << true
+            << 2 << QByteArray("") << QStringList()
+            << QStringList{QStringLiteral("Zu --print-lines gehört genau eine Musterdatei.")};
+    }
+
+    void runs()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, withoutDisplay);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, exactOut);
+        QFETCH(QStringList, outHolds);
+        QFETCH(QStringList, errHolds);
+
+        const Finished run = Run(arguments, withoutDisplay);
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(run.exitCode == exitCode, qPrintable(QStringLiteral("exit %1: %2").arg(run.exitCode).arg(err)));
+        if (!exactOut.isNull())
+            QCOMPARE(run.out, exactOut);
+        for (const QString& part : outHolds)
+            QVERIFY2(QString::fromUtf8(run.out).contains(part), qPrintable(part + QStringLiteral(" not in:\n") + run.out));
+        if (errHolds.isEmpty())
+            QCOMPARE(err, QString());
+        for (const QString& part : errHolds)
+            QVERIFY2(err.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + err));
+    }
+
+    // Qt's own texts of the help (its headings and the built-in options) are
+    // German too where Qt's German translation is installed.
+    void helpInQtsGermanTexts()
+    {
+        const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(translations + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's German translation is not installed");
+        const Finished run = Run({QStringLiteral("--help")}, true);
+        QCOMPARE(run.exitCode, 0);
+        const QString help = QString::fromUtf8(run.out);
+        for (const char* heading : {"Aufruf:", "Optionen:", "Argumente:"})
+            QVERIFY2(help.contains(QString::fromUtf8(heading)), qPrintable(help));
+        QVERIFY2(!help.contains(QStringLiteral("Displays")), qPrintable(help));
+    }
+
+    // A file named from the working folder is reported by its whole path, as
+    // the window shows it after the file dialog.
+    void relativePathFromTheWorkingFolder()
+    {
+        QProcess process;
+        process.setProcessEnvironment(Environment(true));
+        process.setWorkingDirectory(folder_.path());
+        process.start(QStringLiteral(ZELVAN_EXECUTABLE), {QStringLiteral("--print-lines"), QStringLiteral("missing.LED")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), ReadPatternFile(missing_).message + QLatin1Char('\n'));
+    }
+
+    // The message box about a file that cannot be read waits for the user:
+    // the program neither ends nor crashes.
+    void windowStaysOpenOnAMissingFile()
+    {
+        QProcess process;
+        process.setProcessEnvironment(Environment(false));
+        process.start(QStringLiteral(ZELVAN_EXECUTABLE), {missing_});
+        QVERIFY(process.waitForStarted());
+        QVERIFY2(!process.waitForFinished(3000), process.readAllStandardError().constData());
+        process.kill();
+        QVERIFY(process.waitForFinished());
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "test_command_line.moc"
