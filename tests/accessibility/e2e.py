@@ -1,6 +1,7 @@
-"""The real zelvan as a screen reader meets it: LED 15 found by its name
-and pressed by its action, its indicator heard as on, and a pattern loaded
-through the window's own file dialog, whose path the path label then reads.
+"""The real zelvan as a screen reader meets it: started with a pattern file
+on its command line, whose path the path label reads; LED 15 found by its
+name and pressed by its action, its indicator heard as on; and another
+pattern loaded through the window's own file dialog.
 
     python3 e2e.py <zelvan>   (on an X server, in a D-Bus session)
 """
@@ -63,10 +64,9 @@ def application(process):
     return None
 
 
-def pattern_file(folder):
-    """A pattern with LED 1 and LED 120 on."""
-    path = os.path.join(folder, "ECKEN.LED")
-    words = [1] + [0] * 10 + [512]
+def pattern_file(folder, name, words):
+    """A pattern file of twelve column words."""
+    path = os.path.join(folder, name)
     lines = []
     for word in words:
         lines += [" %d" % (word & 255), " %d" % (word >> 8)]
@@ -75,14 +75,28 @@ def pattern_file(folder):
     return path
 
 
+def expect_lit(app, described):
+    """Each indicator heard as described: "an" or "aus"."""
+    for number, lit in described.items():
+        shown = named(app, "Anzeige LED %d" % number).description
+        if shown != lit:
+            sys.exit("Anzeige LED %d: %r where %r was expected" % (number, shown, lit))
+
+
 def main():
     zelvan = sys.argv[1]
     folder = tempfile.mkdtemp()
-    path = pattern_file(folder)
+    # LED 1 and LED 120 on; then LED 2 alone.
+    corners = pattern_file(folder, "ECKEN.LED", [1] + [0] * 10 + [512])
+    second = pattern_file(folder, "ZWEI.LED", [2] + [0] * 11)
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    process = subprocess.Popen([zelvan], env=environment, cwd=folder)
+    process = subprocess.Popen([zelvan, corners], env=environment, cwd=folder)
     try:
         app = wait_for("the zelvan application on the accessibility bus", lambda: application(process))
+
+        # A label is heard by its text: Label2 is the one that reads the path.
+        wait_for("Label2 reading " + corners, lambda: named(app, corners, pyatspi.ROLE_LABEL))
+        expect_lit(app, {1: "an", 2: "aus", 15: "aus", 120: "an"})
 
         led = wait_for('"LED 15"', lambda: named(app, "LED 15"))
         indicator = wait_for('"Anzeige LED 15"', lambda: named(app, "Anzeige LED 15"))
@@ -105,20 +119,16 @@ def main():
             return fields[-1] if fields else None
 
         field = wait_for("the dialog's file name field", file_name_field)
-        field.queryEditableText().setTextContents(path)
+        field.queryEditableText().setTextContents(second)
         open_button = wait_for("the dialog's open button", lambda: next(
             (node for node in walk(dialog) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
              and node.name.replace("&", "") in ("Öffnen", "Open")), None))
         press(open_button, ("Press",))
 
-        # A label is heard by its text: Label2 is the one that reads the path.
-        wait_for("Label2 reading " + path, lambda: named(app, path, pyatspi.ROLE_LABEL))
-        # The file lights LED 1 and LED 120 and nothing else.
-        for number, lit in ((1, "an"), (15, "aus"), (120, "an")):
-            shown = named(app, "Anzeige LED %d" % number).description
-            if shown != lit:
-                sys.exit("Anzeige LED %d after the load: %r" % (number, shown))
-        print("LED 15 pressed and heard, %s loaded and read" % path)
+        wait_for("Label2 reading " + second, lambda: named(app, second, pyatspi.ROLE_LABEL))
+        expect_lit(app, {1: "aus", 2: "an", 15: "aus", 120: "aus"})
+        print("%s opened from the command line, LED 15 pressed and heard, %s loaded through the dialog"
+              % (corners, second))
     finally:
         process.terminate()
         process.wait(10)
