@@ -45,8 +45,9 @@ private slots:
         OpenFromCommandLine(driver.window, path);
         QCOMPARE(driver.report.messages, QStringList{ReadPatternFile(path).message});
         QVERIFY(driver.window.isVisible());
-        // As after a failed load: the path shown, the list empty, the LEDs and lines untouched.
-        QCOMPARE(driver.Label2(), QDir::toNativeSeparators(path));
+        // As after a failed load: the path of a file never read not shown,
+        // the list empty, the LEDs and lines untouched.
+        QCOMPARE(driver.Label2(), StartFolderText());
         QVERIFY(driver.window.List1().empty());
         QCOMPARE(driver.Pattern(), PatternWith({15}));
         QCOMPARE(driver.PanelText(), BuildProgramLines(PatternWith({15})));
