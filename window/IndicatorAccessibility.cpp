@@ -2,12 +2,12 @@
 
 #include "BoardPicture.h"
 #include "Indicator.h"
+#include "LedPattern.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -73,22 +73,24 @@ public:
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto* indicator = child == nullptr ? nullptr : qobject_cast<Indicator*>(child->object());
+        auto* indicator = child == nullptr ? nullptr : qobject_cast<Indicator*>(child->object());
         const std::vector<Indicator*>& indicators = Indicators();
-        const auto found = std::find(indicators.begin(), indicators.end(), indicator);
-        return indicator == nullptr || found == indicators.end() ? -1
-                                                                 : static_cast<int>(found - indicators.begin());
+        // The children stand in the order of their LEDs.
+        const auto index = indicator == nullptr ? indicators.size() : static_cast<std::size_t>(indicator->Led() - 1);
+        return index < indicators.size() && indicators[index] == indicator ? static_cast<int>(index) : -1;
     }
 
 private:
     // Gathered once: a screen reader walking the 120 children asks for each
-    // in turn. Until the picture has its indicators, gathered again.
+    // in turn. Until the picture has all its indicators, gathered again.
     const std::vector<Indicator*>& Indicators() const
     {
-        if (indicators_.empty())
-            for (QObject* child : widget()->children())
-                if (auto* indicator = qobject_cast<Indicator*>(child))
-                    indicators_.push_back(indicator);
+        if (indicators_.size() == LedCount)
+            return indicators_;
+        indicators_.clear();
+        for (QObject* child : widget()->children())
+            if (auto* indicator = qobject_cast<Indicator*>(child))
+                indicators_.push_back(indicator);
         return indicators_;
     }
 
