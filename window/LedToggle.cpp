@@ -15,8 +15,8 @@
 
 namespace {
 
-// The focus ring lies on the first pixels inside the wider frame.
-constexpr int FocusRingInset = LedToggle::OnFrameWidth;
+// The focus ring lies on the first pixels inside the frame.
+constexpr int FocusRingInset = LedToggle::FrameWidth;
 
 // A position in the toggle's pixels moved onto whole device pixels, so that
 // a caption drawn there looks the same as where the fitting measured it.
@@ -116,11 +116,13 @@ void LedToggle::paintEvent(QPaintEvent*)
     const QRect area = rect();
     painter.fillRect(area, Colours::LedToggleFace);
     const bool on = isChecked() || isDown();
+    const QRect inner = area.adjusted(1, 1, -1, -1);
     if (on) {
         DrawRing(painter, area, BevelColours::Dark, BevelColours::Highlight);
-        DrawRing(painter, area.adjusted(1, 1, -1, -1), Colours::LedToggleOnFrame, Colours::LedToggleOnFrame);
+        DrawRing(painter, inner, Colours::LedToggleOnFrame, Colours::LedToggleOnFrame);
     } else {
         DrawRing(painter, area, BevelColours::Highlight, BevelColours::Dark);
+        DrawRing(painter, inner, BevelColours::Light, BevelColours::Shadow);
     }
 
     // Fitted to the pixel ratio the toggle is painted at: a caption that
@@ -137,6 +139,7 @@ void LedToggle::paintEvent(QPaintEvent*)
     // The keyboard's place, shown once the keyboard has been used.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         const QRect ring = area.adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset);
-        DrawRing(painter, ring, Colours::LedFocusRing, Colours::LedFocusRing);
+        const QColor mark = on ? Colours::LedFocusRingSunken : Colours::LedFocusRingRaised;
+        DrawRing(painter, ring, mark, mark);
     }
 }

@@ -10,12 +10,14 @@
 // stays pressed while its LED is on, captioned with the LED's number. It
 // paints itself, so the red is exactly the board's red whatever the style.
 //
-// Off it is raised: a light top and left edge, a black bottom and right
-// edge. On it is sunken: a two-pixel dark frame, light only along its
-// outer bottom and right edge. So the two differ all round the edge, in
-// lightness as much as in colour. The caption stays where it is: three
-// digits need every pixel inside the frame. The keyboard's place is a white
-// ring just inside the wider frame, around the caption.
+// Off it is raised: a two-pixel bevel, white and light grey along its top
+// and left edges, black and grey along its bottom and right. On it is
+// sunken: a two-pixel dark frame, light only along its outer bottom and
+// right edge. So the two differ all round the edge, in lightness as much as
+// in colour. The caption stays where it is: three digits need every pixel
+// inside the frame. The keyboard's place is a ring just inside the frame,
+// around the caption: black on a raised toggle, white on a sunken one, so
+// that it stands out against the red and against the frame beside it.
 //
 // Keyboard: the grid is one Tab stop (LedGrid.h); inside it the arrow keys,
 // Home and End move, Space switches the LED. A click does not take the
@@ -28,10 +30,9 @@ public:
 
     int Led() const { return led_; }
 
-    // The toggle's size, and the frame's width off and on.
+    // The toggle's size, and the width of its frame, off and on.
     static QSize Size();
-    static constexpr int OffFrameWidth = 1;
-    static constexpr int OnFrameWidth = 2;
+    static constexpr int FrameWidth = 2;
     // Where the caption's ink must stay: inside the focus ring, which lies
     // just inside the wider frame.
     static QRect CaptionBox();

@@ -186,7 +186,7 @@ private slots:
             if (on)
                 driver.ClickLed(led);
             const QImage image = Rendered(toggle, scale);
-            const QRect inside = InsideFrame(toggle->size(), on ? 2 : 1, scale);
+            const QRect inside = InsideFrame(toggle->size(), 2, scale);
             const QRect ink = InkIn(image, inside);
             const QString where = QStringLiteral("LED %1: ink %2,%3 to %4,%5 in %6,%7 to %8,%9")
                                       .arg(led)
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), toggle);
         const QImage after = PartOf(driver.window.grab().toImage(), toggle);
 
-        const int frame = on ? 2 : 1;
+        const int frame = 2;
         auto inFrame = [&](int x, int y) {
             return x < frame || y < frame || x >= after.width() - frame || y >= after.height() - frame;
         };
@@ -256,7 +256,7 @@ private slots:
     void textsReadableUnderADarkTheme_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"Label3", "Label1", "Label2", "Text2", "Command1", "Command2", "Command6",
+        for (const char* name : {"Label3", "Label1", "Label2", "Text2", "Text3", "Command1", "Command2", "Command6",
                                  "Command7", "Check121", "Check1", "Check9", "Check15", "Check20"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
@@ -266,6 +266,10 @@ private slots:
         const DesktopPalette dark(DarkDesktop());
         WindowDriver driver;
         driver.ClickLed(9);
+        if (name == QStringLiteral("Text3")) {
+            driver.Create();
+            driver.ShowOrHide();
+        }
         const QImage shot = driver.window.grab().toImage();
         const QWidget* control = driver.Named(name);
         QRect text = control->rect().adjusted(3, 3, -3, -3);
