@@ -16,7 +16,7 @@ build_packages=(
 )
 # What the test suite needs besides.
 test_packages=(
-    xvfb xauth
+    xvfb xauth dbus at-spi2-core python3-pyatspi
     dpkg-dev file desktop-file-utils appstream
     lintian libglib2.0-bin xdg-utils shared-mime-info
     clang libclang-rt-14-dev

@@ -3,6 +3,7 @@
 #include "Indicator.h"
 #include "Layout.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,7 +62,8 @@ void BoardPicture::paintEvent(QPaintEvent* event)
         shown_ = PictureFor(size(), pixelRatio);
     painter.drawImage(0, 0, shown_);
 
-    const QColor border = palette().color(QPalette::WindowText);
+    // The system's window text, not the window's fixed palette.
+    const QColor border = QApplication::palette().color(QPalette::WindowText);
     for (QObject* child : children()) {
         const auto* indicator = qobject_cast<const Indicator*>(child);
         if (indicator != nullptr && event->rect().intersects(indicator->Place()))

@@ -2,7 +2,6 @@
 
 #include "Bevel.h"
 #include "Colours.h"
-#include "OpaqueAfterPolish.h"
 
 #include <QPainter>
 
@@ -15,15 +14,8 @@ constexpr int CaptionMargin = 2;
 } // namespace
 
 CaptionButton::CaptionButton(QWidget* parent)
-    : QAbstractButton(parent)
+    : OpaqueAfterPolish(parent)
 {
-}
-
-bool CaptionButton::event(QEvent* event)
-{
-    const bool handled = QAbstractButton::event(event);
-    KeepOpaqueAfterPolish(*this, *event);
-    return handled;
 }
 
 QRect CaptionButton::CaptionArea() const

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "OpaqueAfterPolish.h"
+
 #include <QAbstractButton>
 
 // A push button whose caption wraps onto further lines, at blanks, when it is
 // wider than the button, instead of being cut. Made checkable it stays
 // pressed while on (Check121).
-class CaptionButton : public QAbstractButton {
+class CaptionButton : public OpaqueAfterPolish<QAbstractButton> {
     Q_OBJECT
 
 public:
@@ -18,6 +20,5 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

@@ -24,6 +24,7 @@
 #include "ProgramLinesPanel.h"
 #include "SaveTarget.h"
 #include "WindowFonts.h"
+#include "WindowPalette.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -61,13 +62,9 @@ Control* Place(Control* control, std::string_view name)
     if (!row.accessibleName.empty())
         control->setAccessibleName(
             QString::fromUtf8(row.accessibleName.data(), static_cast<qsizetype>(row.accessibleName.size())));
+    if (!row.toolTip.empty())
+        control->setToolTip(QString::fromUtf8(row.toolTip.data(), static_cast<qsizetype>(row.toolTip.size())));
     return control;
-}
-
-// The rectangle that holds the first and the last of a grid of controls.
-QRect GridBounds(const TwipRect& first, const TwipRect& last)
-{
-    return ToPixels(first).united(ToPixels(last));
 }
 
 // Runs `run` on any of `keys` while the window is active, unless the
@@ -107,10 +104,14 @@ QString DroppedPatternFile(const QMimeData* data)
 Form1::Form1(PatternDialog& dialog, FailureReport& report, QWidget* parent)
     : QWidget(parent), dialog_(dialog), report_(report)
 {
+    // Before any control exists: a control's accessible interface is made
+    // once, the first time a screen reader or a change asks for it.
+    InstallIndicatorAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(ToPixels(ClientAreaTwips).size());
     setFont(Fonts().standard);
+    setPalette(WindowPalette());
     // The background is painted by paintEvent, in the window's own grey.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
@@ -130,7 +131,6 @@ void Form1::BuildControls()
     // itself, and the program lines above it. The toggles stand in one holder
     // of their grid's size, so the window itself has a dozen children, not 120.
     image1_ = Place(new BoardPicture(this), "Image1");
-    InstallIndicatorAccessibility();
     for (int led = 1; led <= LedCount; ++led) {
         Indicator* indicator = new Indicator(led, ToPixels(IndicatorTwips(led)).translated(-image1_->pos()), image1_);
         indicator->setObjectName(QStringLiteral("Shape%1").arg(led));
@@ -140,14 +140,8 @@ void Form1::BuildControls()
     text3_->hide();
 
     ledGrid_ = new LedGrid(this);
-    ledGrid_->setObjectName(QStringLiteral("LedGrid"));
-    ledGrid_->setGeometry(GridBounds(LedToggleTwips(1), LedToggleTwips(LedCount)));
-    for (int led = 1; led <= LedCount; ++led) {
-        LedToggle* toggle = new LedToggle(led, ledGrid_);
-        toggle->setObjectName(QStringLiteral("Check%1").arg(led));
-        toggle->setGeometry(ToPixels(LedToggleTwips(led)).translated(-ledGrid_->pos()));
-        toggles_[led - 1] = toggle;
-    }
+    for (int led = 1; led <= LedCount; ++led)
+        toggles_[led - 1] = ledGrid_->Toggle(led);
 
     command2_ = Place(new CaptionButton(this), "Command2");
     check121_ = Place(new CaptionButton(this), "Check121");
@@ -162,8 +156,8 @@ void Form1::BuildControls()
     label2_->SetPath(PatternFolderText());
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // Tab goes down the toggle columns from LED 1 to LED 120, then through
-    // the commands in the order of use, then the text fields.
+    // Tab stops at the grid once, on the LED the keyboard was on last, then
+    // goes through the commands in the order of use, then the text fields.
     const std::array<QWidget*, 8> afterTheGrid{toggles_.back(), command1_, check121_, command6_,
                                                 command7_,        command2_, text2_,    text3_};
     for (std::size_t at = 1; at < afterTheGrid.size(); ++at)

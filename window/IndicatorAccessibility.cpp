@@ -2,11 +2,13 @@
 
 #include "BoardPicture.h"
 #include "Indicator.h"
+#include "LedPattern.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QList>
 #include <QWidget>
+
+#include <vector>
 
 namespace {
 
@@ -63,18 +65,36 @@ public:
 
     QAccessibleInterface* child(int index) const override
     {
-        const QList<Indicator*> indicators = Indicators();
-        return index >= 0 && index < indicators.size() ? QAccessible::queryAccessibleInterface(indicators.at(index))
-                                                       : nullptr;
+        const std::vector<Indicator*>& indicators = Indicators();
+        return index >= 0 && index < static_cast<int>(indicators.size())
+                   ? QAccessible::queryAccessibleInterface(indicators[static_cast<std::size_t>(index)])
+                   : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child == nullptr ? -1 : static_cast<int>(Indicators().indexOf(qobject_cast<Indicator*>(child->object())));
+        auto* indicator = child == nullptr ? nullptr : qobject_cast<Indicator*>(child->object());
+        const std::vector<Indicator*>& indicators = Indicators();
+        // The children stand in the order of their LEDs.
+        const auto index = indicator == nullptr ? indicators.size() : static_cast<std::size_t>(indicator->Led() - 1);
+        return index < indicators.size() && indicators[index] == indicator ? static_cast<int>(index) : -1;
     }
 
 private:
-    QList<Indicator*> Indicators() const { return widget()->findChildren<Indicator*>(Qt::FindDirectChildrenOnly); }
+    // Gathered once: a screen reader walking the 120 children asks for each
+    // in turn. Until the picture has all its indicators, gathered again.
+    const std::vector<Indicator*>& Indicators() const
+    {
+        if (indicators_.size() == LedCount)
+            return indicators_;
+        indicators_.clear();
+        for (QObject* child : widget()->children())
+            if (auto* indicator = qobject_cast<Indicator*>(child))
+                indicators_.push_back(indicator);
+        return indicators_;
+    }
+
+    mutable std::vector<Indicator*> indicators_;
 };
 
 QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)

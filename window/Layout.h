@@ -32,24 +32,26 @@ struct FixedControl {
     // For screen readers, where the control has no caption of its own;
     // buttons and labels are known by their text.
     std::string_view accessibleName;
+    // UTF-8; what the control does, and its shortcut where it has one.
+    std::string_view toolTip;
 };
 
 inline constexpr TwipRect ClientAreaTwips{0, 0, 7740, 5580};
 
 // The byte list (List1) is not among them: it is held in memory, never shown.
 inline constexpr std::array<FixedControl, 11> FixedControls{{
-    {"Label3", "Zelvan für die LEDs der Dravik-Platine", {840, 120, 6375, 255}, FontRole::Heading, ""},
-    {"Label1", "LED-Anzeige auf der Platine", {360, 600, 2655, 255}, FontRole::Bold, ""},
-    {"Image1", "", {120, 960, 2955, 2535}, FontRole::Standard, "Bild der Platine"},
-    {"Text3", "", {720, 840, 1935, 3135}, FontRole::Standard, "Programmzeilen"},
-    {"Command2", "Programmzeilen und Muster                         löschen", {120, 4200, 2895, 495}, FontRole::Bold, ""},
-    {"Check121", "Programmzeilen für  Muster anzeigen", {120, 4920, 2895, 495}, FontRole::Bold, ""},
-    {"Command1", "Programmzeilen aus Muster erstellen", {3360, 4200, 1695, 735}, FontRole::Bold, ""},
-    {"Command6", "Muster speichern", {3360, 5040, 1695, 375}, FontRole::Bold, ""},
-    {"Command7", "Muster laden", {5760, 5040, 1815, 375}, FontRole::Bold, ""},
+    {"Label3", "Zelvan für die LEDs der Dravik-Platine", {840, 120, 6375, 255}, FontRole::Heading, "", ""},
+    {"Label1", "LED-Anzeige auf der Platine", {360, 600, 2655, 255}, FontRole::Bold, "", ""},
+    {"Image1", "", {120, 960, 2955, 2535}, FontRole::Standard, "Bild der Platine", ""},
+    {"Text3", "", {720, 840, 1935, 3135}, FontRole::Standard, "Programmzeilen", ""},
+    {"Command2", "Programmzeilen und Muster                         löschen", {120, 4200, 2895, 495}, FontRole::Bold, "", "Alle LEDs ausschalten und die Programmzeilen leeren"},
+    {"Check121", "Programmzeilen für  Muster anzeigen", {120, 4920, 2895, 495}, FontRole::Bold, "", "Programmzeilen über dem Bild der Platine zeigen oder verbergen"},
+    {"Command1", "Programmzeilen aus Muster erstellen", {3360, 4200, 1695, 735}, FontRole::Bold, "", "Die zwölf Programmzeilen aus dem Muster schreiben"},
+    {"Command6", "Muster speichern", {3360, 5040, 1695, 375}, FontRole::Bold, "", "Muster speichern (Strg+S)"},
+    {"Command7", "Muster laden", {5760, 5040, 1815, 375}, FontRole::Bold, "", "Muster laden (Strg+O)"},
     // Text2 and Label2 start with the pattern folder (PatternFolder.h).
-    {"Text2", "", {5280, 4200, 2295, 285}, FontRole::Bold, "Musterordner"},
-    {"Label2", "", {5280, 4560, 2295, 255}, FontRole::Bold, ""},
+    {"Text2", "", {5280, 4200, 2295, 285}, FontRole::Bold, "Musterordner", "Ordner, in dem die Dialoge zum Speichern und Laden beginnen"},
+    {"Label2", "", {5280, 4560, 2295, 255}, FontRole::Bold, "", ""},
 }};
 
 // The row of the table for a control; the name must be one of the table's.

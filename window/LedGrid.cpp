@@ -1,7 +1,8 @@
 #include "LedGrid.h"
 
 #include "Colours.h"
-#include "WindowFonts.h"
+#include "Layout.h"
+#include "LedToggle.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,9 +10,28 @@
 LedGrid::LedGrid(QWidget* parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("LedGrid"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Set here once: each toggle inherits it.
-    setFont(Fonts().ledCaption);
+    setGeometry(ToPixels(LedToggleTwips(1)).united(ToPixels(LedToggleTwips(LedCount))));
+    for (int led = 1; led <= LedCount; ++led) {
+        auto* toggle = new LedToggle(led, this);
+        toggle->setObjectName(QStringLiteral("Check%1").arg(led));
+        toggle->setGeometry(ToPixels(LedToggleTwips(led)).translated(-pos()));
+        toggles_[led - 1] = toggle;
+    }
+    tabStop_ = toggles_.front();
+    tabStop_->setFocusPolicy(Qt::TabFocus);
+}
+
+void LedGrid::FocusLed(int led)
+{
+    LedToggle* next = Toggle(led);
+    next->setFocusPolicy(Qt::TabFocus);
+    next->setFocus(Qt::OtherFocusReason);
+    if (next != tabStop_) {
+        tabStop_->setFocusPolicy(Qt::NoFocus);
+        tabStop_ = next;
+    }
 }
 
 void LedGrid::paintEvent(QPaintEvent* event)

@@ -3,19 +3,26 @@
 #include "Bevel.h"
 #include "Colours.h"
 #include "Layout.h"
+#include "LedCaption.h"
+#include "LedGrid.h"
 #include "LedPattern.h"
-#include "OpaqueAfterPolish.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
-const QColor OnFrame{64, 0, 0};
+// The focus ring lies on the first pixels inside the frame.
+constexpr int FocusRingInset = LedToggle::FrameWidth;
 
-QSize ToggleSize()
+// A position in the toggle's pixels moved onto whole device pixels, so that
+// a caption drawn there looks the same as where the fitting measured it.
+qreal OnDevicePixel(qreal position, qreal pixelRatio)
 {
-    return ToPixels(LedToggleTwips(1)).size();
+    return std::round(position * pixelRatio) / pixelRatio;
 }
 
 } // namespace
@@ -30,10 +37,11 @@ QString LedToolTip(int led)
         .arg(1 << row);
 }
 
-int NeighbourLed(int led, int key)
+int LedAfterKey(int led, int key, Qt::KeyboardModifiers modifiers)
 {
     const int column = ColumnOfLed(led);
     const int row = RowOfLed(led);
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
     switch (key) {
     case Qt::Key_Up:
         return row > 0 ? LedAt(column, row - 1) : led;
@@ -43,57 +51,62 @@ int NeighbourLed(int led, int key)
         return column > 1 ? LedAt(column - 1, row) : led;
     case Qt::Key_Right:
         return column < ColumnCount ? LedAt(column + 1, row) : led;
+    case Qt::Key_Home:
+        return control ? 1 : LedAt(1, row);
+    case Qt::Key_End:
+        return control ? LedCount : LedAt(ColumnCount, row);
     default:
-        return led;
+        return 0;
     }
 }
 
 LedToggle::LedToggle(int led, QWidget* parent)
-    : QAbstractButton(parent), led_(led)
+    : OpaqueAfterPolish(parent), led_(led)
 {
     setCheckable(true);
     setText(QString::number(led));
-    caption_.setText(text());
-    caption_.setTextFormat(Qt::PlainText);
     setAccessibleName(QStringLiteral("LED %1").arg(led));
     setToolTip(LedToolTip(led));
-    caption_.prepare(QTransform(), font());
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::NoFocus);
 }
 
-bool LedToggle::event(QEvent* event)
+QSize LedToggle::Size()
 {
-    const bool handled = QAbstractButton::event(event);
-    KeepOpaqueAfterPolish(*this, *event);
-    return handled;
+    return ToPixels(LedToggleTwips(1)).size();
 }
 
-int LedToggle::CaptionRoom()
+QRect LedToggle::CaptionBox()
 {
-    return ToggleSize().width() - 2;
+    const int inset = FocusRingInset + 1;
+    return QRect(QPoint(0, 0), Size()).adjusted(inset, inset, -inset, -inset);
+}
+
+QPointF LedToggle::CaptionOrigin(const QSizeF& size, qreal inkMiddle, qreal pixelRatio)
+{
+    const QSizeF toggle = Size();
+    return {OnDevicePixel((toggle.width() - size.width()) / 2, pixelRatio),
+            OnDevicePixel(toggle.height() / 2 - inkMiddle, pixelRatio)};
 }
 
 QSize LedToggle::sizeHint() const
 {
-    return ToggleSize();
+    return Size();
 }
 
 void LedToggle::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) {
+    // Any key shows where the keyboard is, the very first one too.
+    if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
+    }
+    const int next = LedAfterKey(led_, event->key(), event->modifiers());
+    if (next == 0) {
         QAbstractButton::keyPressEvent(event);
         return;
     }
-    const int next = NeighbourLed(led_, key);
-    if (next != led_ && parentWidget() != nullptr) {
-        auto* neighbour = parentWidget()->findChild<LedToggle*>(QStringLiteral("Check%1").arg(next),
-                                                                Qt::FindDirectChildrenOnly);
-        if (neighbour != nullptr) {
-            window()->setAttribute(Qt::WA_KeyboardFocusChange);
-            neighbour->setFocus(Qt::TabFocusReason);
-        }
-    }
+    if (auto* grid = qobject_cast<LedGrid*>(parentWidget()))
+        grid->FocusLed(next);
     event->accept();
 }
 
@@ -102,27 +115,31 @@ void LedToggle::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect area = rect();
     painter.fillRect(area, Colours::LedToggleFace);
-    // Off: raised. On: sunken, with a dark frame inside that tells a pressed
-    // toggle at a glance while the face stays red.
     const bool on = isChecked() || isDown();
+    const QRect inner = area.adjusted(1, 1, -1, -1);
     if (on) {
         DrawRing(painter, area, BevelColours::Dark, BevelColours::Highlight);
-        DrawRing(painter, area.adjusted(1, 1, -1, -1), OnFrame, OnFrame);
+        DrawRing(painter, inner, Colours::LedToggleOnFrame, Colours::LedToggleOnFrame);
     } else {
-        DrawRing(painter, area, BevelColours::Highlight, BevelColours::Shadow);
+        DrawRing(painter, area, BevelColours::Highlight, BevelColours::Dark);
+        DrawRing(painter, inner, BevelColours::Light, BevelColours::Shadow);
     }
 
+    // Fitted to the pixel ratio the toggle is painted at: a caption that
+    // fits at one ratio may be cut at another.
+    const qreal pixelRatio = painter.device()->devicePixelRatioF();
+    const LedCaptionLook& look = LedCaptionAt(pixelRatio);
+    const QStaticText& text = look.captions[static_cast<std::size_t>(led_ - 1)];
     const QColor caption = led_ <= Colours::LedsWithBlackCaption ? Colours::FirstLedCaptions
-                                                                 : palette().color(QPalette::ButtonText);
+                                                                 : QApplication::palette().color(QPalette::ButtonText);
     painter.setPen(caption);
-    painter.setFont(font());
-    const QSizeF captionSize = caption_.size();
-    painter.drawStaticText(QPointF((area.width() - captionSize.width()) / 2, (area.height() - captionSize.height()) / 2),
-                           caption_);
+    painter.setFont(look.font);
+    painter.drawStaticText(CaptionOrigin(text.size(), look.inkMiddle, pixelRatio) + QPointF(look.across, 0), text);
 
-    // The keyboard's place, shown once the keyboard has moved it.
+    // The keyboard's place, shown once the keyboard has been used.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        painter.setPen(QPen(caption, 1, Qt::DotLine));
-        painter.drawRect(area.adjusted(2, 2, -3, -3));
+        const QRect ring = area.adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset);
+        const QColor mark = on ? Colours::LedFocusRingSunken : Colours::LedFocusRingRaised;
+        DrawRing(painter, ring, mark, mark);
     }
 }

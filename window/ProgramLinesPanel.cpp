@@ -8,10 +8,10 @@
 
 namespace {
 
-class LinesField : public QPlainTextEdit {
+class LinesField : public OpaqueAfterPolish<QPlainTextEdit> {
 public:
     explicit LinesField(QWidget* parent)
-        : QPlainTextEdit(parent)
+        : OpaqueAfterPolish(parent)
     {
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
@@ -19,14 +19,6 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setTabChangesFocus(true);
         setAcceptDrops(false);
-    }
-
-protected:
-    bool event(QEvent* event) override
-    {
-        const bool handled = QPlainTextEdit::event(event);
-        KeepOpaqueAfterPolish(*this, *event);
-        return handled;
     }
 };
 

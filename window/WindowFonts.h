@@ -10,8 +10,8 @@
 struct WindowFonts {
     QFont heading;     // 9.75 pt bold
     QFont bold;        // 8.25 pt bold
-    QFont standard;    // 8.25 pt, the window's default font
-    QFont ledCaption;  // the default font, narrowed until "120" fits an LED toggle
+    QFont standard;    // 8.25 pt, the window's default font; the LED captions
+                       // are fitted from it (LedCaption.h)
 
     const QFont& For(FontRole role) const;
 };

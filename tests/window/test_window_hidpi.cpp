@@ -4,6 +4,7 @@
 
 #include "WindowDriver.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
@@ -68,8 +69,8 @@ private slots:
         // pixels 386 to 399 and its border lies on 384, 385 and 400, 401.
         QCOMPARE(shot.pixelColor(393, 441), QColor(255, 0, 0));
         QCOMPARE(shot.pixelColor(386, 434), QColor(255, 0, 0));
-        QCOMPARE(shot.pixelColor(385, 441), driver.window.palette().color(QPalette::WindowText));
-        QCOMPARE(shot.pixelColor(400, 441), driver.window.palette().color(QPalette::WindowText));
+        QCOMPARE(shot.pixelColor(385, 441), QApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(shot.pixelColor(400, 441), QApplication::palette().color(QPalette::WindowText));
         // The toggle's face, just inside its doubled frame.
         QCOMPARE(shot.pixelColor(2 * 488 + 5, 2 * 248 + 5), QColor(255, 0, 0));
     }

@@ -1,5 +1,5 @@
 // The window without a mouse: accessible names for screen readers, the
-// toggles' tooltips, Tab through the grid and the commands, the arrow keys
+// tooltips, the grid as one Tab stop among the commands, the keys that move
 // inside the grid and Space to switch an LED.
 
 #include "WindowDriver.h"
@@ -118,21 +118,61 @@ private slots:
         QCOMPARE(driver.Toggle(led)->toolTip(), tip);
     }
 
-    void tabGoesDownTheColumnsThenThroughTheCommands()
+    void commandsTellWhatTheyDo_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("Command1") << "Command1" << QStringLiteral("Die zwölf Programmzeilen aus dem Muster schreiben");
+        QTest::newRow("Check121") << "Check121"
+                                  << QStringLiteral("Programmzeilen über dem Bild der Platine zeigen oder verbergen");
+        QTest::newRow("Command6") << "Command6" << QStringLiteral("Muster speichern (Strg+S)");
+        QTest::newRow("Command7") << "Command7" << QStringLiteral("Muster laden (Strg+O)");
+        QTest::newRow("Command2") << "Command2"
+                                  << QStringLiteral("Alle LEDs ausschalten und die Programmzeilen leeren");
+        QTest::newRow("Text2") << "Text2"
+                               << QStringLiteral("Ordner, in dem die Dialoge zum Speichern und Laden beginnen");
+    }
+    void commandsTellWhatTheyDo()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, tip);
+        WindowDriver driver;
+        QCOMPARE(driver.Named(name)->toolTip(), tip);
+    }
+
+    // Tab stops once at the grid, on the LED the keyboard was on last, then
+    // goes through the commands in the order of use and the text fields.
+    void theGridIsOneTabStop_data()
+    {
+        QTest::addColumn<QList<int>>("moves");
+        QTest::addColumn<QString>("focusedInGrid");
+        QTest::newRow("at start") << QList<int>{} << "Check1";
+        QTest::newRow("after moving inside") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down} << "Check13";
+        QTest::newRow("in the last column") << QList<int>{Qt::Key_End, Qt::Key_Down} << "Check112";
+    }
+    void theGridIsOneTabStop()
+    {
+        QFETCH(QList<int>, moves);
+        QFETCH(QString, focusedInGrid);
         WindowDriver driver;
         Activate(driver);
         QCOMPARE(FocusedName(), QStringLiteral("Check1"));
-        for (int led = 2; led <= LedCount; ++led) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(FocusedName(), QStringLiteral("Check%1").arg(led));
-        }
-        for (const char* name : {"Command1", "Check121", "Command6", "Command7", "Command2", "Text2", "Check1"}) {
+        for (int key : moves)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(FocusedName(), focusedInGrid);
+        for (const char* name : {"Command1", "Check121", "Command6", "Command7", "Command2", "Text2"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(FocusedName(), QString::fromLatin1(name));
         }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedName(), focusedInGrid);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedName(), QStringLiteral("Command1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(FocusedName(), focusedInGrid);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(FocusedName(), QStringLiteral("Text2"));
+        QCOMPARE(driver.Pattern(), LedPattern{});
     }
 
     void shownProgramLinesAreReachedToo()
@@ -145,32 +185,50 @@ private slots:
         QCOMPARE(FocusedName(), QStringLiteral("Text3"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusedName(), QStringLiteral("Check1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(FocusedName(), QStringLiteral("Text3"));
     }
 
-    void arrowKeysMoveToTheNeighbouringLed_data()
+    void keysMoveInsideTheGrid_data()
     {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("to");
-        QTest::newRow("up") << 15 << int(Qt::Key_Up) << 14;
-        QTest::newRow("down") << 15 << int(Qt::Key_Down) << 16;
-        QTest::newRow("left") << 15 << int(Qt::Key_Left) << 5;
-        QTest::newRow("right") << 15 << int(Qt::Key_Right) << 25;
-        QTest::newRow("down at the bottom") << 10 << int(Qt::Key_Down) << 10;
-        QTest::newRow("up at the top") << 11 << int(Qt::Key_Up) << 11;
-        QTest::newRow("left at the left edge") << 7 << int(Qt::Key_Left) << 7;
-        QTest::newRow("right at the right edge") << 117 << int(Qt::Key_Right) << 117;
-        QTest::newRow("right into the last column") << 101 << int(Qt::Key_Right) << 111;
+        const int none = Qt::NoModifier;
+        const int control = Qt::ControlModifier;
+        QTest::newRow("up") << 15 << int(Qt::Key_Up) << none << 14;
+        QTest::newRow("down") << 15 << int(Qt::Key_Down) << none << 16;
+        QTest::newRow("left") << 15 << int(Qt::Key_Left) << none << 5;
+        QTest::newRow("right") << 15 << int(Qt::Key_Right) << none << 25;
+        QTest::newRow("down at the bottom") << 10 << int(Qt::Key_Down) << none << 10;
+        QTest::newRow("up at the top") << 11 << int(Qt::Key_Up) << none << 11;
+        QTest::newRow("left at the left edge") << 7 << int(Qt::Key_Left) << none << 7;
+        QTest::newRow("right at the right edge") << 117 << int(Qt::Key_Right) << none << 117;
+        QTest::newRow("right into the last column") << 101 << int(Qt::Key_Right) << none << 111;
+        QTest::newRow("Home: first of the row") << 45 << int(Qt::Key_Home) << none << 5;
+        QTest::newRow("End: last of the row") << 45 << int(Qt::Key_End) << none << 115;
+        QTest::newRow("End on the last column") << 120 << int(Qt::Key_End) << none << 120;
+        QTest::newRow("Ctrl+Home: LED 1") << 78 << int(Qt::Key_Home) << control << 1;
+        QTest::newRow("Ctrl+End: LED 120") << 78 << int(Qt::Key_End) << control << 120;
+        QTest::newRow("Ctrl+End from LED 1") << 1 << int(Qt::Key_End) << control << 120;
     }
-    void arrowKeysMoveToTheNeighbouringLed()
+    void keysMoveInsideTheGrid()
     {
         QFETCH(int, from);
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         QFETCH(int, to);
         WindowDriver driver;
         Activate(driver);
-        driver.Toggle(from)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(driver.Toggle(from), Qt::Key(key));
+        // There by the keyboard, as a person would get there.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+        for (int column = 1; column < ColumnOfLed(from); ++column)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        for (int row = 0; row < RowOfLed(from); ++row)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(FocusedName(), QStringLiteral("Check%1").arg(from));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(FocusedName(), QStringLiteral("Check%1").arg(to));
         QCOMPARE(driver.Pattern(), LedPattern{});
     }

@@ -216,18 +216,6 @@ private slots:
         QVERIFY(metrics.height() <= room.height());
     }
 
-    void ledCaptionsFitTheirToggles()
-    {
-        WindowDriver driver;
-        for (int led = 1; led <= LedCount; ++led) {
-            const QAbstractButton* toggle = driver.Toggle(led);
-            const QFontMetrics metrics(toggle->font());
-            // Inside the toggle's outer ring.
-            QVERIFY2(metrics.horizontalAdvance(toggle->text()) <= toggle->width() - 2, qPrintable(toggle->text()));
-            QVERIFY(metrics.height() <= toggle->height() - 2);
-        }
-    }
-
     // The widest lines there are, twelve of them, fit the panel unwrapped.
     void programLinesFitThePanel()
     {
@@ -254,7 +242,8 @@ private slots:
         QCOMPARE(PartOf(shot, driver.Toggle(1)).pixelColor(3, 3), Lit);
         QCOMPARE(PartOf(shot, driver.Toggle(2)).pixelColor(3, 3), Lit);
 
-        const QColor border = driver.window.palette().color(QPalette::WindowText);
+        // The system's window text, whatever the window's own palette.
+        const QColor border = QApplication::palette().color(QPalette::WindowText);
         for (int led : {1, 2}) {
             const QImage shape = PartOf(shot, driver.Shape(led));
             QCOMPARE(shape.size(), QSize(9, 9));

@@ -1,7 +1,9 @@
-// Makes the README's pictures of the window: a heart lit on the board, its
-// program lines created and shown.
+// Makes the README's pictures of the window: a heart lit on the board, so
+// that pressed and raised toggles stand side by side, its program lines
+// created, and the keyboard on one LED of the grid. With "dark" the desktop
+// has a dark theme, which the window's fixed colours do not follow.
 //
-//   zelvan_screenshot <picture.png> [scale factor]
+//   zelvan_screenshot <picture.png> [scale factor] [dark]
 
 #include "FailureReport.h"
 #include "Form1.h"
@@ -9,7 +11,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPalette>
 #include <QPixmap>
+#include <QKeyEvent>
 
 #include <array>
 #include <cstdio>
@@ -49,20 +53,42 @@ void Click(const Form1& window, const QString& name)
     window.findChild<QAbstractButton*>(name)->click();
 }
 
+// A key pressed and let go where the keyboard is.
+void Press(Qt::Key key)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    }
+}
+
+// A desktop theme with light text on dark grounds.
+QPalette DarkDesktop()
+{
+    QPalette palette(QColor(53, 53, 53));
+    palette.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    palette.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    palette.setColor(QPalette::Text, QColor(240, 240, 240));
+    palette.setColor(QPalette::Base, QColor(30, 30, 30));
+    return palette;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s <picture.png> [scale factor]\n", argv[0]);
+    if (argc < 2 || argc > 4 || (argc == 4 && std::string_view(argv[3]) != "dark")) {
+        std::fprintf(stderr, "usage: %s <picture.png> [scale factor] [dark]\n", argv[0]);
         return 2;
     }
     // Drawn without a screen, and at the asked scale, so the picture is the
     // same wherever it is made.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3)
+    if (argc >= 3)
         qputenv("QT_SCALE_FACTOR", argv[2]);
     QApplication application(argc, argv);
+    if (argc == 4)
+        QApplication::setPalette(DarkDesktop());
 
     NoDialog dialog;
     NoReport report;
@@ -73,7 +99,10 @@ int main(int argc, char* argv[])
             if (Heart[row][column] == 'X')
                 Click(window, QStringLiteral("Check%1").arg(column * Heart.size() + row + 1));
     Click(window, QStringLiteral("Command1"));
-    Click(window, QStringLiteral("Check121"));
+    window.activateWindow();
+    QApplication::processEvents();
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+        Press(key);
 
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -1,0 +1,137 @@
+"""The real zelvan as a screen reader meets it: started with a pattern file
+on its command line, whose path the path label reads; LED 15 found by its
+name and pressed by its action, its indicator heard as on; and another
+pattern loaded through the window's own file dialog.
+
+    python3 e2e.py <zelvan>   (on an X server, in a D-Bus session)
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+TIMEOUT = 30.0
+
+
+def wait_for(what, find):
+    """The first non-empty result of find(), retried until the timeout."""
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        try:
+            found = find()
+        except Exception:  # the tree changes under us while it is walked
+            found = None
+        if found:
+            return found
+        time.sleep(0.2)
+    sys.exit("not found in time: " + what)
+
+
+def walk(node):
+    yield node
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def named(root, name, role=None):
+    for node in walk(root):
+        if node.name == name and (role is None or node.getRole() == role):
+            return node
+    return None
+
+
+def press(node, names):
+    action = node.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index) in names:
+            action.doAction(index)
+            return
+    sys.exit("%s has no action of %s" % (node.name, names))
+
+
+def application(process):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.get_process_id() == process.pid:
+            return app
+    return None
+
+
+def pattern_file(folder, name, words):
+    """A pattern file of twelve column words."""
+    path = os.path.join(folder, name)
+    lines = []
+    for word in words:
+        lines += [" %d" % (word & 255), " %d" % (word >> 8)]
+    with open(path, "wb") as file:
+        file.write(("\r\n".join(lines) + "\r\n\r\n").encode("ascii"))
+    return path
+
+
+def expect_lit(app, described):
+    """Each indicator heard as described: "an" or "aus"."""
+    for number, lit in described.items():
+        shown = named(app, "Anzeige LED %d" % number).description
+        if shown != lit:
+            sys.exit("Anzeige LED %d: %r where %r was expected" % (number, shown, lit))
+
+
+def main():
+    zelvan = sys.argv[1]
+    folder = tempfile.mkdtemp()
+    # LED 1 and LED 120 on; then LED 2 alone.
+    corners = pattern_file(folder, "ECKEN.LED", [1] + [0] * 10 + [512])
+    second = pattern_file(folder, "ZWEI.LED", [2] + [0] * 11)
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    process = subprocess.Popen([zelvan, corners], env=environment, cwd=folder)
+    try:
+        app = wait_for("the zelvan application on the accessibility bus", lambda: application(process))
+
+        # A label is heard by its text: Label2 is the one that reads the path.
+        wait_for("Label2 reading " + corners, lambda: named(app, corners, pyatspi.ROLE_LABEL))
+        expect_lit(app, {1: "an", 2: "aus", 15: "aus", 120: "an"})
+
+        led = wait_for('"LED 15"', lambda: named(app, "LED 15"))
+        indicator = wait_for('"Anzeige LED 15"', lambda: named(app, "Anzeige LED 15"))
+        if indicator.description != "aus":
+            sys.exit("Anzeige LED 15 before the press: %r" % indicator.description)
+        press(led, ("Toggle", "Press"))
+        wait_for('"Anzeige LED 15" described "an"', lambda: indicator.description == "an")
+        if not led.getState().contains(pyatspi.STATE_CHECKED):
+            sys.exit("LED 15 is not checked after its press")
+
+        load = wait_for('"Muster laden"', lambda: named(app, "Muster laden", pyatspi.ROLE_PUSH_BUTTON))
+        press(load, ("Press",))
+        dialog = wait_for("the load dialog", lambda: named(app, "Muster laden", pyatspi.ROLE_DIALOG))
+
+        def file_name_field():
+            fields = [node for node in walk(dialog)
+                      if node.getRole() == pyatspi.ROLE_TEXT
+                      and node.getState().contains(pyatspi.STATE_EDITABLE)
+                      and node.getState().contains(pyatspi.STATE_SHOWING)]
+            return fields[-1] if fields else None
+
+        field = wait_for("the dialog's file name field", file_name_field)
+        field.queryEditableText().setTextContents(second)
+        open_button = wait_for("the dialog's open button", lambda: next(
+            (node for node in walk(dialog) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+             and node.name.replace("&", "") in ("Öffnen", "Open")), None))
+        press(open_button, ("Press",))
+
+        wait_for("Label2 reading " + second, lambda: named(app, second, pyatspi.ROLE_LABEL))
+        expect_lit(app, {1: "aus", 2: "an", 15: "aus", 120: "aus"})
+        print("%s opened from the command line, LED 15 pressed and heard, %s loaded through the dialog"
+              % (corners, second))
+    finally:
+        process.terminate()
+        process.wait(10)
+
+
+main()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QStaticText>
+
+#include <vector>
+
+// How the LED toggles' captions are drawn at one device pixel ratio: the
+// window's default font, narrowed, and made smaller only if narrowing is not
+// enough, until the ink of every three-digit caption stays inside the
+// toggle's caption box (LedToggle::CaptionBox). Glyphs are rendered at each
+// ratio on its own device pixels, so a font that fits at one ratio may be
+// cut at another: each ratio has its own, fitted the first time a toggle is
+// painted at it and kept for the whole run.
+struct LedCaptionLook {
+    QFont font;
+    // From a caption's top down to the middle of its digits' ink.
+    qreal inkMiddle = 0;
+    // How far every caption moves right of where its advance would centre
+    // it, so that the widest captions' ink stands in the middle: a whole
+    // number of device pixels.
+    qreal across = 0;
+    // The caption of LED n at n - 1, laid out in `font` once for all
+    // toggles.
+    std::vector<QStaticText> captions;
+};
+
+// Valid for the whole run; the same object each time for one ratio.
+const LedCaptionLook& LedCaptionAt(qreal pixelRatio);
