@@ -5,48 +5,21 @@
 //
 //   zelvan_screenshot <picture.png> [scale factor] [dark]
 
-#include "FailureReport.h"
 #include "Form1.h"
-#include "PatternDialog.h"
+#include "QtTexts.h"
+#include "ShotScene.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPalette>
 #include <QPixmap>
+#include <QTranslator>
 #include <QKeyEvent>
 
-#include <array>
 #include <cstdio>
 #include <string_view>
 
 namespace {
-
-class NoDialog : public PatternDialog {
-public:
-    QString ChooseSavePath(const QString&, const QString&) override { return {}; }
-    QString ChooseOpenPath(const QString&) override { return {}; }
-    bool ConfirmReplace(const QString&) override { return false; }
-    CloseAnswer AskSaveBeforeClosing() override { return CloseAnswer::Discard; }
-};
-
-class NoReport : public FailureReport {
-public:
-    void ReportFailure(const QString&) override {}
-};
-
-// Rows top to bottom, columns left to right, as on the board.
-constexpr std::array<std::string_view, 10> Heart{
-    "..XX....XX..",
-    ".XXXX..XXXX.",
-    "XXXXXXXXXXXX",
-    "XXXXXXXXXXXX",
-    ".XXXXXXXXXX.",
-    "..XXXXXXXX..",
-    "...XXXXXX...",
-    "....XXXX....",
-    ".....XX.....",
-    "............",
-};
 
 void Click(const Form1& window, const QString& name)
 {
@@ -87,6 +60,8 @@ int main(int argc, char* argv[])
     if (argc >= 3)
         qputenv("QT_SCALE_FACTOR", argv[2]);
     QApplication application(argc, argv);
+    QTranslator qtTexts;
+    InstallGermanQtTexts(qtTexts);
     if (argc == 4)
         QApplication::setPalette(DarkDesktop());
 
@@ -94,10 +69,7 @@ int main(int argc, char* argv[])
     NoReport report;
     Form1 window(dialog, report);
     window.show();
-    for (std::size_t row = 0; row < Heart.size(); ++row)
-        for (std::size_t column = 0; column < Heart[row].size(); ++column)
-            if (Heart[row][column] == 'X')
-                Click(window, QStringLiteral("Check%1").arg(column * Heart.size() + row + 1));
+    LightHeart(window);
     Click(window, QStringLiteral("Command1"));
     window.activateWindow();
     QApplication::processEvents();

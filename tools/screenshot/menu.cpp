@@ -4,9 +4,9 @@
 //
 //   zelvan_menu_screenshot <picture.png> [scale factor]
 
-#include "FailureReport.h"
 #include "Form1.h"
-#include "PatternDialog.h"
+#include "QtTexts.h"
+#include "ShotScene.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,39 +15,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QTranslator>
 
-#include <array>
 #include <cstdio>
-#include <string_view>
 
 namespace {
-
-class NoDialog : public PatternDialog {
-public:
-    QString ChooseSavePath(const QString&, const QString&) override { return {}; }
-    QString ChooseOpenPath(const QString&) override { return {}; }
-    bool ConfirmReplace(const QString&) override { return false; }
-    CloseAnswer AskSaveBeforeClosing() override { return CloseAnswer::Discard; }
-};
-
-class NoReport : public FailureReport {
-public:
-    void ReportFailure(const QString&) override {}
-};
-
-// Rows top to bottom, columns left to right, as on the board.
-constexpr std::array<std::string_view, 10> Heart{
-    "..XX....XX..",
-    ".XXXX..XXXX.",
-    "XXXXXXXXXXXX",
-    "XXXXXXXXXXXX",
-    ".XXXXXXXXXX.",
-    "..XXXXXXXX..",
-    "...XXXXXX...",
-    "....XXXX....",
-    ".....XX.....",
-    "............",
-};
 
 QAbstractButton* Led(const Form1& window, int led)
 {
@@ -78,15 +50,14 @@ int main(int argc, char* argv[])
     if (argc == 3)
         qputenv("QT_SCALE_FACTOR", argv[2]);
     QApplication application(argc, argv);
+    QTranslator qtTexts;
+    InstallGermanQtTexts(qtTexts);
 
     NoDialog dialog;
     NoReport report;
     Form1 window(dialog, report);
     window.show();
-    for (std::size_t row = 0; row < Heart.size(); ++row)
-        for (std::size_t column = 0; column < Heart[row].size(); ++column)
-            if (Heart[row][column] == 'X')
-                Led(window, static_cast<int>(column * Heart.size() + row + 1))->click();
+    LightHeart(window);
 
     QMenu* menu = OpenMenuOn(window, 35);
     if (menu == nullptr) {

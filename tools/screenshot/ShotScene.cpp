@@ -1,0 +1,35 @@
+#include "ShotScene.h"
+
+#include "Form1.h"
+
+#include <QAbstractButton>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Rows top to bottom, columns left to right, as on the board.
+constexpr std::array<std::string_view, 10> Heart{
+    "..XX....XX..",
+    ".XXXX..XXXX.",
+    "XXXXXXXXXXXX",
+    "XXXXXXXXXXXX",
+    ".XXXXXXXXXX.",
+    "..XXXXXXXX..",
+    "...XXXXXX...",
+    "....XXXX....",
+    ".....XX.....",
+    "............",
+};
+
+} // namespace
+
+void LightHeart(Form1& window)
+{
+    for (std::size_t row = 0; row < Heart.size(); ++row)
+        for (std::size_t column = 0; column < Heart[row].size(); ++column)
+            if (Heart[row][column] == 'X')
+                window.findChild<QAbstractButton*>(QStringLiteral("Check%1").arg(column * Heart.size() + row + 1))
+                    ->click();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "FailureReport.h"
+#include "PatternDialog.h"
+
+class Form1;
+
+// What the pictures of the window are made with: a dialog that chooses
+// nothing and a report that shows nothing, so no modal window can open.
+class NoDialog : public PatternDialog {
+public:
+    QString ChooseSavePath(const QString&, const QString&) override { return {}; }
+    QString ChooseOpenPath(const QString&) override { return {}; }
+    bool ConfirmReplace(const QString&) override { return false; }
+    CloseAnswer AskSaveBeforeClosing() override { return CloseAnswer::Discard; }
+};
+
+class NoReport : public FailureReport {
+public:
+    void ReportFailure(const QString&) override {}
+};
+
+// Lights a heart on the board by clicking its LEDs, so that pressed and
+// raised toggles stand side by side.
+void LightHeart(Form1& window);
