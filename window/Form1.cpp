@@ -19,6 +19,7 @@
 #include "PatternDialog.h"
 #include "PatternFile.h"
 #include "PathLabel.h"
+#include "PatternDrop.h"
 #include "PatternFolder.h"
 #include "ProgramLines.h"
 #include "ProgramLinesPanel.h"
@@ -36,12 +37,10 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
-#include <QUrl>
 
 #include <string>
 
@@ -85,18 +84,6 @@ QString Utf8(std::string_view text)
 QString ShownPath(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// The one local .LED file that a drag carries, or an empty text.
-QString DroppedPatternFile(const QMimeData* data)
-{
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
-        return {};
-    const QUrl url = data->urls().constFirst();
-    if (!url.isLocalFile())
-        return {};
-    const QString path = url.toLocalFile();
-    return path.endsWith(QString::fromLatin1(PatternSuffix), Qt::CaseInsensitive) ? path : QString();
 }
 
 } // namespace
@@ -378,23 +365,16 @@ void Form1::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), Colours::WindowBackground);
 }
 
-// A dropped file is only ever copied from: its program must never delete it
-// as after a move.
 void Form1::dragEnterEvent(QDragEnterEvent* event)
 {
-    if ((event->possibleActions() & Qt::CopyAction) && !DroppedPatternFile(event->mimeData()).isEmpty()) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    }
+    AcceptPatternDrop(*event);
 }
 
 void Form1::dropEvent(QDropEvent* event)
 {
-    const QString path = DroppedPatternFile(event->mimeData());
-    if (!(event->possibleActions() & Qt::CopyAction) || path.isEmpty())
+    const QString path = AcceptPatternDrop(*event);
+    if (path.isEmpty())
         return;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
     // Loaded once the drop has returned: a failure's message box must not
     // hold up the program the file came from.
     QTimer::singleShot(0, this, [this, path] { LoadFile(path); });
