@@ -52,17 +52,16 @@ template <typename Control>
 Control* Place(Control* control, std::string_view name)
 {
     const FixedControl& row = FixedControlNamed(name);
-    control->setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
+    control->setObjectName(Utf8(row.name));
     control->setGeometry(ToPixels(row.twips));
     control->setFont(Fonts().For(row.font));
-    const QString text = QString::fromUtf8(row.textAtStart.data(), static_cast<qsizetype>(row.textAtStart.size()));
+    const QString text = Utf8(row.textAtStart);
     if constexpr (requires { control->setText(text); })
         control->setText(text);
     if (!row.accessibleName.empty())
-        control->setAccessibleName(
-            QString::fromUtf8(row.accessibleName.data(), static_cast<qsizetype>(row.accessibleName.size())));
+        control->setAccessibleName(Utf8(row.accessibleName));
     if (!row.toolTip.empty())
-        control->setToolTip(QString::fromUtf8(row.toolTip.data(), static_cast<qsizetype>(row.toolTip.size())));
+        control->setToolTip(Utf8(row.toolTip));
     return control;
 }
 
@@ -74,11 +73,6 @@ void OnKeys(QWidget* window, std::initializer_list<QKeyCombination> keys, Run ru
     auto* shortcut = new QShortcut(window);
     shortcut->setKeys(QList<QKeySequence>(keys.begin(), keys.end()));
     QObject::connect(shortcut, &QShortcut::activated, window, run);
-}
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString ShownPath(const QString& path)
@@ -127,8 +121,6 @@ void Form1::BuildControls()
     text3_->hide();
 
     ledGrid_ = new LedGrid(this);
-    for (int led = 1; led <= LedCount; ++led)
-        toggles_[led - 1] = ledGrid_->Toggle(led);
 
     command2_ = Place(new CaptionButton(this), "Command2");
     check121_ = Place(new CaptionButton(this), "Check121");
@@ -145,7 +137,7 @@ void Form1::BuildControls()
 
     // Tab stops at the grid once, on the LED the keyboard was on last, then
     // goes through the commands in the order of use, then the text fields.
-    const std::array<QWidget*, 8> afterTheGrid{toggles_.back(), command1_, check121_, command6_,
+    const std::array<QWidget*, 8> afterTheGrid{ledGrid_->Toggle(LedCount), command1_, check121_, command6_,
                                                 command7_,        command2_, text2_,    text3_};
     for (std::size_t at = 1; at < afterTheGrid.size(); ++at)
         setTabOrder(afterTheGrid[at - 1], afterTheGrid[at]);
@@ -154,33 +146,31 @@ void Form1::BuildControls()
 void Form1::ConnectCommands()
 {
     for (int led = 1; led <= LedCount; ++led)
-        connect(toggles_[led - 1], &QAbstractButton::toggled, indicators_[led - 1], &Indicator::SetLit);
+        connect(ledGrid_->Toggle(led), &QAbstractButton::toggled, indicators_[led - 1], &Indicator::SetLit);
     connect(check121_, &QAbstractButton::toggled, text3_, &QWidget::setVisible);
     connect(command1_, &QAbstractButton::clicked, this, &Form1::CreateProgramLines);
     connect(command2_, &QAbstractButton::clicked, this, &Form1::Clear);
     connect(command6_, &QAbstractButton::clicked, this, &Form1::SavePattern);
     connect(command7_, &QAbstractButton::clicked, this, &Form1::LoadPattern);
 
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, command6_,
-            &QAbstractButton::click);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, command7_,
-            &QAbstractButton::click);
+    OnKeys(this, {Qt::CTRL | Qt::Key_S}, [this] { command6_->click(); });
+    OnKeys(this, {Qt::CTRL | Qt::Key_O}, [this] { command7_->click(); });
 }
 
 void Form1::ConnectEditing()
 {
-    edits_ = new PatternEdits([this](const LedPattern& pattern) { SetToggles(pattern); }, this);
-    new LedStroke(*ledGrid_, toggles_,
+    edits_ = new PatternEdits([this](const LedPattern& pattern) { ledGrid_->SetPattern(pattern); }, this);
+    new LedStroke(*ledGrid_,
                   [this](const LedPattern& before, const LedPattern& after, const QString& name) {
                       edits_->Apply(before, after, name);
                   },
                   this);
     // The mouse goes through the stroke; this is the keyboard's Space.
-    for (LedToggle* toggle : toggles_) {
-        connect(toggle, &QAbstractButton::clicked, this, [this, led = toggle->Led()](bool on) {
-            LedPattern before = TogglePattern();
+    for (int led = 1; led <= LedCount; ++led) {
+        connect(ledGrid_->Toggle(led), &QAbstractButton::clicked, this, [this, led](bool on) {
+            LedPattern before = ledGrid_->Pattern();
             before[led - 1] = !on;
-            edits_->Apply(before, TogglePattern(), SwitchStepName(led, on));
+            edits_->Apply(before, ledGrid_->Pattern(), SwitchStepName(led, on));
         });
     }
     menu_ = new PatternMenu(edits_->Steps(),
@@ -200,21 +190,6 @@ void Form1::ConnectEditing()
     OnKeys(this, {CloseKey}, [this] { close(); });
 }
 
-LedPattern Form1::TogglePattern() const
-{
-    LedPattern pattern{};
-    for (int led = 1; led <= LedCount; ++led)
-        pattern[led - 1] = toggles_[led - 1]->isChecked();
-    return pattern;
-}
-
-void Form1::SetToggles(const LedPattern& pattern)
-{
-    // A toggle whose state changes reports it, and its indicator follows.
-    for (int led = 1; led <= LedCount; ++led)
-        toggles_[led - 1]->setChecked(pattern[led - 1]);
-}
-
 void Form1::ShowProgramLines(const LedPattern& pattern)
 {
     text3_->SetText(QString::fromStdString(BuildProgramLines(pattern)));
@@ -222,7 +197,7 @@ void Form1::ShowProgramLines(const LedPattern& pattern)
 
 void Form1::CreateProgramLines()
 {
-    const LedPattern pattern = TogglePattern();
+    const LedPattern pattern = ledGrid_->Pattern();
     list1_ = EncodePattern(pattern).byteList;
     ShowProgramLines(pattern);
 }
@@ -247,7 +222,7 @@ bool Form1::SavePattern()
     // The file holds what the toggles show: when the byte list no longer
     // describes them, the lines are created first. Applied only once the
     // file is written, so that a failed save changes nothing.
-    const LedPattern pattern = TogglePattern();
+    const LedPattern pattern = ledGrid_->Pattern();
     const bool recreate = DecodeByteList(list1_) != pattern;
     const ByteList written = recreate ? EncodePattern(pattern).byteList : list1_;
     const WriteOutcome outcome = WritePatternFile(target.path, written);
@@ -293,7 +268,7 @@ void Form1::ReadPattern(const QString& path)
     currentFile_ = path;
     list1_ = std::move(outcome.byteList);
     const LedPattern loaded = DecodeByteList(list1_);
-    edits_->Apply(TogglePattern(), loaded, QStringLiteral("Muster laden"));
+    edits_->Apply(ledGrid_->Pattern(), loaded, QStringLiteral("Muster laden"));
     closeGuard_.Filed(loaded);
     // The lines come from the toggles, so bits that decoding ignored do not
     // appear; the byte list keeps the file's lines as read.
@@ -302,14 +277,14 @@ void Form1::ReadPattern(const QString& path)
 
 void Form1::Edit(const QString& name, const std::function<LedPattern(const LedPattern&)>& edit)
 {
-    const LedPattern before = TogglePattern();
+    const LedPattern before = ledGrid_->Pattern();
     edits_->Apply(before, edit(before), name);
 }
 
 void Form1::CopyLines()
 {
     CreateProgramLines();
-    PutLinesOnClipboard(BuildProgramLines(TogglePattern()));
+    PutLinesOnClipboard(BuildProgramLines(ledGrid_->Pattern()));
 }
 
 void Form1::PasteLines()
@@ -325,7 +300,7 @@ void Form1::PasteLines()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (closeGuard_.MayClose(TogglePattern(), dialog_, [this] { return SavePattern(); }))
+    if (closeGuard_.MayClose(ledGrid_->Pattern(), dialog_, [this] { return SavePattern(); }))
         event->accept();
     else
         event->ignore();

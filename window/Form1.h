@@ -14,7 +14,6 @@ class CaptionButton;
 class FailureReport;
 class Indicator;
 class LedGrid;
-class LedToggle;
 class PathLabel;
 class PatternDialog;
 class PatternEdits;
@@ -65,8 +64,6 @@ private:
     void ConnectCommands();
     void ConnectEditing();
 
-    LedPattern TogglePattern() const;
-    void SetToggles(const LedPattern& pattern);
     void ShowProgramLines(const LedPattern& pattern);
 
     void CreateProgramLines();
@@ -89,7 +86,6 @@ private:
     PatternEdits* edits_ = nullptr;
     PatternMenu* menu_ = nullptr;
 
-    std::array<LedToggle*, LedCount> toggles_{};
     std::array<Indicator*, LedCount> indicators_{};
     BoardPicture* image1_ = nullptr;
     LedGrid* ledGrid_ = nullptr;

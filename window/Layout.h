@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 #include <array>
 #include <string_view>
@@ -53,6 +54,12 @@ inline constexpr std::array<FixedControl, 11> FixedControls{{
     {"Text2", "", {5280, 4200, 2295, 285}, FontRole::Bold, "Musterordner", "Ordner, in dem die Dialoge zum Speichern und Laden beginnen"},
     {"Label2", "", {5280, 4560, 2295, 255}, FontRole::Bold, "", ""},
 }};
+
+// A text of the window's tables (UTF-8) as Qt keeps it.
+inline QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The row of the table for a control; the name must be one of the table's.
 const FixedControl& FixedControlNamed(std::string_view name);

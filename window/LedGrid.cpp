@@ -23,6 +23,20 @@ LedGrid::LedGrid(QWidget* parent)
     tabStop_->setFocusPolicy(Qt::TabFocus);
 }
 
+LedPattern LedGrid::Pattern() const
+{
+    LedPattern pattern{};
+    for (int led = 1; led <= LedCount; ++led)
+        pattern[led - 1] = Toggle(led)->isChecked();
+    return pattern;
+}
+
+void LedGrid::SetPattern(const LedPattern& pattern)
+{
+    for (int led = 1; led <= LedCount; ++led)
+        Toggle(led)->setChecked(pattern[led - 1]);
+}
+
 void LedGrid::FocusLed(int led)
 {
     LedToggle* next = Toggle(led);

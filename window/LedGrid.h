@@ -24,6 +24,11 @@ public:
 
     LedToggle* Toggle(int led) const { return toggles_[led - 1]; }
 
+    // The pattern the toggles show. Setting it switches only the toggles
+    // whose state changes; each reports it, and its indicator follows.
+    LedPattern Pattern() const;
+    void SetPattern(const LedPattern& pattern);
+
     // Gives LED `led` the keyboard and makes it the grid's Tab stop.
     void FocusLed(int led);
 

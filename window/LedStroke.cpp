@@ -1,5 +1,6 @@
 #include "LedStroke.h"
 
+#include "LedGrid.h"
 #include "LedToggle.h"
 #include "PatternEdits.h"
 
@@ -25,11 +26,11 @@ bool TextFieldHasFocus()
 
 } // namespace
 
-LedStroke::LedStroke(QWidget& grid, std::span<LedToggle* const, LedCount> toggles, Finish finish, QObject* parent)
-    : QObject(parent), grid_(grid), toggles_(toggles), finish_(std::move(finish))
+LedStroke::LedStroke(LedGrid& grid, Finish finish, QObject* parent)
+    : QObject(parent), grid_(grid), finish_(std::move(finish))
 {
-    for (LedToggle* toggle : toggles_)
-        toggle->installEventFilter(this);
+    for (int led = 1; led <= LedCount; ++led)
+        grid_.Toggle(led)->installEventFilter(this);
 }
 
 bool LedStroke::eventFilter(QObject* watched, QEvent* event)
@@ -71,7 +72,7 @@ void LedStroke::Begin(LedToggle& toggle, QPoint inGrid)
 {
     if (TextFieldHasFocus())
         toggle.setFocus(Qt::MouseFocusReason);
-    before_ = Shown();
+    before_ = grid_.Pattern();
     on_ = !toggle.isChecked();
     active_ = true;
     last_ = inGrid;
@@ -92,7 +93,7 @@ void LedStroke::SweepTo(QPoint inGrid)
 void LedStroke::End()
 {
     active_ = false;
-    const LedPattern after = Shown();
+    const LedPattern after = grid_.Pattern();
     int switched = 0;
     int led = 0;
     for (int at = 0; at < LedCount; ++at) {
@@ -106,15 +107,8 @@ void LedStroke::End()
 
 LedToggle* LedStroke::ToggleAt(QPoint inGrid) const
 {
-    const auto found = std::find_if(toggles_.begin(), toggles_.end(),
-                                    [inGrid](const LedToggle* toggle) { return toggle->geometry().contains(inGrid); });
-    return found == toggles_.end() ? nullptr : *found;
-}
-
-LedPattern LedStroke::Shown() const
-{
-    LedPattern pattern{};
-    for (int at = 0; at < LedCount; ++at)
-        pattern[at] = toggles_[at]->isChecked();
-    return pattern;
+    for (int led = 1; led <= LedCount; ++led)
+        if (grid_.Toggle(led)->geometry().contains(inGrid))
+            return grid_.Toggle(led);
+    return nullptr;
 }

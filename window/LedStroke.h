@@ -7,10 +7,9 @@
 #include <QString>
 
 #include <functional>
-#include <span>
 
+class LedGrid;
 class LedToggle;
-class QWidget;
 
 // The mouse over the LED grid: a press on a toggle switches its LED, and
 // while the button is held every toggle the pointer passes over takes the
@@ -27,8 +26,8 @@ class LedStroke : public QObject {
 public:
     using Finish = std::function<void(const LedPattern& before, const LedPattern& after, const QString& name)>;
 
-    // The toggles stand in `grid`; `finish` is told each stroke once it ends.
-    LedStroke(QWidget& grid, std::span<LedToggle* const, LedCount> toggles, Finish finish, QObject* parent);
+    // `finish` is told each stroke over `grid` once it ends.
+    LedStroke(LedGrid& grid, Finish finish, QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,10 +37,8 @@ private:
     void SweepTo(QPoint inGrid);
     void End();
     LedToggle* ToggleAt(QPoint inGrid) const;
-    LedPattern Shown() const;
 
-    QWidget& grid_;
-    std::span<LedToggle* const, LedCount> toggles_;
+    LedGrid& grid_;
     Finish finish_;
 
     bool active_ = false;

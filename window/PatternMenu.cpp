@@ -1,5 +1,6 @@
 #include "PatternMenu.h"
 
+#include "Layout.h"
 #include "PatternCommands.h"
 #include "PatternTransforms.h"
 
@@ -11,11 +12,6 @@
 #include <utility>
 
 namespace {
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Shown beside the entry only: the window's own shortcuts do the work, so
 // the menu's entries never compete with them.

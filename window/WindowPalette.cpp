@@ -1,5 +1,6 @@
 #include "WindowPalette.h"
 
+#include "Bevel.h"
 #include "Colours.h"
 
 QPalette WindowPalette()
@@ -16,11 +17,11 @@ QPalette WindowPalette()
     set(QPalette::Highlight, Colours::SelectionBackground);
     set(QPalette::HighlightedText, Colours::SelectedText);
     // The bevel shades of a style's frames, as the window's own bevels.
-    set(QPalette::Light, QColor(255, 255, 255));
-    set(QPalette::Midlight, QColor(223, 223, 223));
+    set(QPalette::Light, BevelColours::Highlight);
+    set(QPalette::Midlight, BevelColours::Light);
     set(QPalette::Mid, QColor(160, 160, 160));
-    set(QPalette::Dark, QColor(128, 128, 128));
-    set(QPalette::Shadow, QColor(0, 0, 0));
+    set(QPalette::Dark, BevelColours::Shadow);
+    set(QPalette::Shadow, BevelColours::Dark);
     for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(QPalette::Disabled, text, Colours::DisabledText);
     return palette;
