@@ -53,6 +53,33 @@ BoardPicture::BoardPicture(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void BoardPicture::PlaceIndicators()
+{
+    for (int led = 1; led <= LedCount; ++led) {
+        auto* indicator = new Indicator(led, ToPixels(IndicatorTwips(led)).translated(-pos()), this);
+        indicator->setObjectName(QStringLiteral("Shape%1").arg(led));
+        indicators_[led - 1] = indicator;
+    }
+}
+
+void BoardPicture::SetPattern(const LedPattern& pattern)
+{
+    for (int led = 1; led <= LedCount; ++led)
+        indicators_[led - 1]->SetLit(pattern[led - 1]);
+}
+
+int BoardPicture::LedAt(QPoint point) const
+{
+    // Half the space between two indicators on each side of one.
+    const QRect first = indicators_[0]->Place();
+    const int margin = (indicators_[1]->Place().top() - first.top() - first.height()) / 2;
+    for (const Indicator* indicator : indicators_) {
+        if (indicator->Place().adjusted(-margin, -margin, margin, margin).contains(point))
+            return indicator->Led();
+    }
+    return 0;
+}
+
 void BoardPicture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -64,9 +91,8 @@ void BoardPicture::paintEvent(QPaintEvent* event)
 
     // The system's window text, not the window's fixed palette.
     const QColor border = QApplication::palette().color(QPalette::WindowText);
-    for (QObject* child : children()) {
-        const auto* indicator = qobject_cast<const Indicator*>(child);
-        if (indicator != nullptr && event->rect().intersects(indicator->Place()))
+    for (const Indicator* indicator : indicators_) {
+        if (event->rect().intersects(indicator->Place()))
             indicator->Paint(painter, border);
     }
 }

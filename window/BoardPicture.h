@@ -1,7 +1,13 @@
 #pragma once
 
+#include "LedPattern.h"
+
 #include <QImage>
 #include <QWidget>
+
+#include <array>
+
+class Indicator;
 
 // The picture of the board's LED field (Image1), stretched to fill its
 // rectangle, with the LEDs' indicators (its Indicator children) over it.
@@ -10,15 +16,27 @@
 // screens, and for any other ratio scales the finer one smoothly, once,
 // until the ratio changes. The pictures are drawn from the resources in
 // place, not copied.
+//
+// The mouse switches LEDs on the picture as on the grid: each LED answers
+// in the square around its indicator, as wide as the indicators' spacing.
 class BoardPicture : public QWidget {
     Q_OBJECT
 
 public:
     explicit BoardPicture(QWidget* parent);
 
+    // Puts the indicators (Shape1 ... Shape120) over the picture at their
+    // places in the window; the picture must stand at its own place first.
+    void PlaceIndicators();
+
+    void SetPattern(const LedPattern& pattern);
+    // The LED at a point of the picture, 0 for none.
+    int LedAt(QPoint point) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::array<Indicator*, LedCount> indicators_{};
     QImage shown_;
 };

@@ -3,28 +3,23 @@
 #include "BoardPicture.h"
 #include "CaptionButton.h"
 #include "Colours.h"
-#include "Encoding.h"
 #include "FailureReport.h"
-#include "Indicator.h"
+#include "FileCommands.h"
 #include "IndicatorAccessibility.h"
 #include "Layout.h"
 #include "LedGrid.h"
 #include "LedStroke.h"
 #include "LedToggle.h"
 #include "LinesClipboard.h"
-#include "ParseProgramLines.h"
-#include "PatternCommands.h"
-#include "PatternEdits.h"
-#include "PatternMenu.h"
-#include "PatternDialog.h"
-#include "PatternFile.h"
 #include "PathLabel.h"
+#include "PatternActions.h"
 #include "PatternDrop.h"
 #include "PatternFolder.h"
+#include "PatternMenu.h"
 #include "ProgramLines.h"
 #include "ProgramLinesPanel.h"
-#include "SaveTarget.h"
 #include "WindowFonts.h"
+#include "WindowIcon.h"
 #include "WindowPalette.h"
 
 #include <QCloseEvent>
@@ -32,14 +27,11 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QShortcut>
 #include <QTimer>
 
 #include <string>
@@ -65,25 +57,10 @@ Control* Place(Control* control, std::string_view name)
     return control;
 }
 
-// Runs `run` on any of `keys` while the window is active, unless the
-// focused text field takes the key as its own.
-template <typename Run>
-void OnKeys(QWidget* window, std::initializer_list<QKeyCombination> keys, Run run)
-{
-    auto* shortcut = new QShortcut(window);
-    shortcut->setKeys(QList<QKeySequence>(keys.begin(), keys.end()));
-    QObject::connect(shortcut, &QShortcut::activated, window, run);
-}
-
-QString ShownPath(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 } // namespace
 
 Form1::Form1(PatternDialog& dialog, FailureReport& report, QWidget* parent)
-    : QWidget(parent), dialog_(dialog), report_(report)
+    : QWidget(parent), report_(report)
 {
     // Before any control exists: a control's accessible interface is made
     // once, the first time a screen reader or a change asks for it.
@@ -97,230 +74,139 @@ Form1::Form1(PatternDialog& dialog, FailureReport& report, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
     BuildControls();
+    files_ = new FileCommands(document_, dialog, report, *folderField_, this);
+    ConnectDocument();
     ConnectCommands();
-    ConnectEditing();
 }
 
 void Form1::BuildControls()
 {
-    label3_ = Place(new QLabel(this), "Label3");
-    label1_ = Place(new QLabel(this), "Label1");
-    for (QLabel* label : {label3_, label1_})
+    heading_ = Place(new QLabel(this), "Label3");
+    pictureHeading_ = Place(new QLabel(this), "Label1");
+    for (QLabel* label : {heading_, pictureHeading_})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Stacked from the bottom: the picture, which paints the indicators over
     // itself, and the program lines above it. The toggles stand in one holder
     // of their grid's size, so the window itself has a dozen children, not 120.
-    image1_ = Place(new BoardPicture(this), "Image1");
-    for (int led = 1; led <= LedCount; ++led) {
-        Indicator* indicator = new Indicator(led, ToPixels(IndicatorTwips(led)).translated(-image1_->pos()), image1_);
-        indicator->setObjectName(QStringLiteral("Shape%1").arg(led));
-        indicators_[led - 1] = indicator;
-    }
-    text3_ = Place(new ProgramLinesPanel(this), "Text3");
-    text3_->hide();
+    boardPicture_ = Place(new BoardPicture(this), "Image1");
+    boardPicture_->PlaceIndicators();
+    linesPanel_ = Place(new ProgramLinesPanel(this), "Text3");
+    linesPanel_->hide();
 
     ledGrid_ = new LedGrid(this);
 
-    command2_ = Place(new CaptionButton(this), "Command2");
-    check121_ = Place(new CaptionButton(this), "Check121");
-    check121_->setCheckable(true);
-    command1_ = Place(new CaptionButton(this), "Command1");
-    command6_ = Place(new CaptionButton(this), "Command6");
-    command7_ = Place(new CaptionButton(this), "Command7");
-    text2_ = Place(new QLineEdit(this), "Text2");
-    text2_->setAcceptDrops(false);
-    label2_ = Place(new PathLabel(this), "Label2");
-    text2_->setText(PatternFolderText());
-    label2_->SetPath(PatternFolderText());
-    label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    clearButton_ = Place(new CaptionButton(this), "Command2");
+    showLinesButton_ = Place(new CaptionButton(this), "Check121");
+    showLinesButton_->setCheckable(true);
+    createLinesButton_ = Place(new CaptionButton(this), "Command1");
+    saveButton_ = Place(new CaptionButton(this), "Command6");
+    loadButton_ = Place(new CaptionButton(this), "Command7");
+    folderField_ = Place(new QLineEdit(this), "Text2");
+    folderField_->setAcceptDrops(false);
+    pathLabel_ = Place(new PathLabel(this), "Label2");
+    folderField_->setText(PatternFolderText());
+    pathLabel_->SetPath(PatternFolderText());
+    pathLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Tab stops at the grid once, on the LED the keyboard was on last, then
     // goes through the commands in the order of use, then the text fields.
-    const std::array<QWidget*, 8> afterTheGrid{ledGrid_->Toggle(LedCount), command1_, check121_, command6_,
-                                                command7_,        command2_, text2_,    text3_};
+    const std::array<QWidget*, 8> afterTheGrid{ledGrid_->Toggle(LedCount), createLinesButton_, showLinesButton_,
+                                                saveButton_,                loadButton_,        clearButton_,
+                                                folderField_,               linesPanel_};
     for (std::size_t at = 1; at < afterTheGrid.size(); ++at)
         setTabOrder(afterTheGrid[at - 1], afterTheGrid[at]);
 }
 
+void Form1::ConnectDocument()
+{
+    connect(&document_, &PatternDocument::PatternChanged, ledGrid_, &LedGrid::SetPattern);
+    connect(&document_, &PatternDocument::PatternChanged, boardPicture_, &BoardPicture::SetPattern);
+    connect(&document_, &PatternDocument::LinesWritten, linesPanel_, &ProgramLinesPanel::SetText);
+    connect(&document_, &PatternDocument::LinesCurrentChanged, linesPanel_, &ProgramLinesPanel::SetCurrent);
+    connect(&document_, &PatternDocument::FileChanged, pathLabel_,
+            [this](const QString& path) { pathLabel_->SetPath(QDir::toNativeSeparators(path)); });
+
+    // The mouse goes through the stroke; a toggle's own click is the
+    // keyboard's Space or a screen reader's press.
+    auto* stroke = new LedStroke(document_, this);
+    QList<QWidget*> toggles;
+    for (int led = 1; led <= LedCount; ++led) {
+        LedToggle* toggle = ledGrid_->Toggle(led);
+        toggles.append(toggle);
+        connect(toggle, &QAbstractButton::clicked, this, [this, led](bool on) { document_.SetLed(led, on); });
+    }
+    stroke->Watch(*ledGrid_, toggles, [this](QPoint at) { return ledGrid_->LedAt(at); });
+    stroke->Watch(*boardPicture_, {boardPicture_}, [this](QPoint at) { return boardPicture_->LedAt(at); });
+}
+
 void Form1::ConnectCommands()
 {
-    for (int led = 1; led <= LedCount; ++led)
-        connect(ledGrid_->Toggle(led), &QAbstractButton::toggled, indicators_[led - 1], &Indicator::SetLit);
-    connect(check121_, &QAbstractButton::toggled, text3_, &QWidget::setVisible);
-    connect(command1_, &QAbstractButton::clicked, this, &Form1::CreateProgramLines);
-    connect(command2_, &QAbstractButton::clicked, this, &Form1::Clear);
-    connect(command6_, &QAbstractButton::clicked, this, &Form1::SavePattern);
-    connect(command7_, &QAbstractButton::clicked, this, &Form1::LoadPattern);
+    connect(showLinesButton_, &QAbstractButton::toggled, linesPanel_, &QWidget::setVisible);
+    connect(createLinesButton_, &QAbstractButton::clicked, &document_, &PatternDocument::CreateLines);
+    connect(clearButton_, &QAbstractButton::clicked, this, &Form1::Clear);
+    connect(saveButton_, &QAbstractButton::clicked, files_, &FileCommands::Save);
+    connect(loadButton_, &QAbstractButton::clicked, files_, &FileCommands::Load);
 
-    OnKeys(this, {Qt::CTRL | Qt::Key_S}, [this] { command6_->click(); });
-    OnKeys(this, {Qt::CTRL | Qt::Key_O}, [this] { command7_->click(); });
-}
-
-void Form1::ConnectEditing()
-{
-    edits_ = new PatternEdits([this](const LedPattern& pattern) { ledGrid_->SetPattern(pattern); }, this);
-    new LedStroke(*ledGrid_,
-                  [this](const LedPattern& before, const LedPattern& after, const QString& name) {
-                      edits_->Apply(before, after, name);
-                  },
-                  this);
-    // The mouse goes through the stroke; this is the keyboard's Space.
-    for (int led = 1; led <= LedCount; ++led) {
-        connect(ledGrid_->Toggle(led), &QAbstractButton::clicked, this, [this, led](bool on) {
-            LedPattern before = ledGrid_->Pattern();
-            before[led - 1] = !on;
-            edits_->Apply(before, ledGrid_->Pattern(), SwitchStepName(led, on));
-        });
-    }
-    menu_ = new PatternMenu(edits_->Steps(),
-                            {[this](const QString& name, const PatternMenu::Edit& edit) { Edit(name, edit); },
-                             [this] { CopyLines(); }, [this] { PasteLines(); }},
-                            *this);
-
-    QUndoStack& steps = edits_->Steps();
-    OnKeys(this, {UndoKey}, [&steps] { steps.undo(); });
-    OnKeys(this, {RedoKeys[0], RedoKeys[1]}, [&steps] { steps.redo(); });
-    for (const PatternCommand& command : PatternCommands) {
-        if (command.key.key() != Qt::Key_unknown)
-            OnKeys(this, {command.key}, [this, &command] { Edit(Utf8(command.caption), command.edit); });
-    }
-    OnKeys(this, {CopyLinesKey}, [this] { CopyLines(); });
-    OnKeys(this, {PasteLinesKey}, [this] { PasteLines(); });
-    OnKeys(this, {CloseKey}, [this] { close(); });
-}
-
-void Form1::ShowProgramLines(const LedPattern& pattern)
-{
-    text3_->SetText(QString::fromStdString(BuildProgramLines(pattern)));
-}
-
-void Form1::CreateProgramLines()
-{
-    const LedPattern pattern = ledGrid_->Pattern();
-    list1_ = EncodePattern(pattern).byteList;
-    ShowProgramLines(pattern);
-}
-
-void Form1::Clear()
-{
-    list1_.clear();
-    Edit(QStringLiteral("Programmzeilen und Muster löschen"), [](const LedPattern&) { return LedPattern{}; });
-    check121_->setChecked(false);
-    text3_->SetText(QStringLiteral(" "));
-}
-
-bool Form1::SavePattern()
-{
-    const QString chosen = dialog_.ChooseSavePath(DialogStartFolder(text2_->text()), currentFile_);
-    if (chosen.isEmpty())
-        return false;
-    const SaveTarget target = SaveTargetFor(chosen);
-    if (target.suffixAdded && QFileInfo::exists(target.path) && !dialog_.ConfirmReplace(target.path))
-        return false;
-
-    // The file holds what the toggles show: when the byte list no longer
-    // describes them, the lines are created first. Applied only once the
-    // file is written, so that a failed save changes nothing.
-    const LedPattern pattern = ledGrid_->Pattern();
-    const bool recreate = DecodeByteList(list1_) != pattern;
-    const ByteList written = recreate ? EncodePattern(pattern).byteList : list1_;
-    const WriteOutcome outcome = WritePatternFile(target.path, written);
-    if (!outcome.ok) {
-        report_.ReportFailure(outcome.message);
-        return false;
-    }
-    if (recreate) {
-        list1_ = written;
-        ShowProgramLines(pattern);
-    }
-    label2_->SetPath(ShownPath(target.path));
-    currentFile_ = target.path;
-    closeGuard_.Filed(pattern);
-    return true;
-}
-
-void Form1::LoadPattern()
-{
-    // Emptied before the dialog, so a cancelled load leaves it empty.
-    list1_.clear();
-    const QString path = dialog_.ChooseOpenPath(DialogStartFolder(text2_->text()));
-    if (!path.isEmpty())
-        ReadPattern(path);
+    const PatternActions actions = AddPatternActions(*this, document_,
+                                                     {[this] { files_->Save(); }, [this] { files_->Load(); },
+                                                      [this] { CopyLines(); }, [this] { PasteLines(); },
+                                                      [this] { close(); }});
+    menu_ = new PatternMenu(actions, document_, *this);
 }
 
 void Form1::LoadFile(const QString& path)
 {
-    list1_.clear();
-    ReadPattern(path);
+    files_->LoadFile(path);
 }
 
-void Form1::ReadPattern(const QString& path)
+void Form1::Clear()
 {
-    ReadOutcome outcome = ReadPatternFile(path);
-    if (!outcome.ok) {
-        report_.ReportFailure(outcome.message);
-        return;
-    }
-    // The path is shown only once the file is read, so that a failed load
-    // never names a file beside a pattern that did not come from it.
-    label2_->SetPath(ShownPath(path));
-    currentFile_ = path;
-    list1_ = std::move(outcome.byteList);
-    const LedPattern loaded = DecodeByteList(list1_);
-    edits_->Apply(ledGrid_->Pattern(), loaded, QStringLiteral("Muster laden"));
-    closeGuard_.Filed(loaded);
-    // The lines come from the toggles, so bits that decoding ignored do not
-    // appear; the byte list keeps the file's lines as read.
-    ShowProgramLines(loaded);
-}
-
-void Form1::Edit(const QString& name, const std::function<LedPattern(const LedPattern&)>& edit)
-{
-    const LedPattern before = ledGrid_->Pattern();
-    edits_->Apply(before, edit(before), name);
+    document_.Clear();
+    showLinesButton_->setChecked(false);
 }
 
 void Form1::CopyLines()
 {
-    CreateProgramLines();
-    PutLinesOnClipboard(BuildProgramLines(ledGrid_->Pattern()));
+    document_.CreateLines();
+    PutLinesOnClipboard(BuildProgramLines(document_.Pattern()));
 }
 
 void Form1::PasteLines()
 {
-    const ParsedProgramLines lines = ParseProgramLines(LinesFromClipboard());
-    if (!lines.ok) {
-        report_.ReportFailure(QString::fromStdString(lines.message));
-        return;
-    }
-    Edit(QStringLiteral("Programmzeilen einfügen"),
-         [&lines](const LedPattern& pattern) { return WithParsedColumns(pattern, lines); });
+    const QString refusal = document_.Paste(LinesFromClipboard());
+    if (!refusal.isEmpty())
+        report_.ReportFailure(refusal);
 }
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (closeGuard_.MayClose(ledGrid_->Pattern(), dialog_, [this] { return SavePattern(); }))
+    if (files_->MayClose())
         event->accept();
     else
         event->ignore();
 }
 
 // The grid (a toggle or the grey between) and the board picture have the
-// pattern's menu; a toggle adds its column and row.
+// pattern's menu; the LED under the pointer adds its column and row.
 void Form1::contextMenuEvent(QContextMenuEvent* event)
 {
     QWidget* under = childAt(event->pos());
-    auto* toggle = qobject_cast<LedToggle*>(under);
-    if (toggle == nullptr && under != ledGrid_ && under != image1_) {
+    int led = 0;
+    if (auto* toggle = qobject_cast<LedToggle*>(under))
+        led = toggle->Led();
+    else if (under == boardPicture_)
+        led = boardPicture_->LedAt(boardPicture_->mapFrom(this, event->pos()));
+    else if (under != ledGrid_) {
         event->ignore();
         return;
     }
     event->accept();
-    menu_->Open(event->globalPos(), toggle == nullptr ? 0 : toggle->Led());
+    menu_->Open(event->globalPos(), led);
 }
 
-// The menu key and Shift+F10 open the menu of the focused toggle.
+// The menu key and Shift+F10 open the menu of the focused toggle, where the
+// platform does not send the menu key as a context-menu event.
 void Form1::keyPressEvent(QKeyEvent* event)
 {
     const bool menuKey = event->key() == Qt::Key_Menu
@@ -338,6 +224,12 @@ void Form1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), Colours::WindowBackground);
+    // The title bar's icon waits until the window has been painted once: it
+    // is looked up in the desktop's icon theme.
+    if (!iconSet_) {
+        iconSet_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ZelvanIcon()); });
+    }
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent* event)

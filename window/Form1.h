@@ -1,43 +1,34 @@
 #pragma once
 
 #include "ByteList.h"
-#include "CloseGuard.h"
-#include "LedPattern.h"
+#include "PatternDocument.h"
 
 #include <QWidget>
-
-#include <array>
-#include <functional>
 
 class BoardPicture;
 class CaptionButton;
 class FailureReport;
-class Indicator;
+class FileCommands;
 class LedGrid;
 class PathLabel;
 class PatternDialog;
-class PatternEdits;
 class PatternMenu;
 class ProgramLinesPanel;
 class QLabel;
 class QLineEdit;
 
 // The main window: the board picture with one indicator per LED, the grid of
-// 120 LED toggles, the program-lines panel and the five commands. Its
-// controls carry their names as objectName (Check1 ... Check121, Shape1 ...
-// Shape120, Command1, Command2, Command6, Command7, Text2, Text3, Label1,
-// Label2, Label3, Image1), so tests and accessibility tools find them.
+// 120 LED toggles, the program-lines panel and the five commands, all views
+// of one pattern document. Its controls carry their names as objectName
+// (Check1 ... Check121, Shape1 ... Shape120, Command1, Command2, Command6,
+// Command7, Text2, Text3, Label1, Label2, Label3, Image1), so tests and
+// accessibility tools find them.
 //
-// Besides the buttons, Ctrl+S saves and Ctrl+O loads as their buttons do,
-// and a .LED file dropped on the window is loaded as a load would after its
-// dialog.
-//
-// Editing: every change of the LEDs is one step of undo (Ctrl+Z) and redo
-// (Ctrl+Y, Ctrl+Shift+Z); the mouse switches LEDs in strokes across the
-// grid; a context menu on the grid and the picture offers the edits of the
-// whole pattern (with their own keys) and copies and pastes the program
-// lines (Ctrl+C, Ctrl+V). Closing (Ctrl+Q) asks first when no file holds
-// the LEDs on screen.
+// Besides the buttons: the window's actions (PatternActions.h) with their
+// keys, strokes of the mouse across the grid and the picture, a context
+// menu on both, and a .LED file dropped on the window is loaded as a load
+// would after its dialog. Closing asks first when no file holds the LEDs on
+// screen.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -46,7 +37,7 @@ public:
     Form1(PatternDialog& dialog, FailureReport& report, QWidget* parent = nullptr);
 
     // The byte list (List1) as the commands left it.
-    const ByteList& List1() const { return list1_; }
+    const ByteList& List1() const { return document_.List1(); }
 
     // Loads the file as the load command does after its dialog (also for a file named at start).
     void LoadFile(const QString& path);
@@ -61,42 +52,29 @@ protected:
 
 private:
     void BuildControls();
+    void ConnectDocument();
     void ConnectCommands();
-    void ConnectEditing();
 
-    void ShowProgramLines(const LedPattern& pattern);
-
-    void CreateProgramLines();
     void Clear();
-    // Whether the file was written.
-    bool SavePattern();
-    void LoadPattern();
-    void ReadPattern(const QString& path);
-
-    void Edit(const QString& name, const std::function<LedPattern(const LedPattern&)>& edit);
     void CopyLines();
     void PasteLines();
 
-    PatternDialog& dialog_;
+    PatternDocument document_;
     FailureReport& report_;
-    ByteList list1_;
-    // The file last saved or loaded, which the save dialog proposes.
-    QString currentFile_;
-    CloseGuard closeGuard_;
-    PatternEdits* edits_ = nullptr;
+    FileCommands* files_ = nullptr;
     PatternMenu* menu_ = nullptr;
+    bool iconSet_ = false;
 
-    std::array<Indicator*, LedCount> indicators_{};
-    BoardPicture* image1_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QLabel* pictureHeading_ = nullptr;
+    BoardPicture* boardPicture_ = nullptr;
+    ProgramLinesPanel* linesPanel_ = nullptr;
     LedGrid* ledGrid_ = nullptr;
-    ProgramLinesPanel* text3_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLabel* label1_ = nullptr;
-    PathLabel* label2_ = nullptr;
-    QLabel* label3_ = nullptr;
-    CaptionButton* command1_ = nullptr;
-    CaptionButton* command2_ = nullptr;
-    CaptionButton* command6_ = nullptr;
-    CaptionButton* command7_ = nullptr;
-    CaptionButton* check121_ = nullptr;
+    CaptionButton* clearButton_ = nullptr;
+    CaptionButton* showLinesButton_ = nullptr;
+    CaptionButton* createLinesButton_ = nullptr;
+    CaptionButton* saveButton_ = nullptr;
+    CaptionButton* loadButton_ = nullptr;
+    QLineEdit* folderField_ = nullptr;
+    PathLabel* pathLabel_ = nullptr;
 };

@@ -23,12 +23,10 @@ LedGrid::LedGrid(QWidget* parent)
     tabStop_->setFocusPolicy(Qt::TabFocus);
 }
 
-LedPattern LedGrid::Pattern() const
+int LedGrid::LedAt(QPoint point) const
 {
-    LedPattern pattern{};
-    for (int led = 1; led <= LedCount; ++led)
-        pattern[led - 1] = Toggle(led)->isChecked();
-    return pattern;
+    const auto* toggle = qobject_cast<const LedToggle*>(childAt(point));
+    return toggle == nullptr ? 0 : toggle->Led();
 }
 
 void LedGrid::SetPattern(const LedPattern& pattern)

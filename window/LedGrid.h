@@ -23,10 +23,10 @@ public:
     explicit LedGrid(QWidget* parent);
 
     LedToggle* Toggle(int led) const { return toggles_[led - 1]; }
+    // The LED whose toggle stands at a point of the grid, 0 for none.
+    int LedAt(QPoint point) const;
 
-    // The pattern the toggles show. Setting it switches only the toggles
-    // whose state changes; each reports it, and its indicator follows.
-    LedPattern Pattern() const;
+    // Shows `pattern`: only the toggles whose state changes are switched.
     void SetPattern(const LedPattern& pattern);
 
     // Gives LED `led` the keyboard and makes it the grid's Tab stop.

@@ -1,8 +1,6 @@
 #include "LedStroke.h"
 
-#include "LedGrid.h"
-#include "LedToggle.h"
-#include "PatternEdits.h"
+#include "PatternDocument.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,7 +13,7 @@
 namespace {
 
 // The longest step, in pixels, between two points of a sweep that are
-// tested for a toggle: less than the grey between two toggles.
+// tested for an LED: less than the grey between two toggles.
 constexpr int SweepStep = 2;
 
 bool TextFieldHasFocus()
@@ -26,11 +24,20 @@ bool TextFieldHasFocus()
 
 } // namespace
 
-LedStroke::LedStroke(LedGrid& grid, Finish finish, QObject* parent)
-    : QObject(parent), grid_(grid), finish_(std::move(finish))
+LedStroke::LedStroke(PatternDocument& document, QObject* parent)
+    : QObject(parent), document_(document)
 {
-    for (int led = 1; led <= LedCount; ++led)
-        grid_.Toggle(led)->installEventFilter(this);
+}
+
+void LedStroke::Watch(QWidget& area, const QList<QWidget*>& receivers, LedAt ledAt)
+{
+    // Reserved first, so that the areas never move while a stroke points at one.
+    areas_.reserve(2);
+    areas_.append({&area, std::move(ledAt)});
+    for (QWidget* receiver : receivers) {
+        areaOf_.insert(receiver, areas_.size() - 1);
+        receiver->installEventFilter(this);
+    }
 }
 
 bool LedStroke::eventFilter(QObject* watched, QEvent* event)
@@ -40,75 +47,72 @@ bool LedStroke::eventFilter(QObject* watched, QEvent* event)
         && type != QEvent::MouseButtonRelease)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* toggle = static_cast<LedToggle*>(watched);
-    const QPoint inGrid = toggle->mapTo(&grid_, mouse->position().toPoint());
+    auto& receiver = static_cast<QWidget&>(*watched);
+    const Area& area = areas_[areaOf_.value(watched)];
+    const QPoint inArea = receiver.mapTo(area.widget, mouse->position().toPoint());
+    const bool left = mouse->button() == Qt::LeftButton;
 
     switch (type) {
     case QEvent::MouseButtonDblClick:
-        // The second press of a double click has begun its own stroke.
-        return mouse->button() == Qt::LeftButton;
+        // Real input sends the second press of a double click as this event
+        // alone; a synthetic one sends a press before it, which began the
+        // stroke already.
+        if (!left)
+            break;
+        return stroking_ != nullptr || Press(receiver, area, inArea);
     case QEvent::MouseButtonPress:
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        if (active_)
-            End();
-        Begin(*toggle, inGrid);
-        return true;
+        if (left)
+            return Press(receiver, area, inArea);
+        break;
     case QEvent::MouseMove:
-        if (!active_)
+        if (stroking_ == nullptr)
             return false;
-        SweepTo(inGrid);
+        if (!mouse->buttons().testFlag(Qt::LeftButton))
+            break;
+        SweepTo(receiver.mapTo(stroking_->widget, mouse->position().toPoint()));
         return true;
     default:
-        if (!active_ || mouse->button() != Qt::LeftButton)
-            return false;
-        SweepTo(inGrid);
+        if (stroking_ == nullptr || !left)
+            break;
+        SweepTo(receiver.mapTo(stroking_->widget, mouse->position().toPoint()));
         End();
         return true;
     }
+    // Anything else ends the stroke and goes on as usual.
+    End();
+    return false;
 }
 
-void LedStroke::Begin(LedToggle& toggle, QPoint inGrid)
+bool LedStroke::Press(QWidget& receiver, const Area& area, QPoint inArea)
 {
+    End();
+    const int led = area.ledAt(inArea);
+    if (led == 0)
+        return false;
     if (TextFieldHasFocus())
-        toggle.setFocus(Qt::MouseFocusReason);
-    before_ = grid_.Pattern();
-    on_ = !toggle.isChecked();
-    active_ = true;
-    last_ = inGrid;
-    toggle.setChecked(on_);
+        receiver.setFocus(Qt::MouseFocusReason);
+    document_.BeginStroke(led);
+    stroking_ = &area;
+    last_ = inArea;
+    return true;
 }
 
-void LedStroke::SweepTo(QPoint inGrid)
+void LedStroke::SweepTo(QPoint inArea)
 {
-    const QPoint travel = inGrid - last_;
+    const QPoint travel = inArea - last_;
     const int steps = (std::max(std::abs(travel.x()), std::abs(travel.y())) + SweepStep - 1) / SweepStep;
-    for (int step = 1; step <= steps; ++step) {
-        if (LedToggle* toggle = ToggleAt(last_ + travel * step / steps))
-            toggle->setChecked(on_);
+    for (int step = 1; step <= steps && stroking_ != nullptr; ++step) {
+        const int led = stroking_->ledAt(last_ + travel * step / steps);
+        if (led != 0 && !document_.ContinueStroke(led))
+            stroking_ = nullptr;
     }
-    last_ = inGrid;
+    last_ = inArea;
 }
 
 void LedStroke::End()
 {
-    active_ = false;
-    const LedPattern after = grid_.Pattern();
-    int switched = 0;
-    int led = 0;
-    for (int at = 0; at < LedCount; ++at) {
-        if (before_[at] != after[at]) {
-            ++switched;
-            led = at + 1;
-        }
-    }
-    finish_(before_, after, SwitchStepName(switched == 1 ? led : 0, on_));
-}
-
-LedToggle* LedStroke::ToggleAt(QPoint inGrid) const
-{
-    for (int led = 1; led <= LedCount; ++led)
-        if (grid_.Toggle(led)->geometry().contains(inGrid))
-            return grid_.Toggle(led);
-    return nullptr;
+    if (stroking_ == nullptr)
+        return;
+    stroking_ = nullptr;
+    document_.EndStroke();
 }

@@ -1,48 +1,58 @@
 #pragma once
 
-#include "LedPattern.h"
-
+#include <QHash>
 #include <QObject>
 #include <QPoint>
-#include <QString>
 
 #include <functional>
 
-class LedGrid;
-class LedToggle;
+class PatternDocument;
+class QMouseEvent;
+class QWidget;
 
-// The mouse over the LED grid: a press on a toggle switches its LED, and
-// while the button is held every toggle the pointer passes over takes the
-// same state, until the release. One press to release is one stroke, and
-// one step for undo; a plain click is a stroke of one LED.
+// The mouse over the LED grid and the board picture: a press on an LED
+// switches it, and while the left button is held every LED the pointer
+// passes over takes the same state (PatternDocument's stroke). A double
+// click is two clicks: X sends its second press as the double click alone.
+// A move is followed along its path in small steps, so a fast sweep skips
+// no LED it crossed.
 //
-// Installed as the event filter of every toggle, it takes their mouse
-// presses, moves and releases. A move is followed along its path in small
-// steps, so a fast sweep skips no toggle it crossed. A press also takes the
-// focus out of a text field, so that the keys act on the pattern after it.
+// A stroke ends at the release, at a mouse event without the left button
+// (a popup or a dialog took the release), at any other button's press, and
+// when the document ends it (any command, undo or edit).
+//
+// Installed as the event filter of the widgets that get the mouse over an
+// area. A press also takes the focus out of a text field, so that the keys
+// act on the pattern after it.
 class LedStroke : public QObject {
     Q_OBJECT
 
 public:
-    using Finish = std::function<void(const LedPattern& before, const LedPattern& after, const QString& name)>;
+    LedStroke(PatternDocument& document, QObject* parent);
 
-    // `finish` is told each stroke over `grid` once it ends.
-    LedStroke(LedGrid& grid, Finish finish, QObject* parent);
+    // The mouse over `area`, as `receivers` get it; `ledAt` gives the LED
+    // at a point of the area, 0 for none.
+    using LedAt = std::function<int(QPoint inArea)>;
+    void Watch(QWidget& area, const QList<QWidget*>& receivers, LedAt ledAt);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Begin(LedToggle& toggle, QPoint inGrid);
-    void SweepTo(QPoint inGrid);
+    struct Area {
+        QWidget* widget;
+        LedAt ledAt;
+    };
+
+    bool Press(QWidget& receiver, const Area& area, QPoint inArea);
+    void SweepTo(QPoint inArea);
     void End();
-    LedToggle* ToggleAt(QPoint inGrid) const;
 
-    LedGrid& grid_;
-    Finish finish_;
+    PatternDocument& document_;
+    QList<Area> areas_;
+    QHash<const QObject*, qsizetype> areaOf_;
 
-    bool active_ = false;
-    bool on_ = false;
+    // The area of the stroke going on, or none.
+    const Area* stroking_ = nullptr;
     QPoint last_;
-    LedPattern before_{};
 };

@@ -2,9 +2,10 @@
 
 #include "PatternTransforms.h"
 
-const std::array<PatternCommand, 8> PatternCommands{{
+const std::array<PatternCommand, 9> PatternCommands{{
     {"Invert", "Invertieren", Qt::CTRL | Qt::Key_I, Inverted},
     {"AllOn", "Alle einschalten", Qt::Key_unknown, [](const LedPattern&) { return AllLit(); }},
+    {"AllOff", "Alle ausschalten", Qt::Key_unknown, [](const LedPattern&) { return LedPattern{}; }},
     {"ShiftLeft", "Nach links verschieben", Qt::CTRL | Qt::Key_Left,
      [](const LedPattern& pattern) { return Shifted(pattern, ShiftDirection::Left); }},
     {"ShiftRight", "Nach rechts verschieben", Qt::CTRL | Qt::Key_Right,

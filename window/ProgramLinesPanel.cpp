@@ -51,6 +51,27 @@ void ProgramLinesPanel::SetText(const QString& text)
         textBeforeField_ = AsShown(text);
 }
 
+void ProgramLinesPanel::SetCurrent(bool current)
+{
+    if (current == current_)
+        return;
+    current_ = current;
+    setToolTip(current ? QString()
+                       : QStringLiteral("Die Zeilen gehören zu einem früheren Muster. "
+                                        "„Programmzeilen aus Muster erstellen“ bringt sie auf den Stand."));
+    if (field_ != nullptr)
+        ShowCurrent();
+}
+
+void ProgramLinesPanel::ShowCurrent()
+{
+    QPalette palette = field_->palette();
+    palette.setColor(QPalette::Text, current_ ? this->palette().color(QPalette::Text)
+                                              : this->palette().color(QPalette::PlaceholderText));
+    field_->setPalette(palette);
+    field_->setToolTip(toolTip());
+}
+
 void ProgramLinesPanel::showEvent(QShowEvent* event)
 {
     if (field_ == nullptr)
@@ -65,5 +86,7 @@ void ProgramLinesPanel::BuildField()
     field_->setAccessibleName(accessibleName());
     field_->setPlainText(std::exchange(textBeforeField_, QString()));
     setFocusProxy(field_);
+    if (!current_)
+        ShowCurrent();
     field_->show();
 }

@@ -10,6 +10,10 @@ class QPlainTextEdit;
 // shown. Tab leaves it rather than typing a tab. Its frame and text area
 // cover every pixel, so showing it repaints nothing behind it.
 //
+// While the LEDs differ from the pattern the lines were written from, the
+// lines are shown as out of date: greyed, with a tooltip that says how to
+// bring them up to date. The user may still edit and copy them.
+//
 // The panel is hidden at start, and a text field is one of the costliest
 // controls there are: the field is built the first time the panel is shown,
 // and until then the panel keeps the lines itself.
@@ -22,6 +26,8 @@ public:
     // The lines as shown, with a line feed between them.
     QString Text() const;
     void SetText(const QString& text);
+    void SetCurrent(bool current);
+    bool IsCurrent() const { return current_; }
 
     // The field that shows the lines; null until the panel is first shown.
     QPlainTextEdit* Field() const { return field_; }
@@ -31,7 +37,9 @@ protected:
 
 private:
     void BuildField();
+    void ShowCurrent();
 
     QString textBeforeField_;
     QPlainTextEdit* field_ = nullptr;
+    bool current_ = true;
 };

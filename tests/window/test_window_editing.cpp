@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,10 +79,11 @@ QMenu* OpenMenuOnLed(WindowDriver& driver, int led)
 
 QAction* Entry(QMenu* menu, const char* name)
 {
-    auto* action = menu->findChild<QAction*>(QString::fromLatin1(name));
-    if (action == nullptr)
-        qFatal("no menu entry %s", name);
-    return action;
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    }
+    qFatal("no menu entry %s", name);
 }
 
 // Triggers the entry as a click on it does; the menu closes.
@@ -134,6 +136,16 @@ void Stroke(WindowDriver& driver, std::initializer_list<int> leds)
         last = led;
     }
     QTest::mouseRelease(driver.Toggle(last), Qt::LeftButton, {}, Centre(driver.Toggle(last)));
+}
+
+// A move of the mouse to the centre of `to`, as `receiver` gets it with
+// `buttons` held.
+void SendMove(QWidget* receiver, QWidget* to, Qt::MouseButtons buttons)
+{
+    const QPoint global = to->mapToGlobal(Centre(to));
+    QMouseEvent move(QEvent::MouseMove, receiver->mapFromGlobal(global), global, Qt::NoButton, buttons,
+                     Qt::NoModifier);
+    QApplication::sendEvent(receiver, &move);
 }
 
 void SetClipboard(const QString& text)
@@ -293,12 +305,115 @@ private slots:
         QVERIFY(Shows(driver, PatternWith({15})));
         driver.ClickLed(15);
         QVERIFY(Shows(driver, LedPattern{}));
-        // A double click is two clicks.
-        QTest::mouseDClick(driver.Toggle(15), Qt::LeftButton);
-        QVERIFY(Shows(driver, LedPattern{}));
-        QTest::mouseClick(driver.Toggle(15), Qt::LeftButton);
-        QVERIFY(Shows(driver, PatternWith({15})));
     }
+
+    // A quick double click as X sends it: press, release, the double click
+    // in place of the second press, release. It is two clicks, two steps.
+    void doubleClickSwitchesTwice()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        QAbstractButton* toggle = driver.Toggle(37);
+        QTest::mousePress(toggle, Qt::LeftButton);
+        QTest::mouseRelease(toggle, Qt::LeftButton);
+        QTest::mouseDClick(toggle, Qt::LeftButton);
+        QTest::mouseRelease(toggle, Qt::LeftButton);
+        QVERIFY(Shows(driver, LedPattern{}));
+        Undo(driver);
+        QVERIFY(Shows(driver, PatternWith({37})));
+        Undo(driver);
+        QVERIFY(Shows(driver, LedPattern{}));
+    }
+
+    // A popup or a dialog that takes the mouse mid-stroke keeps the release
+    // from the toggle. The stroke still ends as one step of its own.
+    void interruptedStrokeIsOneStep_data()
+    {
+        QTest::addColumn<Step>("interrupt");
+        QTest::newRow("right-click") << Step([](WindowDriver& driver) {
+            QAbstractButton* toggle = driver.Toggle(43);
+            QTest::mousePress(toggle, Qt::RightButton, {}, Centre(toggle));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, Centre(toggle), toggle->mapToGlobal(Centre(toggle)));
+            QApplication::sendEvent(toggle, &event);
+            auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
+            if (menu == nullptr || !menu->isVisible())
+                qFatal("the menu did not open");
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        QTest::newRow("save dialog") << Step([](WindowDriver& driver) {
+            Press(driver, Qt::Key_S, Qt::ControlModifier);
+            if (driver.dialog.saveDialogs != 1)
+                qFatal("the save dialog did not open");
+        });
+    }
+
+    void interruptedStrokeIsOneStep()
+    {
+        QFETCH(Step, interrupt);
+        WindowDriver driver;
+        Activate(driver);
+        driver.ClickLed(5);
+        QAbstractButton* first = driver.Toggle(41);
+        QTest::mousePress(first, Qt::LeftButton, {}, Centre(first));
+        QTest::mouseMove(driver.Toggle(43), Centre(driver.Toggle(43)));
+        interrupt(driver);
+        QVERIFY(Shows(driver, PatternWith({5, 41, 42, 43})));
+
+        // The stroke is over: a move with the button held changes nothing.
+        SendMove(first, driver.Toggle(45), Qt::LeftButton);
+        QVERIFY(Shows(driver, PatternWith({5, 41, 42, 43})));
+
+        // The next press is a stroke of its own, from where the LEDs stand.
+        QTest::mouseRelease(first, Qt::LeftButton, {}, Centre(first));
+        driver.ClickLed(70);
+        QVERIFY(Shows(driver, PatternWith({5, 41, 42, 43, 70})));
+        Undo(driver);
+        QVERIFY(Shows(driver, PatternWith({5, 41, 42, 43})));
+        Undo(driver);
+        QVERIFY(Shows(driver, PatternWith({5})));
+        Undo(driver);
+        QVERIFY(Shows(driver, LedPattern{}));
+    }
+
+    // Undo while the button is still held takes the stroke back whole, and
+    // the stroke goes no further.
+    void undoMidStrokeTakesTheStrokeBack()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        driver.ClickLed(5);
+        QAbstractButton* first = driver.Toggle(41);
+        QTest::mousePress(first, Qt::LeftButton, {}, Centre(first));
+        QTest::mouseMove(driver.Toggle(43), Centre(driver.Toggle(43)));
+        Undo(driver);
+        QVERIFY(Shows(driver, PatternWith({5})));
+        QTest::mouseMove(driver.Toggle(45), Centre(driver.Toggle(45)));
+        QTest::mouseRelease(driver.Toggle(45), Qt::LeftButton, {}, Centre(driver.Toggle(45)));
+        QVERIFY(Shows(driver, PatternWith({5})));
+        Redo(driver);
+        QVERIFY(Shows(driver, PatternWith({5, 41, 42, 43})));
+    }
+
+    // The board picture takes clicks and strokes as the grid does.
+    void strokeOnTheBoardPicture()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        QWidget* picture = driver.Named(QStringLiteral("Image1"));
+        const auto at = [&driver](int led) { return driver.Shape(led)->Place().center(); };
+        QTest::mouseClick(picture, Qt::LeftButton, {}, at(120));
+        QVERIFY(Shows(driver, PatternWith({120})));
+        QTest::mousePress(picture, Qt::LeftButton, {}, at(1));
+        QTest::mouseMove(picture, at(31));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, at(31));
+        QVERIFY(Shows(driver, PatternWith({1, 11, 21, 31, 120})));
+        Undo(driver);
+        QVERIFY(Shows(driver, PatternWith({120})));
+        // Between the indicators' squares lies no LED.
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(Shows(driver, PatternWith({120})));
+    }
+
 
     void strokeSwitchesEveryLedItPasses()
     {
@@ -347,6 +462,7 @@ private slots:
         QVERIFY(menu != nullptr);
         const QStringList transforms{QStringLiteral("Invertieren"),
                                      QStringLiteral("Alle einschalten"),
+                                     QStringLiteral("Alle ausschalten"),
                                      QStringLiteral("Nach links verschieben"),
                                      QStringLiteral("Nach rechts verschieben"),
                                      QStringLiteral("Nach oben verschieben"),
@@ -386,11 +502,18 @@ private slots:
         Choose(menu, "Undo");
         QVERIFY(Shows(driver, PatternWith({15})));
 
-        menu = OpenMenu(driver, driver.Named(QStringLiteral("Image1")), QPoint(20, 20));
+        // On the picture, the LED under the pointer has its column and row.
+        QWidget* picture = driver.Named(QStringLiteral("Image1"));
+        menu = OpenMenu(driver, picture, driver.Shape(12)->Place().center());
         QVERIFY(menu != nullptr);
         QCOMPARE(Entry(menu, "Undo")->text(), QStringLiteral("Rückgängig: LED 15 einschalten"));
         QCOMPARE(Entry(menu, "Redo")->text(), QStringLiteral("Wiederholen: Invertieren"));
         QVERIFY(Entry(menu, "Redo")->isEnabled());
+        QCOMPARE(Entry(menu, "ColumnOn")->text(), QStringLiteral("Spalte 2 einschalten"));
+        QCOMPARE(Entry(menu, "RowOff")->text(), QStringLiteral("Zeile 2 ausschalten"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        menu = OpenMenu(driver, picture, QPoint(2, 2));
+        QVERIFY(menu != nullptr);
         QVERIFY(!Entry(menu, "ColumnOn")->isVisible());
         QTest::keyClick(menu, Qt::Key_Escape);
     }
@@ -416,6 +539,24 @@ private slots:
         QCOMPARE(Entry(menu, "RowOn")->text(), QStringLiteral("Zeile 10 einschalten"));
         Choose(menu, "ColumnOn");
         QVERIFY(Shows(driver, PatternWith({111, 112, 113, 114, 115, 116, 117, 118, 119, 120})));
+    }
+
+    // Under X the menu key reaches the focused control as a context-menu
+    // event from the keyboard, not as a key press; the menu is the focused
+    // LED's.
+    void menuKeyAsContextMenuEvent()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        QAbstractButton* toggle = driver.Toggle(120);
+        toggle->setFocus(Qt::TabFocusReason);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, Centre(toggle), toggle->mapToGlobal(Centre(toggle)));
+        QApplication::sendEvent(toggle, &event);
+        auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
+        QVERIFY(menu != nullptr && menu->isVisible());
+        QCOMPARE(Entry(menu, "ColumnOn")->text(), QStringLiteral("Spalte 12 einschalten"));
+        Choose(menu, "RowOn");
+        QVERIFY(Shows(driver, PatternWith({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120})));
     }
 
     // The save writes what the toggles show, also after an undo.

@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     menu->hide();
-    menu->findChild<QAction*>(QStringLiteral("ShiftRight"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("ShiftRight"))->trigger();
     menu = OpenMenuOn(window, 35);
     QApplication::processEvents();
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class FailureReport;
+class PatternDialog;
+class PatternDocument;
+class QLineEdit;
+
+// Saving and loading through the file dialog, and the question before
+// closing: what the user chooses goes to the document, and what fails is
+// reported. The dialogs start in the folder typed into the folder field
+// (Text2) when it names one; a folder typed there since the last save or
+// load also wins over the file the save dialog would propose.
+class FileCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // The document, dialog, report and field must outlive the commands.
+    FileCommands(PatternDocument& document, PatternDialog& dialog, FailureReport& report, QLineEdit& folderField,
+                 QObject* parent);
+
+    // Whether the file was written.
+    bool Save();
+    // The byte list is emptied before the dialog opens, so a cancelled load
+    // leaves it empty.
+    void Load();
+    // Loads `path` as a load does after its dialog.
+    void LoadFile(const QString& path);
+    // Whether the window may close: at once when a file holds the LEDs on
+    // screen, else as the user answers (saving first when asked to).
+    bool MayClose();
+
+private:
+    QString StartFolder() const;
+
+    PatternDocument& document_;
+    PatternDialog& dialog_;
+    FailureReport& report_;
+    QLineEdit& folderField_;
+    bool folderTyped_ = false;
+};
