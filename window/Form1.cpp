@@ -127,14 +127,14 @@ void Form1::ConnectDocument()
     connect(&document_, &PatternDocument::FileChanged, pathLabel_,
             [this](const QString& path) { pathLabel_->SetPath(QDir::toNativeSeparators(path)); });
 
-    // The mouse goes through the stroke; a toggle's own click is the
-    // keyboard's Space or a screen reader's press.
+    // The mouse goes through the stroke; a toggle switched otherwise is the
+    // keyboard's Space or a screen reader's press or toggle.
     auto* stroke = new LedStroke(document_, this);
     QList<QWidget*> toggles;
     for (int led = 1; led <= LedCount; ++led) {
         LedToggle* toggle = ledGrid_->Toggle(led);
         toggles.append(toggle);
-        connect(toggle, &QAbstractButton::clicked, this, [this, led](bool on) { document_.SetLed(led, on); });
+        connect(toggle, &QAbstractButton::toggled, this, [this, led](bool on) { document_.SetLed(led, on); });
     }
     stroke->Watch(*ledGrid_, toggles, [this](QPoint at) { return ledGrid_->LedAt(at); });
     stroke->Watch(*boardPicture_, {boardPicture_}, [this](QPoint at) { return boardPicture_->LedAt(at); });

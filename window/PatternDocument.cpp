@@ -96,6 +96,9 @@ PatternDocument::PatternDocument(QObject* parent)
 
 void PatternDocument::SetLed(int led, bool on)
 {
+    // The grid reports every toggle it sets, the document's own too.
+    if (pattern_[led - 1] == on)
+        return;
     Apply(SwitchStepName(led, on), [led, on](const LedPattern& pattern) { return With(pattern, led, on); });
 }
 

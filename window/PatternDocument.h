@@ -39,7 +39,8 @@ public:
 
     QUndoStack& Steps() { return steps_; }
 
-    // LED `led` set to `on`, as the keyboard or a screen reader switches it.
+    // LED `led` set to `on`, as the keyboard or a screen reader switches it;
+    // nothing when it is so already.
     void SetLed(int led, bool on);
 
     // A stroke of the mouse: the first LED takes the opposite of its state,
