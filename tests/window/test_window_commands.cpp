@@ -69,6 +69,15 @@ private slots:
         QCOMPARE(driver.window.windowTitle(), QStringLiteral("Form1"));
     }
 
+    // Without an icon theme that has the program's icon, the window shows
+    // the one built in, once it has been painted.
+    void windowHasTheBuiltInIcon()
+    {
+        WindowDriver driver;
+        QTRY_VERIFY(!driver.window.windowIcon().isNull());
+        QCOMPARE(driver.window.windowIcon().pixmap(64).toImage().size(), QSize(64, 64));
+    }
+
     void clickingAToggleSwitchesItsIndicator_data()
     {
         QTest::addColumn<int>("led");
@@ -619,6 +628,31 @@ private slots:
         driver.Load();
         driver.Save();
         QCOMPARE(driver.dialog.lastProposedFile, saved);
+    }
+
+    // A folder typed into Text2 since the last save or load wins over the
+    // folder of the file the save dialog proposes; its name stays.
+    void typedFolderWinsOverTheLastFile()
+    {
+        const QString saved = PathIn(QStringLiteral("muster.LED"));
+        const QString other = PathIn(QStringLiteral("anderer"));
+        QVERIFY(QDir().mkpath(other));
+        WindowDriver driver;
+        driver.dialog.savePaths.enqueue(saved);
+        driver.Save();
+        auto* text2 = driver.Named<QLineEdit>(QStringLiteral("Text2"));
+        text2->selectAll();
+        QTest::keyClicks(text2, QDir::toNativeSeparators(other));
+        driver.Save();
+        QCOMPARE(QDir::fromNativeSeparators(driver.dialog.lastFolder), other);
+        QCOMPARE(QDir::fromNativeSeparators(driver.dialog.lastProposedFile), other + QStringLiteral("/muster.LED"));
+
+        // Saved there, the file is proposed as it is again.
+        const QString there = other + QStringLiteral("/muster.LED");
+        driver.dialog.savePaths.enqueue(there);
+        driver.Save();
+        driver.Save();
+        QCOMPARE(driver.dialog.lastProposedFile, there);
     }
 
     // A path wider than Label2 is shown shortened in the middle, so the

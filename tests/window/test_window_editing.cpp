@@ -222,6 +222,7 @@ private slots:
             pattern.fill(true);
             return pattern;
         }();
+        QTest::newRow("all off") << menuOnLed(60, "AllOff") << LedPattern{};
         QTest::newRow("left") << key(Qt::Key_Left, Qt::ControlModifier) << PatternWith({111, 5, 19, 110});
         QTest::newRow("right") << key(Qt::Key_Right, Qt::ControlModifier) << PatternWith({11, 25, 39, 10});
         QTest::newRow("up") << key(Qt::Key_Up, Qt::ControlModifier) << PatternWith({10, 14, 28, 119});
@@ -285,6 +286,52 @@ private slots:
 
     // Clearing an empty pattern switches no LED: nothing to undo, but the
     // byte list and the lines are still cleared.
+    // Unlike the clear command, all off leaves the lines and the byte list.
+    void allOffKeepsTheLines()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        ClickLeds(driver, {1, 15});
+        driver.Create();
+        const QString lines = driver.Text3Lines();
+        const QStringList bytes = List1(driver);
+        Choose(OpenMenuOnLed(driver, 1), "AllOff");
+        QVERIFY(Shows(driver, LedPattern{}));
+        QCOMPARE(driver.Text3Lines(), lines);
+        QCOMPARE(List1(driver), bytes);
+    }
+
+    // Lines made from an earlier pattern are shown greyed, with a tooltip,
+    // until the next create, load or clear; stepping back to their pattern
+    // makes them current again.
+    void staleLinesLookOutOfDate()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        driver.ClickLed(15);
+        driver.Create();
+        driver.ShowOrHide();
+        ProgramLinesPanel* panel = driver.Text3();
+        const QColor current = driver.Text3Field()->palette().color(QPalette::Text);
+        QVERIFY(panel->toolTip().isEmpty());
+
+        driver.ClickLed(16);
+        QVERIFY(!panel->IsCurrent());
+        QVERIFY(driver.Text3Field()->palette().color(QPalette::Text) != current);
+        QVERIFY(driver.Text3Field()->toolTip().contains(QStringLiteral("„Programmzeilen aus Muster erstellen“")));
+        Undo(driver);
+        QVERIFY(panel->IsCurrent());
+        QCOMPARE(driver.Text3Field()->palette().color(QPalette::Text), current);
+
+        driver.ClickLed(16);
+        driver.Create();
+        QVERIFY(panel->IsCurrent());
+        QVERIFY(driver.Text3Field()->toolTip().isEmpty());
+        driver.ClickLed(17);
+        driver.Clear();
+        QVERIFY(panel->IsCurrent());
+    }
+
     void clearOfAnEmptyPatternIsNoStep()
     {
         WindowDriver driver;
