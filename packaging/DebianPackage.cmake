@@ -8,6 +8,7 @@ Zelvan switches the 120 LEDs of the Dravik board on and off on a grid of
 numbered toggles, shows the pattern on a picture of the board and writes the
 twelve program lines to paste into the board's own program. Patterns are saved
 and loaded as small .LED text files. The interface is German.]])
+set(CPACK_PACKAGE_VERSION ${ZELVAN_VERSION})
 set(CPACK_STRIP_FILES ON)
 # Read by cpack before it builds anything: refuses a Debian package that could
 # not find its library dependencies.

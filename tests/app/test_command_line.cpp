@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,10 +98,12 @@ private slots:
                               << QStringList();
         QTest::newRow("short help") << QStringList{QStringLiteral("-h")} << true << 0 << QByteArray()
                                     << QStringList{usage} << QStringList();
-        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << true << 0
-                                 << QByteArray("zelvan 1.0.0\n") << QStringList() << QStringList();
-        QTest::newRow("short version") << QStringList{QStringLiteral("-v")} << true << 0
-                                       << QByteArray("zelvan 1.0.0\n") << QStringList() << QStringList();
+        // The version this build was configured with, from git where it was built from a checkout.
+        const QByteArray version = QByteArrayLiteral("zelvan " ZELVAN_VERSION "\n");
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << true << 0 << version
+                                 << QStringList() << QStringList();
+        QTest::newRow("short version") << QStringList{QStringLiteral("-v")} << true << 0 << version
+                                       << QStringList() << QStringList();
         QTest::newRow("unknown long option")
             << QStringList{QStringLiteral("--bunt")} << true << 2 << QByteArray("") << QStringList()
             << QStringList{QStringLiteral("zelvan: "), QStringLiteral("bunt"), usage};
@@ -142,6 +145,17 @@ private slots:
             QCOMPARE(err, QString());
         for (const QString& part : errHolds)
             QVERIFY2(err.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + err));
+    }
+
+    // A release's version, or one that grows with each commit of a checkout
+    // for dpkg too: the last tag's or the project's, the count of commits
+    // and the commit.
+    void versionForm()
+    {
+        const Finished run = Run({QStringLiteral("--version")}, true);
+        QCOMPARE(run.exitCode, 0);
+        static const QRegularExpression form(QStringLiteral("^zelvan [0-9]+\\.[0-9]+\\.[0-9]+(\\+git[0-9]+\\.[0-9a-f]{7,})?\n$"));
+        QVERIFY2(form.match(QString::fromUtf8(run.out)).hasMatch(), run.out.constData());
     }
 
     // Qt's own texts of the help (its headings and the built-in options) are
