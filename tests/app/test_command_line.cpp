@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
+#include <locale.h>
+#include <unistd.h>
+
 namespace {
 
 struct Finished {
@@ -282,6 +286,54 @@ private slots:
         for (const char* heading : {"Aufruf:", "Optionen:", "Argumente:"})
             QVERIFY2(help.contains(QString::fromUtf8(heading)), qPrintable(help));
         QVERIFY2(!help.contains(QStringLiteral("Displays")), qPrintable(help));
+    }
+
+    // Under a German locale the reasons the system gives come in German, from
+    // the C library's translations, when the lines are printed too.
+    void systemErrorsInGerman_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("asAnotherUser");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("under a file, not a folder")
+            << saved_ + QStringLiteral("/muster.LED") << false << QStringLiteral("Ist kein Verzeichnis");
+        QTest::newRow("in a folder closed to the user") << saved_ << true << QStringLiteral("Keine Berechtigung");
+        QTest::newRow("missing, in the program's own words") << missing_ << false << QStringLiteral("Die Datei gibt es nicht.");
+    }
+
+    void systemErrorsInGerman()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, asAnotherUser);
+        QFETCH(QString, reason);
+
+        const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t(nullptr));
+        if (german == locale_t(nullptr))
+            QSKIP("The locale de_DE.UTF-8 is not generated (setup.sh test generates it)");
+        freelocale(german);
+        if (!QFile::exists(QStringLiteral("/usr/share/locale/de/LC_MESSAGES/libc.mo")))
+            QSKIP("The C library's German texts are not installed (libc-l10n)");
+
+        QProcessEnvironment environment = Environment(true);
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        QString program = QStringLiteral(ZELVAN_EXECUTABLE);
+        QStringList arguments{QStringLiteral("--print-lines"), file};
+        // The folder is open to its owner only; another user may not look in.
+        if (asAnotherUser) {
+            if (geteuid() != 0)
+                QSKIP("Only root can run the program as another user here");
+            arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                    QStringLiteral("--clear-groups"), program} + arguments;
+            program = QStringLiteral("setpriv");
+        }
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        QVERIFY2(process.waitForFinished(30000), qPrintable(process.errorString()));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(process.exitCode() == 1, qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral(": ") + reason), qPrintable(err));
     }
 
     // A file named from the working folder is reported by its whole path, as
