@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Console.h"
 #include "PrintLines.h"
 #include "QtOptions.h"
 
@@ -114,6 +115,7 @@ CommandLine CommandLineParser::Parse(const QStringList& arguments)
 
 int CommandLineParser::RunWithoutWindow(const CommandLine& line)
 {
+    PrepareConsoleOutput();
     switch (line.request) {
     case CommandLine::Request::Help:
         parser_.showHelp(0);

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "FileOpenFilter.h"
 #include "Form1.h"
 #include "MessageBoxReport.h"
 #include "OpenFromCommandLine.h"
@@ -46,6 +47,8 @@ int main(int argc, char* argv[])
     Form1 window(dialog, report);
     dialog.SetOwner(&window);
     report.SetOwner(&window);
+    FileOpenFilter fileOpen(window);
+    application.installEventFilter(&fileOpen);
     window.show();
     OpenFromCommandLine(window, line.file);
     return application.exec();
