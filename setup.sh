@@ -8,16 +8,17 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What building and running needs.
+# What building, packaging and running needs: the Debian package finds its
+# library dependencies with dpkg-shlibdeps (dpkg-dev) and file.
 build_packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config dpkg-dev file
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
 )
 # What the test suite needs besides.
 test_packages=(
     xvfb xauth dbus at-spi2-core python3-pyatspi
-    dpkg-dev file desktop-file-utils appstream
+    desktop-file-utils appstream locales libc-l10n
     lintian libglib2.0-bin xdg-utils shared-mime-info
     clang libclang-rt-14-dev
 )
@@ -46,6 +47,17 @@ install_missing() {
     fi
 }
 
+# The German locale, in which the tests read the C library's error texts.
+german_locale() {
+    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' && return
+    if grep -q '^# *de_DE\.UTF-8 UTF-8' /etc/locale.gen; then
+        as_root sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    else
+        echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+    fi
+    as_root locale-gen
+}
+
 build() {
     cmake --preset "$1"
     cmake --build --preset "$1"
@@ -59,6 +71,7 @@ case "${1:-}" in
         ;;
     test)
         install_missing "${build_packages[@]}" "${test_packages[@]}"
+        german_locale
         # The whole suite, then the whole suite again with AddressSanitizer
         # and UndefinedBehaviorSanitizer, then the fuzz targets over their
         # seed corpus.

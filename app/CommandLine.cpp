@@ -1,22 +1,19 @@
 #include "CommandLine.h"
 
+#include "Console.h"
 #include "PrintLines.h"
+#include "QtOptions.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
-// Long options and the short help and version: Qt's own options, which only
-// the window's application object takes, all start with a single dash.
-bool AsksForOutputOnly(const char* argument)
-{
-    return std::strncmp(argument, "--", 2) == 0 || std::strcmp(argument, "-h") == 0 ||
-           std::strcmp(argument, "-v") == 0;
-}
+const QString printLines = QStringLiteral("print-lines");
 
 // A file named from the working folder is shown and reported by its whole
 // path, as the file dialog gives it.
@@ -30,31 +27,54 @@ void PrintToStandardError(const QString& text)
     std::fputs(qPrintable(text), stderr);
 }
 
+// Zelvan's options, and Qt's: those listed only where `qtOptionsShown`.
+void Describe(QCommandLineParser& parser, bool qtOptionsShown)
+{
+    // Qt's options have one dash and long names: -platform is no -p -l -a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Entwirft Lichtmuster für die 120 LEDs der Dravik-Platine und schreibt ihre Programmzeilen."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({printLines,
+                      QStringLiteral("Gibt die zwölf Programmzeilen der Musterdatei aus, ohne das Fenster zu öffnen."),
+                      QStringLiteral("DATEI.LED")});
+    for (const QtOption& qt : QtOptions()) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromUtf8(qt.description));
+        if (qt.value != nullptr)
+            option.setValueName(QString::fromLatin1(qt.value));
+        if (!qtOptionsShown)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("DATEI.LED"), QStringLiteral("Die Musterdatei, die das Fenster lädt."),
+                                 QStringLiteral("[DATEI.LED]"));
+}
+
 } // namespace
 
 bool MayAskForWindow(int argc, const char* const* argv)
 {
-    for (int at = 1; at < argc && std::strcmp(argv[at], "--") != 0; ++at)
-        if (AsksForOutputOnly(argv[at]))
+    for (int at = 1; at < argc && std::strcmp(argv[at], "--") != 0; ++at) {
+        const std::string_view argument = argv[at];
+        if (argument.size() < 2 || argument[0] != '-')
+            continue; // a file, or "-"
+        const QtOption* option = QtOptionOf(argument);
+        if (option == nullptr)
             return false;
+        // A switch given a value, or a value missing at the end: a wrong use.
+        const bool valueAttached = argument.find('=') != std::string_view::npos;
+        if (option->value == nullptr ? valueAttached : !valueAttached && ++at == argc)
+            return false;
+    }
     return true;
 }
 
 CommandLineParser::CommandLineParser()
-    : printLines_(QStringLiteral("print-lines"),
-                  QStringLiteral("Gibt die zwölf Programmzeilen der Musterdatei aus, ohne das Fenster zu öffnen."),
-                  QStringLiteral("DATEI.LED"))
 {
     // Shown by --version, beside the application name.
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELVAN_VERSION));
-    parser_.setApplicationDescription(
-        QStringLiteral("Entwirft Lichtmuster für die 120 LEDs der Dravik-Platine und schreibt ihre Programmzeilen."));
-    parser_.addHelpOption();
-    parser_.addVersionOption();
-    parser_.addOption(printLines_);
-    parser_.addPositionalArgument(QStringLiteral("DATEI.LED"),
-                                  QStringLiteral("Die Musterdatei, die das Fenster lädt."),
-                                  QStringLiteral("[DATEI.LED]"));
+    Describe(parser_, false);
 }
 
 CommandLine CommandLineParser::Parse(const QStringList& arguments)
@@ -68,7 +88,8 @@ CommandLine CommandLineParser::Parse(const QStringList& arguments)
     if (!parser_.parse(arguments))
         return wrong(parser_.errorText());
     if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all"))) {
-        line.request = CommandLine::Request::Help;
+        line.request = parser_.isSet(QStringLiteral("help-all")) ? CommandLine::Request::HelpAll
+                                                                 : CommandLine::Request::Help;
         return line;
     }
     if (parser_.isSet(QStringLiteral("version"))) {
@@ -77,8 +98,8 @@ CommandLine CommandLineParser::Parse(const QStringList& arguments)
     }
 
     const QStringList files = parser_.positionalArguments();
-    if (parser_.isSet(printLines_)) {
-        const QStringList printed = parser_.values(printLines_);
+    if (parser_.isSet(printLines)) {
+        const QStringList printed = parser_.values(printLines);
         if (printed.size() != 1 || !files.isEmpty())
             return wrong(QStringLiteral("Zu --print-lines gehört genau eine Musterdatei."));
         line.request = CommandLine::Request::PrintLines;
@@ -94,9 +115,15 @@ CommandLine CommandLineParser::Parse(const QStringList& arguments)
 
 int CommandLineParser::RunWithoutWindow(const CommandLine& line)
 {
+    PrepareConsoleOutput();
     switch (line.request) {
     case CommandLine::Request::Help:
         parser_.showHelp(0);
+    case CommandLine::Request::HelpAll: {
+        QCommandLineParser all;
+        Describe(all, true);
+        all.showHelp(0);
+    }
     case CommandLine::Request::Version:
         parser_.showVersion();
     case CommandLine::Request::PrintLines:

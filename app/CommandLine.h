@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -8,21 +7,24 @@
 // What the command line asks for:
 //   zelvan [DATEI.LED]              the window, with the file loaded when one is given
 //   zelvan --print-lines DATEI.LED  the file's twelve program lines on standard output
-//   zelvan -h | --help | -v | --version
+//   zelvan -h | --help | --help-all | -v | --version
+// Qt's own options (-platform, -style ...) may stand beside any of these.
 struct CommandLine {
-    enum class Request { Window, PrintLines, Help, Version, WrongUse };
+    enum class Request { Window, PrintLines, Help, HelpAll, Version, WrongUse };
     Request request = Request::Window;
     QString file;     // whole path: the window's file (empty for none) or the one to print
     QString wrongUse; // what is wrong, for a person
 };
 
 // Whether the arguments may ask for the window: none of them, up to a lone
-// "--", is a long option, -h or -v. Anything else (printing, help, version, a
-// wrong long option) is answered without a display, so the program starts no
-// GUI for it; Qt's own options (-platform, -style ...) go to the window.
+// "--", is an option other than Qt's own, each of those with its value where
+// it takes one. Anything else (printing, help, version, a wrong option) is
+// answered without a display, so the program starts no GUI for it.
 bool MayAskForWindow(int argc, const char* const* argv);
 
-// Zelvan's options, with Qt's help and version conventions. Needs the
+// Zelvan's options, with Qt's help and version conventions, and Qt's own
+// options, which the window's application object has taken out or which do
+// not apply on this platform: accepted, and listed by --help-all. Needs the
 // application object, whose translators give the built-in texts.
 class CommandLineParser {
 public:
@@ -37,5 +39,4 @@ public:
 
 private:
     QCommandLineParser parser_;
-    QCommandLineOption printLines_;
 };

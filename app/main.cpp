@@ -1,8 +1,10 @@
 #include "CommandLine.h"
+#include "FileOpenFilter.h"
 #include "Form1.h"
 #include "MessageBoxReport.h"
 #include "OpenFromCommandLine.h"
 #include "PatternFileDialog.h"
+#include "QtOptions.h"
 #include "QtTexts.h"
 #include "WindowFonts.h"
 
@@ -22,7 +24,8 @@ int main(int argc, char* argv[])
 
     // Created first, so that Qt takes its own options (-platform, -style ...)
     // out of the arguments.
-    QApplication application(argc, argv);
+    QtArguments qtArguments(argc, argv);
+    QApplication application(qtArguments.Count(), qtArguments.Values());
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.zelvan.Zelvan"));
     // The window's own font is the application's too, so that the controls
@@ -44,6 +47,8 @@ int main(int argc, char* argv[])
     Form1 window(dialog, report);
     dialog.SetOwner(&window);
     report.SetOwner(&window);
+    FileOpenFilter fileOpen(window);
+    application.installEventFilter(&fileOpen);
     window.show();
     OpenFromCommandLine(window, line.file);
     return application.exec();

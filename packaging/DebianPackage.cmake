@@ -8,17 +8,22 @@ Zelvan switches the 120 LEDs of the Dravik board on and off on a grid of
 numbered toggles, shows the pattern on a picture of the board and writes the
 twelve program lines to paste into the board's own program. Patterns are saved
 and loaded as small .LED text files. The interface is German.]])
+set(CPACK_PACKAGE_VERSION ${ZELVAN_VERSION})
 set(CPACK_STRIP_FILES ON)
+# Read by cpack before it builds anything: refuses a Debian package that could
+# not find its library dependencies.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/CPackChecks.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # dpkg-shlibdeps reads the libraries the executable links and names their
 # packages, and adds them to the packages named here. The window is laid out
 # for Arial's widths, which Liberation Sans shares; Qt's own dialogs speak
-# German only with Qt's translations.
+# German only with Qt's translations, and the system's error texts only with
+# the C library's.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libc-l10n")
 # The type of .LED files and the desktop entry that opens them reach the
 # desktop's databases through the file triggers of shared-mime-info and
 # desktop-file-utils, which run wherever those are installed; where they are

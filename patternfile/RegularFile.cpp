@@ -10,6 +10,7 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,19 +70,30 @@ OpenedFile OpenRegularFile(const QString& path, QFile& file)
 
 #else
 
+namespace {
+
+// The C library's text, in the language of the user's locale: Qt's own gives
+// the commonest errors (no permission, too many files) in English only.
+QString SystemErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
 OpenedFile OpenRegularFile(const QString& path, QFile& file)
 {
     // Without O_NONBLOCK, opening a FIFO waits for a writer, for good.
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         const int error = errno;
-        return {error == ENOENT ? NoSuchFileReason() : qt_error_string(error)};
+        return {error == ENOENT ? NoSuchFileReason() : SystemErrorText(error)};
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
         const int error = errno;
         ::close(descriptor);
-        return {qt_error_string(error)};
+        return {SystemErrorText(error)};
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(descriptor);

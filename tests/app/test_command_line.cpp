@@ -8,8 +8,13 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <clocale>
+#include <locale.h>
+#include <unistd.h>
 
 namespace {
 
@@ -97,10 +102,12 @@ private slots:
                               << QStringList();
         QTest::newRow("short help") << QStringList{QStringLiteral("-h")} << true << 0 << QByteArray()
                                     << QStringList{usage} << QStringList();
-        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << true << 0
-                                 << QByteArray("zelvan 1.0.0\n") << QStringList() << QStringList();
-        QTest::newRow("short version") << QStringList{QStringLiteral("-v")} << true << 0
-                                       << QByteArray("zelvan 1.0.0\n") << QStringList() << QStringList();
+        // The version this build was configured with, from git where it was built from a checkout.
+        const QByteArray version = QByteArrayLiteral("zelvan " ZELVAN_VERSION "\n");
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << true << 0 << version
+                                 << QStringList() << QStringList();
+        QTest::newRow("short version") << QStringList{QStringLiteral("-v")} << true << 0 << version
+                                       << QStringList() << QStringList();
         QTest::newRow("unknown long option")
             << QStringList{QStringLiteral("--bunt")} << true << 2 << QByteArray("") << QStringList()
             << QStringList{QStringLiteral("zelvan: "), QStringLiteral("bunt"), usage};
@@ -116,6 +123,24 @@ private slots:
         QTest::newRow("print with a second file")
             << QStringList{QStringLiteral("--print-lines"), saved_, allOff_} << true << 2 << QByteArray("")
             << QStringList() << QStringList{QStringLiteral("Zu --print-lines gehört genau eine Musterdatei."), usage};
+        QTest::newRow("print among Qt's options")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--style=fusion"),
+                           QStringLiteral("-reverse"), QStringLiteral("--print-lines"), allOff_,
+                           QStringLiteral("-qwindowtitle"), QStringLiteral("--print-lines")}
+            << true << 0
+            << QByteArray("Leds(1) = 0\r\nLeds(2) = 0\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
+                          "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
+                          "Leds(11) = 0\r\nLeds(12) = 0\r\n")
+            << QStringList() << QStringList();
+        QTest::newRow("help beside a Qt option")
+            << QStringList{QStringLiteral("--platform"), QStringLiteral("offscreen"), QStringLiteral("--help")} << true
+            << 0 << QByteArray() << QStringList{usage} << QStringList();
+        QTest::newRow("a Qt switch given a value")
+            << QStringList{QStringLiteral("-reverse=ja"), saved_} << true << 2 << QByteArray("") << QStringList()
+            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("reverse"), usage};
+        QTest::newRow("a Qt option without its value")
+            << QStringList{saved_, QStringLiteral("--platform")} << true << 2 << QByteArray("") << QStringList()
+            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("platform"), usage};
         QTest::newRow("print two files")
             << QStringList{QStringLiteral("--print-lines"), saved_, QStringLiteral("--print-lines"), allOff_} << true
             << 2 << QByteArray("") << QStringList()
@@ -144,6 +169,110 @@ private slots:
             QVERIFY2(err.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + err));
     }
 
+    // Each of Qt's own options is taken with one dash or two, its value as
+    // the next argument or after "=", beside printing the lines; --help-all
+    // lists it, --help does not.
+    void qtOptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value"); // empty for a switch
+        const auto row = [](const char* name, const char* value) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(value);
+        };
+        row("platform", "offscreen");
+        row("platformpluginpath", "plugins");
+        row("platformtheme", "gtk3");
+        row("plugin", "evdevmouse");
+        row("qwindowgeometry", "600x400+10+10");
+        row("qwindowicon", "zelvan.svg");
+        row("qwindowtitle", "Zelvan");
+        row("reverse", "");
+        row("session", "1234");
+        row("style", "fusion");
+        row("stylesheet", "zelvan.qss");
+        row("widgetcount", "");
+        row("testability", "");
+        row("qmljsdebugger", "port:3768");
+        row("display", ":0");
+        row("geometry", "600x400");
+        row("title", "Zelvan");
+        row("icon", "zelvan.svg");
+        row("name", "zelvan");
+        row("visual", "33");
+        row("nograb", "");
+        row("dograb", "");
+    }
+
+    void qtOptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+
+        const QByteArray allOffLines = Run({QStringLiteral("--print-lines"), allOff_}, true).out;
+        QVERIFY(allOffLines.startsWith("Leds(1) = 0\r\n"));
+        QList<QStringList> forms{{QLatin1Char('-') + name}, {QStringLiteral("--") + name}};
+        if (!value.isEmpty()) {
+            forms = {{QLatin1Char('-') + name, value}, {QStringLiteral("--") + name, value},
+                     {QLatin1Char('-') + name + QLatin1Char('=') + value},
+                     {QStringLiteral("--") + name + QLatin1Char('=') + value}};
+        }
+        for (const QStringList& form : forms) {
+            const Finished run = Run(form + QStringList{QStringLiteral("--print-lines"), allOff_}, true);
+            QVERIFY2(run.exitCode == 0, qPrintable(form.join(QLatin1Char(' ')) + QStringLiteral(": ") + run.err));
+            QCOMPARE(run.out, allOffLines);
+        }
+
+        const QString listed = QStringLiteral("--") + name + (value.isEmpty() ? QStringLiteral(" ") : QStringLiteral(" <"));
+        const Finished all = Run({QStringLiteral("--help-all")}, true);
+        QCOMPARE(all.exitCode, 0);
+        QVERIFY2(QString::fromUtf8(all.out).contains(listed), all.out.constData());
+        const Finished help = Run({QStringLiteral("--help")}, true);
+        QVERIFY2(!QString::fromUtf8(help.out).contains(listed), help.out.constData());
+    }
+
+    // Qt's options reach the window's application object: without any
+    // display, only a platform given on the command line lets the window
+    // start, and it then runs until it is closed.
+    void windowTakesQtsOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("one dash") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), saved_};
+        QTest::newRow("two dashes") << QStringList{saved_, QStringLiteral("--platform"), QStringLiteral("offscreen")};
+        QTest::newRow("value after =") << QStringList{QStringLiteral("--platform=offscreen"), saved_};
+        QTest::newRow("among the others")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--reverse"),
+                           QStringLiteral("-qwindowtitle"), QStringLiteral("Muster"), QStringLiteral("--widgetcount"),
+                           QStringLiteral("-qwindowgeometry=600x400+0+0"), QStringLiteral("--platform=offscreen"),
+                           QStringLiteral("-session"), QStringLiteral("1234"), QStringLiteral("-nograb"),
+                           QStringLiteral("-display"), QStringLiteral(":99"), QStringLiteral("-name"),
+                           QStringLiteral("zelvan"), saved_};
+    }
+
+    void windowTakesQtsOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QProcessEnvironment environment = Environment(true);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ZELVAN_EXECUTABLE), arguments);
+        QVERIFY(process.waitForStarted());
+        QVERIFY2(!process.waitForFinished(3000), process.readAllStandardError().constData());
+        process.kill();
+        QVERIFY(process.waitForFinished());
+    }
+
+    // A release's version, or one that grows with each commit of a checkout
+    // for dpkg too: the last tag's or the project's, the count of commits
+    // and the commit.
+    void versionForm()
+    {
+        const Finished run = Run({QStringLiteral("--version")}, true);
+        QCOMPARE(run.exitCode, 0);
+        static const QRegularExpression form(QStringLiteral("^zelvan [0-9]+\\.[0-9]+\\.[0-9]+(\\+git[0-9]+\\.[0-9a-f]{7,})?\n$"));
+        QVERIFY2(form.match(QString::fromUtf8(run.out)).hasMatch(), run.out.constData());
+    }
+
     // Qt's own texts of the help (its headings and the built-in options) are
     // German too where Qt's German translation is installed.
     void helpInQtsGermanTexts()
@@ -157,6 +286,54 @@ private slots:
         for (const char* heading : {"Aufruf:", "Optionen:", "Argumente:"})
             QVERIFY2(help.contains(QString::fromUtf8(heading)), qPrintable(help));
         QVERIFY2(!help.contains(QStringLiteral("Displays")), qPrintable(help));
+    }
+
+    // Under a German locale the reasons the system gives come in German, from
+    // the C library's translations, when the lines are printed too.
+    void systemErrorsInGerman_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("asAnotherUser");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("under a file, not a folder")
+            << saved_ + QStringLiteral("/muster.LED") << false << QStringLiteral("Ist kein Verzeichnis");
+        QTest::newRow("in a folder closed to the user") << saved_ << true << QStringLiteral("Keine Berechtigung");
+        QTest::newRow("missing, in the program's own words") << missing_ << false << QStringLiteral("Die Datei gibt es nicht.");
+    }
+
+    void systemErrorsInGerman()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, asAnotherUser);
+        QFETCH(QString, reason);
+
+        const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t(nullptr));
+        if (german == locale_t(nullptr))
+            QSKIP("The locale de_DE.UTF-8 is not generated (setup.sh test generates it)");
+        freelocale(german);
+        if (!QFile::exists(QStringLiteral("/usr/share/locale/de/LC_MESSAGES/libc.mo")))
+            QSKIP("The C library's German texts are not installed (libc-l10n)");
+
+        QProcessEnvironment environment = Environment(true);
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        QString program = QStringLiteral(ZELVAN_EXECUTABLE);
+        QStringList arguments{QStringLiteral("--print-lines"), file};
+        // The folder is open to its owner only; another user may not look in.
+        if (asAnotherUser) {
+            if (geteuid() != 0)
+                QSKIP("Only root can run the program as another user here");
+            arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                    QStringLiteral("--clear-groups"), program} + arguments;
+            program = QStringLiteral("setpriv");
+        }
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        QVERIFY2(process.waitForFinished(30000), qPrintable(process.errorString()));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(process.exitCode() == 1, qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral(": ") + reason), qPrintable(err));
     }
 
     // A file named from the working folder is reported by its whole path, as
