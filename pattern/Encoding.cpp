@@ -26,6 +26,12 @@ EncodedPattern EncodePattern(const LedPattern& pattern)
     return encoded;
 }
 
+void SetColumnWord(LedPattern& pattern, int column, ColumnWord word)
+{
+    for (int row = 0; row < RowCount; ++row)
+        pattern[LedAt(column, row) - 1] = (word >> row) & 1u;
+}
+
 LedPattern DecodeByteList(const ByteList& list)
 {
     LedPattern pattern{};
@@ -33,9 +39,7 @@ LedPattern DecodeByteList(const ByteList& list)
         // Negative values take part through their 16-bit two's complement.
         const auto low = static_cast<std::uint16_t>(ReadLineValue(EntryAt(list, 2 * column - 2)));
         const auto high = static_cast<std::uint16_t>(ReadLineValue(EntryAt(list, 2 * column - 1)));
-        const ColumnWord word = ((high & 0x3u) << 8) | (low & 0xFFu);
-        for (int row = 0; row < RowCount; ++row)
-            pattern[LedAt(column, row) - 1] = (word >> row) & 1u;
+        SetColumnWord(pattern, column, ((high & 0x3u) << 8) | (low & 0xFFu));
     }
     return pattern;
 }

@@ -21,6 +21,10 @@ struct EncodedPattern {
 
 ColumnWords ColumnWordsOf(const LedPattern& pattern);
 
+// Sets the LEDs of `column` (1 to 12) from its word, row r from bit r;
+// bits above 9 are not looked at.
+void SetColumnWord(LedPattern& pattern, int column, ColumnWord word);
+
 EncodedPattern EncodePattern(const LedPattern& pattern);
 
 // Reads entries 0 to 23 only; missing or unreadable entries count as 0, so

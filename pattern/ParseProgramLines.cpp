@@ -1,5 +1,7 @@
 #include "ParseProgramLines.h"
 
+#include "SplitLines.h"
+
 #include <vector>
 
 namespace {
@@ -11,25 +13,6 @@ bool IsWordChar(char c)
     return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// CR LF, a lone CR and a lone LF each end a line; a line end at the very end
-// starts no further line.
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\r' && text[at] != '\n')
-            continue;
-        lines.push_back(text.substr(start, at - start));
-        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-            ++at;
-        start = at + 1;
-    }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
-}
 
 // Walks through one line from left to right.
 class LineReader {
@@ -213,7 +196,6 @@ LedPattern WithParsedColumns(const LedPattern& pattern, const ParsedProgramLines
     LedPattern result = pattern;
     for (int column = 1; column <= ColumnCount; ++column)
         if (const std::optional<ColumnWord>& word = lines.words[column - 1])
-            for (int row = 0; row < RowCount; ++row)
-                result[LedAt(column, row) - 1] = (*word >> row) & 1u;
+            SetColumnWord(result, column, *word);
     return result;
 }

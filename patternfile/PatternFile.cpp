@@ -1,5 +1,6 @@
 #include "PatternFile.h"
 #include "RegularFile.h"
+#include "SplitLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,20 +31,8 @@ QByteArray PatternFileBytes(const ByteList& list)
 ByteList SplitPatternLines(const QByteArray& bytes)
 {
     ByteList lines;
-    const char* data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < size; ++at) {
-        const char c = data[at];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.emplace_back(data + start, static_cast<std::size_t>(at - start));
-        if (c == '\r' && at + 1 < size && data[at + 1] == '\n')
-            ++at;
-        start = at + 1;
-    }
-    if (start < size)
-        lines.emplace_back(data + start, static_cast<std::size_t>(size - start));
+    for (std::string_view line : SplitLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        lines.emplace_back(line);
     return lines;
 }
 

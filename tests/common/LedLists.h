@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LedPattern.h"
+#include "PatternWith.h"
 
 #include <QList>
 
@@ -14,12 +14,4 @@ inline QList<int> LedsOn(const LedPattern& pattern)
         if (pattern[led - 1])
             leds.append(led);
     return leds;
-}
-
-inline LedPattern PatternOfLeds(const QList<int>& leds)
-{
-    LedPattern pattern{};
-    for (int led : leds)
-        pattern[led - 1] = true;
-    return pattern;
 }

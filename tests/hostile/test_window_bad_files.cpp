@@ -147,7 +147,7 @@ private slots:
         } else {
             QVERIFY2(driver.report.messages.isEmpty(), qPrintable(driver.report.messages.join('\n')));
             QCOMPARE(LedsOn(driver.Pattern()), leds);
-            QCOMPARE(driver.PanelText(), BuildProgramLines(PatternOfLeds(leds)));
+            QCOMPARE(driver.PanelText(), BuildProgramLines(PatternWith(leds)));
         }
 
         // The window still works: a create and a save write a sane file.

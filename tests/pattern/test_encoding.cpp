@@ -1,5 +1,5 @@
 #include "Encoding.h"
-#include "PatternOf.h"
+#include "PatternWith.h"
 
 #include <QTest>
 
@@ -50,17 +50,17 @@ private slots:
         allOnWords.fill(3 * 256 + 255);
         QTest::newRow("all on") << AllOn() << allOnList << allOnWords;
         QTest::newRow("LED 9 is value 1 of the high part")
-            << PatternOf({9}) << ZerosExcept({{1, " 1"}}) << WordsExcept({{1, 256}});
+            << PatternWith({9}) << ZerosExcept({{1, " 1"}}) << WordsExcept({{1, 256}});
         QTest::newRow("LED 10 is value 2 of the high part")
-            << PatternOf({10}) << ZerosExcept({{1, " 2"}}) << WordsExcept({{1, 512}});
-        QTest::newRow("LED 1 is bit 0") << PatternOf({1}) << ZerosExcept({{0, " 1"}}) << WordsExcept({{1, 1}});
-        QTest::newRow("LED 8 is bit 7") << PatternOf({8}) << ZerosExcept({{0, " 128"}}) << WordsExcept({{1, 128}});
+            << PatternWith({10}) << ZerosExcept({{1, " 2"}}) << WordsExcept({{1, 512}});
+        QTest::newRow("LED 1 is bit 0") << PatternWith({1}) << ZerosExcept({{0, " 1"}}) << WordsExcept({{1, 1}});
+        QTest::newRow("LED 8 is bit 7") << PatternWith({8}) << ZerosExcept({{0, " 128"}}) << WordsExcept({{1, 128}});
         QTest::newRow("LED 15 is bit 4 of column 2")
-            << PatternOf({15}) << ZerosExcept({{2, " 16"}}) << WordsExcept({{2, 16}});
+            << PatternWith({15}) << ZerosExcept({{2, " 16"}}) << WordsExcept({{2, 16}});
         QTest::newRow("LED 111 is bit 0 of column 12")
-            << PatternOf({111}) << ZerosExcept({{22, " 1"}}) << WordsExcept({{12, 1}});
+            << PatternWith({111}) << ZerosExcept({{22, " 1"}}) << WordsExcept({{12, 1}});
         QTest::newRow("LEDs 1, 10, 15, 120")
-            << PatternOf({1, 10, 15, 120})
+            << PatternWith({1, 10, 15, 120})
             << ZerosExcept({{0, " 1"}, {1, " 2"}, {2, " 16"}, {3, " 0"}, {23, " 2"}})
             << WordsExcept({{1, 513}, {2, 16}, {12, 512}});
     }
@@ -85,13 +85,13 @@ private slots:
         QTest::newRow("empty list") << ByteList{} << LedPattern{};
         QTest::newRow("empty texts") << ByteList(24, "") << LedPattern{};
         QTest::newRow("low byte 300 sets bits 2, 3, 5 and ignores bit 8")
-            << ByteList{" 300"} << PatternOf({3, 4, 6});
-        QTest::newRow("high part 7 sets both high LEDs") << ByteList{" 0", " 7"} << PatternOf({9, 10});
-        QTest::newRow("high part -1 sets both high LEDs") << ByteList{" 0", "-1"} << PatternOf({9, 10});
+            << ByteList{" 300"} << PatternWith({3, 4, 6});
+        QTest::newRow("high part 7 sets both high LEDs") << ByteList{" 0", " 7"} << PatternWith({9, 10});
+        QTest::newRow("high part -1 sets both high LEDs") << ByteList{" 0", "-1"} << PatternWith({9, 10});
         QTest::newRow("low byte -1 sets all eight low LEDs")
-            << ByteList{"-1"} << PatternOf({1, 2, 3, 4, 5, 6, 7, 8});
-        QTest::newRow("digits before letters") << ByteList{"12abc"} << PatternOf({3, 4});
-        QTest::newRow("fraction rounds down") << ByteList{" 2.9"} << PatternOf({2});
+            << ByteList{"-1"} << PatternWith({1, 2, 3, 4, 5, 6, 7, 8});
+        QTest::newRow("digits before letters") << ByteList{"12abc"} << PatternWith({3, 4});
+        QTest::newRow("fraction rounds down") << ByteList{" 2.9"} << PatternWith({2});
         QTest::newRow("letters only") << ByteList{"abc", "xyz"} << LedPattern{};
 
         ByteList ten(10, " 255");
@@ -99,9 +99,9 @@ private slots:
         std::fill(firstFiveColumns.begin(), firstFiveColumns.begin() + 50, true);
         QTest::newRow("10 entries decode columns 1 to 5 only") << ten << firstFiveColumns;
 
-        ByteList long30 = EncodePattern(PatternOf({1, 120})).byteList;
+        ByteList long30 = EncodePattern(PatternWith({1, 120})).byteList;
         long30.resize(30, " 255");
-        QTest::newRow("entries past 24 are ignored") << long30 << PatternOf({1, 120});
+        QTest::newRow("entries past 24 are ignored") << long30 << PatternWith({1, 120});
     }
 
     void decodesMalformedLists()
@@ -116,7 +116,7 @@ private slots:
         // A list that switches column 1 fully on, then one that is empty:
         // the second decode must not keep anything of the first.
         const LedPattern lit = DecodeByteList({" 255", " 3"});
-        QCOMPARE(lit, PatternOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        QCOMPARE(lit, PatternWith({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
         QCOMPARE(DecodeByteList({" 0", " 0"}), LedPattern{});
     }
 

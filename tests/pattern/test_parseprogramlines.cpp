@@ -1,5 +1,5 @@
 #include "ParseProgramLines.h"
-#include "PatternOf.h"
+#include "PatternWith.h"
 #include "ProgramLines.h"
 
 #include <QTest>
@@ -57,7 +57,7 @@ private slots:
         QTest::newRow("all off") << LedPattern{} << Words(ColumnCount, 0);
         QTest::newRow("all on") << AllOn() << Words(ColumnCount, 1023);
         QTest::newRow("LEDs 1, 10, 15, 120")
-            << PatternOf({1, 10, 15, 120}) << Words{513, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 512};
+            << PatternWith({1, 10, 15, 120}) << Words{513, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 512};
     }
 
     void readsTheLinesAsBuilt()
@@ -207,11 +207,11 @@ private slots:
 
     void partialTextKeepsTheOtherColumns()
     {
-        const LedPattern before = PatternOf({1, 2, 11, 55, 120});
+        const LedPattern before = PatternWith({1, 2, 11, 55, 120});
         const ParsedProgramLines parsed = Parse("Leds(2) = 512\r\nLeds(12) = 1");
         QVERIFY(parsed.ok);
         // Column 2 becomes LED 20 alone, column 12 LED 111 alone; the rest stays.
-        QCOMPARE(WithParsedColumns(before, parsed), PatternOf({1, 2, 20, 55, 111}));
+        QCOMPARE(WithParsedColumns(before, parsed), PatternWith({1, 2, 20, 55, 111}));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "PatternOf.h"
+#include "PatternWith.h"
 #include "ProgramLines.h"
 
 #include <QTest>
@@ -33,10 +33,10 @@ private slots:
         QTest::newRow("all off") << LedPattern{} << Lines({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         QTest::newRow("all on")
             << AllOn() << Lines({1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023});
-        QTest::newRow("LED 15") << PatternOf({15}) << Lines({0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        QTest::newRow("LED 15") << PatternWith({15}) << Lines({0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         QTest::newRow("LEDs 1, 10, 15, 120")
-            << PatternOf({1, 10, 15, 120}) << Lines({513, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 512});
-        QTest::newRow("LED 120") << PatternOf({120}) << Lines({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 512});
+            << PatternWith({1, 10, 15, 120}) << Lines({513, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 512});
+        QTest::newRow("LED 120") << PatternWith({120}) << Lines({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 512});
     }
 
     void buildsTheLinesByteForByte()

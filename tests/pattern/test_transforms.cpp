@@ -1,4 +1,4 @@
-#include "PatternOf.h"
+#include "PatternWith.h"
 #include "PatternTransforms.h"
 
 #include <QTest>
@@ -14,7 +14,7 @@ using Edit = std::function<LedPattern(const LedPattern&)>;
 // A pattern that maps onto itself under no shift or mirror: LED 1 (column 1,
 // row 0), LED 15 (column 2, row 4), LED 29 (column 3, row 8) and LED 120
 // (column 12, row 9).
-const LedPattern Irregular = PatternOf({1, 15, 29, 120});
+const LedPattern Irregular = PatternWith({1, 15, 29, 120});
 
 LedPattern AllBut(std::initializer_list<int> leds)
 {
@@ -67,30 +67,30 @@ private slots:
         QTest::newRow("all on from some") << allLit << Irregular << AllOn();
 
         // Column 1 comes back at column 12, row 0 at row 9, and the other way.
-        QTest::newRow("left") << ShiftedBy(ShiftDirection::Left) << Irregular << PatternOf({111, 5, 19, 110});
-        QTest::newRow("right") << ShiftedBy(ShiftDirection::Right) << Irregular << PatternOf({11, 25, 39, 10});
-        QTest::newRow("up") << ShiftedBy(ShiftDirection::Up) << Irregular << PatternOf({10, 14, 28, 119});
-        QTest::newRow("down") << ShiftedBy(ShiftDirection::Down) << Irregular << PatternOf({2, 16, 30, 111});
+        QTest::newRow("left") << ShiftedBy(ShiftDirection::Left) << Irregular << PatternWith({111, 5, 19, 110});
+        QTest::newRow("right") << ShiftedBy(ShiftDirection::Right) << Irregular << PatternWith({11, 25, 39, 10});
+        QTest::newRow("up") << ShiftedBy(ShiftDirection::Up) << Irregular << PatternWith({10, 14, 28, 119});
+        QTest::newRow("down") << ShiftedBy(ShiftDirection::Down) << Irregular << PatternWith({2, 16, 30, 111});
         QTest::newRow("left, full") << ShiftedBy(ShiftDirection::Left) << AllOn() << AllOn();
         QTest::newRow("down, empty") << ShiftedBy(ShiftDirection::Down) << LedPattern{} << LedPattern{};
 
-        QTest::newRow("mirror left-right") << leftRight << Irregular << PatternOf({111, 105, 99, 10});
+        QTest::newRow("mirror left-right") << leftRight << Irregular << PatternWith({111, 105, 99, 10});
         QTest::newRow("mirror left-right, full") << leftRight << AllOn() << AllOn();
-        QTest::newRow("mirror top-bottom") << topBottom << Irregular << PatternOf({10, 16, 22, 111});
+        QTest::newRow("mirror top-bottom") << topBottom << Irregular << PatternWith({10, 16, 22, 111});
         QTest::newRow("mirror top-bottom, empty") << topBottom << LedPattern{} << LedPattern{};
 
-        QTest::newRow("column 1 on") << Column(1, true) << LedPattern{} << PatternOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QTest::newRow("column 1 on") << Column(1, true) << LedPattern{} << PatternWith({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         QTest::newRow("column 12 on")
-            << Column(12, true) << Irregular << PatternOf({1, 15, 29, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120});
-        QTest::newRow("column 1 off") << Column(1, false) << Irregular << PatternOf({15, 29, 120});
+            << Column(12, true) << Irregular << PatternWith({1, 15, 29, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120});
+        QTest::newRow("column 1 off") << Column(1, false) << Irregular << PatternWith({15, 29, 120});
         QTest::newRow("column 12 off, full")
             << Column(12, false) << AllOn() << AllBut({111, 112, 113, 114, 115, 116, 117, 118, 119, 120});
         QTest::newRow("column 2 on, full") << Column(2, true) << AllOn() << AllOn();
         QTest::newRow("row 0 on")
-            << Row(0, true) << LedPattern{} << PatternOf({1, 11, 21, 31, 41, 51, 61, 71, 81, 91, 101, 111});
+            << Row(0, true) << LedPattern{} << PatternWith({1, 11, 21, 31, 41, 51, 61, 71, 81, 91, 101, 111});
         QTest::newRow("row 9 on")
-            << Row(9, true) << Irregular << PatternOf({1, 15, 29, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
-        QTest::newRow("row 0 off") << Row(0, false) << Irregular << PatternOf({15, 29, 120});
+            << Row(9, true) << Irregular << PatternWith({1, 15, 29, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
+        QTest::newRow("row 0 off") << Row(0, false) << Irregular << PatternWith({15, 29, 120});
         QTest::newRow("row 9 off, full")
             << Row(9, false) << AllOn() << AllBut({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
         QTest::newRow("row 4 off, empty") << Row(4, false) << LedPattern{} << LedPattern{};

@@ -3,6 +3,7 @@
 #include "FakePatternDialog.h"
 #include "Form1.h"
 #include "Indicator.h"
+#include "PatternWith.h"
 #include "ProgramLinesPanel.h"
 #include "RecordingReport.h"
 
@@ -114,15 +115,6 @@ inline QString StartFolderText()
 #else
     return QDir::toNativeSeparators(QDir::homePath());
 #endif
-}
-
-// A pattern with exactly the given LEDs on.
-inline LedPattern PatternWith(std::initializer_list<int> leds)
-{
-    LedPattern pattern{};
-    for (int led : leds)
-        pattern[led - 1] = true;
-    return pattern;
 }
 
 inline QByteArray FileBytes(const QString& path)

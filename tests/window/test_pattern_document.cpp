@@ -6,6 +6,7 @@
 #include "Encoding.h"
 #include "PatternDocument.h"
 #include "PatternFile.h"
+#include "PatternWith.h"
 #include "ProgramLines.h"
 
 #include <QDir>
@@ -15,14 +16,6 @@
 #include <QTest>
 
 namespace {
-
-LedPattern PatternWith(std::initializer_list<int> leds)
-{
-    LedPattern pattern{};
-    for (int led : leds)
-        pattern[led - 1] = true;
-    return pattern;
-}
 
 void Click(PatternDocument& document, int led)
 {

@@ -211,17 +211,12 @@ private slots:
                                 << PatternWith({1, 5, 15, 25, 29, 35, 45, 55, 65, 75, 85, 95, 105, 115, 120});
         QTest::newRow("row off") << menuOnLed(1, "RowOff") << PatternWith({15, 29, 120});
         QTest::newRow("invert") << key(Qt::Key_I, Qt::ControlModifier) << [] {
-            LedPattern pattern;
-            pattern.fill(true);
+            LedPattern pattern = AllOn();
             for (int led : StartLeds)
                 pattern[led - 1] = false;
             return pattern;
         }();
-        QTest::newRow("all on") << menuOnLed(60, "AllOn") << [] {
-            LedPattern pattern;
-            pattern.fill(true);
-            return pattern;
-        }();
+        QTest::newRow("all on") << menuOnLed(60, "AllOn") << AllOn();
         QTest::newRow("all off") << menuOnLed(60, "AllOff") << LedPattern{};
         QTest::newRow("left") << key(Qt::Key_Left, Qt::ControlModifier) << PatternWith({111, 5, 19, 110});
         QTest::newRow("right") << key(Qt::Key_Right, Qt::ControlModifier) << PatternWith({11, 25, 39, 10});

@@ -5,12 +5,18 @@
 #include <initializer_list>
 
 // A pattern with exactly the given LEDs (numbers 1 to 120) on.
-inline LedPattern PatternOf(std::initializer_list<int> leds)
+template <typename Leds>
+LedPattern PatternWith(const Leds& leds)
 {
     LedPattern pattern{};
     for (int led : leds)
         pattern[led - 1] = true;
     return pattern;
+}
+
+inline LedPattern PatternWith(std::initializer_list<int> leds)
+{
+    return PatternWith<std::initializer_list<int>>(leds);
 }
 
 inline LedPattern AllOn()
