@@ -18,6 +18,7 @@
 #include "Form1.h"
 #include "Indicator.h"
 #include "LedPattern.h"
+#include "ParseProgramLines.h"
 #include "PatternFile.h"
 #include "PatternTransforms.h"
 #include "ProgramLines.h"
@@ -105,11 +106,14 @@ struct Measured {
     std::vector<double> paintEvents;
 };
 
+// Judged too, though not counted: an action's judgement may clear what its
+// run left for the actions after.
 void WarmUp(const Action& action)
 {
     for (int repetition = 0; repetition < WarmUpRepetitions; ++repetition) {
         action.prepare(repetition);
         action.run(repetition);
+        action.done(repetition);
     }
 }
 
@@ -241,6 +245,9 @@ int main(int argc, char* argv[])
         return pattern;
     };
 
+    const QString longLine = QStringLiteral("Leds(1) = 3") + QString(200'000 - 11, QLatin1Char('x'));
+    const QString longLineRefusal = QString::fromStdString(ParseProgramLines(longLine.toStdString()).message);
+
     // The menu is built once it first opens; its entry for all LEDs on is
     // the only way to that edit.
     QContextMenuEvent openMenu(QContextMenuEvent::Mouse, QPoint(5, 5), toggles[0]->mapToGlobal(QPoint(5, 5)));
@@ -347,6 +354,20 @@ int main(int argc, char* argv[])
          },
          [&](int) { KeyAndSettle(window, Qt::Key_V); },
          [&](int repetition) { return shown() == scattered[(repetition + 1) % 2]; }},
+        // One pasted line of 200 000 characters, refused: until the window
+        // has reported it. Its failure is cleared once judged, for the
+        // actions after that judge by the last one.
+        {"refused long paste", "refused paste of one 200 000-character line (Ctrl+V), until reported",
+         [&](int) {
+             if (QGuiApplication::clipboard()->text() != longLine)
+                 QGuiApplication::clipboard()->setText(longLine);
+         },
+         [&](int) { KeyAndSettle(window, Qt::Key_V); },
+         [&](int) {
+             const bool reported = failures.last == longLineRefusal;
+             failures.last.clear();
+             return reported;
+         }},
         {"copy", "copy of the program lines (Ctrl+C)", loadScattered, [&](int) { KeyAndSettle(window, Qt::Key_C); },
          [&](int) { return QGuiApplication::clipboard()->text().toStdString() == BuildProgramLines(shown()); }},
         {"save", "save (Command6)", [&](int) { dialog.savePath = folder.filePath(QStringLiteral("saved")); },

@@ -3,6 +3,7 @@
 #include "LineValueCheck.h"
 #include "ParseProgramLines.h"
 #include "ProgramLines.h"
+#include "QuotedExcerpt.h"
 
 #include <array>
 #include <regex>
@@ -116,6 +117,9 @@ std::string CheckOutcome(const ParsedProgramLines& parsed, const std::vector<std
     }
     if (parsed.message.empty())
         return "a refusal without a message";
+    // Two quotes of at most 60 characters of 4 bytes, and the words around them.
+    if (parsed.message.size() > 1000)
+        return "a refusal's message of " + std::to_string(parsed.message.size()) + " bytes";
     if (parsed.failedLine < 0 || parsed.failedLine > static_cast<int>(lines.size()))
         return "the refused line " + std::to_string(parsed.failedLine) + " is not among the " +
                std::to_string(lines.size()) + " lines";
@@ -124,7 +128,7 @@ std::string CheckOutcome(const ParsedProgramLines& parsed, const std::vector<std
     const std::string& line = lines[parsed.failedLine - 1];
     if (parsed.failedText != line)
         return "the refusal gives another text than its line's";
-    if (parsed.message.rfind("Zeile " + std::to_string(parsed.failedLine) + " („" + line + "“): ", 0) != 0)
+    if (parsed.message.rfind("Zeile " + std::to_string(parsed.failedLine) + " („" + QuotedExcerpt(line) + "“): ", 0) != 0)
         return "the message does not start with the line's number and text";
     return {};
 }

@@ -1,5 +1,6 @@
 #include "ParseProgramLines.h"
 
+#include "QuotedExcerpt.h"
 #include "SplitLines.h"
 
 #include <vector>
@@ -118,7 +119,7 @@ ProgramLine ReadProgramLine(std::string_view line)
     }
     const std::optional<unsigned> column = DecimalUpTo(columnDigits, ColumnCount);
     if (!column || *column == 0) {
-        read.fault = "Die Spalte " + std::string(columnDigits) + " liegt nicht zwischen 1 und 12.";
+        read.fault = "Die Spalte " + QuotedExcerpt(columnDigits) + " liegt nicht zwischen 1 und 12.";
         return read;
     }
     read.column = static_cast<int>(*column);
@@ -142,7 +143,7 @@ ProgramLine ReadProgramLine(std::string_view line)
     }
     const std::optional<unsigned> word = DecimalUpTo(valueDigits, 3 * 256 + 255);
     if (!word) {
-        read.fault = "Der Wert " + std::string(valueDigits) + " liegt nicht zwischen 0 und 1023.";
+        read.fault = "Der Wert " + QuotedExcerpt(valueDigits) + " liegt nicht zwischen 0 und 1023.";
         return read;
     }
     read.word = *word;
@@ -154,7 +155,9 @@ ParsedProgramLines Refused(int lineNumber, std::string_view line, const std::str
     ParsedProgramLines refused;
     refused.failedLine = lineNumber;
     refused.failedText = std::string(line);
-    refused.message = "Zeile " + std::to_string(lineNumber) + " („" + refused.failedText + "“): " + reason;
+    // Quoted short: a message box lays out its whole text, and a pasted line
+    // may run to megabytes.
+    refused.message = "Zeile " + std::to_string(lineNumber) + " („" + QuotedExcerpt(line) + "“): " + reason;
     return refused;
 }
 

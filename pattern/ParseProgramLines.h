@@ -28,7 +28,8 @@ struct ParsedProgramLines {
     // Column c (1 to 12) at index c - 1: its word where the text names it.
     std::array<std::optional<ColumnWord>, ColumnCount> words{};
     // On failure: the line number (from 1; 0 when no single line is at fault), that line's
-    // text without its line end, and a German message (UTF-8) naming both.
+    // text without its line end, and a German message (UTF-8) naming both, the line
+    // quoted as QuotedExcerpt gives it.
     int failedLine = 0;
     std::string failedText;
     std::string message;

@@ -4,5 +4,10 @@
 
 void MessageBoxReport::ReportFailure(const QString& message)
 {
-    QMessageBox::warning(owner_, QStringLiteral("Zelvan"), message);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Zelvan"), QString(), QMessageBox::Ok, owner_);
+    // The message quotes file names and pasted lines, which may hold tags:
+    // shown as they are, never taken for rich text.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message);
+    box.exec();
 }

@@ -5,7 +5,7 @@
 class QWidget;
 
 // Shows a failed load or save as a warning box; the message names the file
-// and the reason.
+// and the reason. The message is shown as plain text.
 class MessageBoxReport : public FailureReport {
 public:
     void SetOwner(QWidget* owner) { owner_ = owner; }

@@ -6,12 +6,15 @@
 PathLabel::PathLabel(QWidget* parent)
     : QLabel(parent)
 {
+    setTextFormat(Qt::PlainText);
 }
 
 void PathLabel::SetPath(const QString& path)
 {
     setText(path);
-    setToolTip(path);
+    // Qt guesses whether a tooltip is rich text; a file may be named
+    // "<b>…", so the tooltip is always rich, with the path escaped in it.
+    setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(path.toHtmlEscaped()));
 }
 
 void PathLabel::paintEvent(QPaintEvent*)

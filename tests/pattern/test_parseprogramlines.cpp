@@ -191,6 +191,53 @@ private slots:
                      qPrintable(message));
     }
 
+    // A line of any length is refused with a message of a few dozen
+    // characters: the line and its overlong numbers quoted by their start.
+    void quotesALongLineShort_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("message");
+
+        const QByteArray xs = QByteArray(199'989, 'x');
+        QTest::newRow("200 000 characters") << "Leds(1) = 3" + xs << 1
+                                            << "Zeile 1 („Leds(1) = 3" + QByteArray(29, 'x')
+                                                   + "… (200.000 Zeichen)“): Der Wert ist keine ganze Zahl von 0 bis 1023.";
+        QTest::newRow("after good lines") << "Leds(2) = 16\r\n' Kommentar\nLeds(1) = 3" + xs << 3
+                                          << "Zeile 3 („Leds(1) = 3" + QByteArray(29, 'x')
+                                                 + "… (200.000 Zeichen)“): Der Wert ist keine ganze Zahl von 0 bis 1023.";
+        QTest::newRow("umlauts, counted as characters")
+            << "Leds(1) = 3" + QByteArray("ä").repeated(99'989) << 1
+            << "Zeile 1 („Leds(1) = 3" + QByteArray("ä").repeated(29)
+                   + "… (100.000 Zeichen)“): Der Wert ist keine ganze Zahl von 0 bis 1023.";
+        QTest::newRow("a column of 100 000 digits")
+            << "Leds(" + QByteArray(100'000, '7') + ") = 1" << 1
+            << "Zeile 1 („Leds(" + QByteArray(35, '7') + "… (100.010 Zeichen)“): Die Spalte " + QByteArray(40, '7')
+                   + "… (100.000 Zeichen) liegt nicht zwischen 1 und 12.";
+        QTest::newRow("a value of 100 000 digits")
+            << "Leds(1) = " + QByteArray(100'000, '9') << 1
+            << "Zeile 1 („Leds(1) = " + QByteArray(30, '9') + "… (100.010 Zeichen)“): Der Wert " + QByteArray(40, '9')
+                   + "… (100.000 Zeichen) liegt nicht zwischen 0 und 1023.";
+        QTest::newRow("61 characters, the first one shortened")
+            << "Leds(1) = 3" + QByteArray(50, 'x') << 1
+            << "Zeile 1 („Leds(1) = 3" + QByteArray(29, 'x')
+                   + "… (61 Zeichen)“): Der Wert ist keine ganze Zahl von 0 bis 1023.";
+    }
+
+    void quotesALongLineShort()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, line);
+        QFETCH(QByteArray, message);
+
+        const ParsedProgramLines parsed = Parse(text);
+        QVERIFY(!parsed.ok);
+        QCOMPARE(parsed.failedLine, line);
+        QCOMPARE(QByteArray::fromStdString(parsed.message), message);
+        // The refusal still carries the whole line (the last of each text).
+        QCOMPARE(QByteArray::fromStdString(parsed.failedText), text.mid(text.lastIndexOf('\n') + 1));
+    }
+
     // Whatever the pattern, its own lines bring back every column.
     void randomPatternsComeBack()
     {

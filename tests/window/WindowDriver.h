@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 
 #include <initializer_list>
 #include <string>
@@ -104,6 +105,18 @@ public:
     }
     QColor ShapeColour(int led) { return ColourAtCentre(Shape(led)); }
 };
+
+// A control's tooltip as the tooltip shows it: rich text read as a document
+// reads it, where Qt takes the tooltip for rich text.
+inline QString ToolTipAsShown(const QWidget* control)
+{
+    const QString tip = control->toolTip();
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument shown;
+    shown.setHtml(tip);
+    return shown.toPlainText();
+}
 
 // What Text2 and Label2 show at start: on Windows "C:\LEDs\", elsewhere the
 // folder the dialogs open, which in a test's home without a LEDs folder is

@@ -671,7 +671,7 @@ private slots:
         auto* label2 = driver.Named<QLabel>(QStringLiteral("Label2"));
         const QString native = QDir::toNativeSeparators(path);
         QCOMPARE(label2->text(), native);
-        QCOMPARE(label2->toolTip(), native);
+        QCOMPARE(ToolTipAsShown(label2), native);
         const QFontMetrics metrics(label2->font());
         QVERIFY(metrics.horizontalAdvance(native) > label2->contentsRect().width());
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Text brought in from outside (a pasted line, the digits of a number), as a
+// message quotes it. A short text is quoted whole; a longer one by its start,
+// "…" and its length, so that a message stays readable, and quick to lay out,
+// whatever was pasted. Both in UTF-8.
+std::string QuotedExcerpt(std::string_view text);
+
+// Characters that QuotedExcerpt keeps whole, and those it keeps of a longer text.
+inline constexpr std::size_t QuotedWholeUpTo = 60;
+inline constexpr std::size_t QuotedStart = 40;
+
+// The characters of UTF-8 text. A byte that starts no well-formed sequence
+// counts as one character of its own, as a display shows it as one.
+std::size_t CharacterCount(std::string_view text);

@@ -1,0 +1,79 @@
+#include "QuotedExcerpt.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray Repeated(const char* piece, int times)
+{
+    return QByteArray(piece).repeated(times);
+}
+
+} // namespace
+
+class QuotedExcerptTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void quotes_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("quoted");
+
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("a short line, whole") << QByteArray("Leds(1) = 3x") << QByteArray("Leds(1) = 3x");
+        QTest::newRow("60 characters, whole") << Repeated("x", 60) << Repeated("x", 60);
+        QTest::newRow("61 characters") << Repeated("x", 61) << Repeated("x", 40) + "… (61 Zeichen)";
+        QTest::newRow("999 characters") << Repeated("x", 999) << Repeated("x", 40) + "… (999 Zeichen)";
+        QTest::newRow("1000 characters") << Repeated("x", 1000) << Repeated("x", 40) + "… (1.000 Zeichen)";
+        QTest::newRow("200 000 characters")
+            << "Leds(1) = 3" + Repeated("x", 199'989) << "Leds(1) = 3" + Repeated("x", 29) + "… (200.000 Zeichen)";
+        QTest::newRow("2 000 000 characters")
+            << Repeated("x", 2'000'000) << Repeated("x", 40) + "… (2.000.000 Zeichen)";
+        // Characters, not bytes: 120 bytes of "ä" are 60 characters.
+        QTest::newRow("60 umlauts, whole") << Repeated("ä", 60) << Repeated("ä", 60);
+        QTest::newRow("61 umlauts") << Repeated("ä", 61) << Repeated("ä", 40) + "… (61 Zeichen)";
+        QTest::newRow("a three-byte character at the cut")
+            << Repeated("x", 39) + Repeated("€", 30) << Repeated("x", 39) + "€… (69 Zeichen)";
+        QTest::newRow("a four-byte character just past the cut")
+            << Repeated("x", 40) + Repeated("\xF0\x9F\x98\x80", 30) << Repeated("x", 40) + "… (70 Zeichen)";
+        // Bytes that start no character each count as one, so the quote
+        // stays short for any input.
+        QTest::newRow("stray continuation bytes")
+            << Repeated("\x80", 100) << Repeated("\x80", 40) + "… (100 Zeichen)";
+        QTest::newRow("a sequence cut short by the text's end")
+            << Repeated("x", 60) + "\xE2\x82" << Repeated("x", 40) + "… (62 Zeichen)";
+        QTest::newRow("a lead byte before a plain one")
+            << Repeated("\xC3" "a", 40) << Repeated("\xC3" "a", 20) + "… (80 Zeichen)";
+    }
+
+    void quotes()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, quoted);
+        const std::string excerpt = QuotedExcerpt(std::string_view(text.constData(), std::size_t(text.size())));
+        QCOMPARE(QByteArray::fromStdString(excerpt), quoted);
+    }
+
+    void countsCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("characters");
+
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("ASCII") << QByteArray("Leds(1)") << 7;
+        QTest::newRow("two, three and four bytes") << QByteArray("ä€\xF0\x9F\x98\x80") << 3;
+        QTest::newRow("a lone lead byte") << QByteArray("\xE2x") << 2;
+        QTest::newRow("a lead byte no sequence has") << QByteArray("\xFF\xC0\x80") << 3;
+    }
+
+    void countsCharacters()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, characters);
+        QCOMPARE(CharacterCount(std::string_view(text.constData(), std::size_t(text.size()))), std::size_t(characters));
+    }
+};
+
+QTEST_MAIN(QuotedExcerptTest)
+#include "test_quotedexcerpt.moc"

@@ -1,0 +1,455 @@
+"""The real zelvan driven by real X input, as a person drives it with mouse
+and keyboard: clicks, a double click, strokes (one of them interrupted by the
+context menu), the context menu by key and by click, the file dialog
+cancelled, and undo and redo. Every input is sent by xdotool through the X
+server; every check reads what the window shows, from a grab of the screen,
+and what undo and redo then do to it.
+
+    python3 e2e.py <zelvan>   (on an X server of its own, without a window manager)
+
+Each case runs from the LEDs the one before left, so a failing case does not
+make the next fail; all cases run, and the exit status is 1 if any failed.
+"""
+
+import os
+import struct
+import subprocess
+import sys
+import time
+
+WAIT = 5.0  # seconds a change may take to show
+QUIET = 0.5  # seconds a state must hold where nothing should change
+POLL = 0.02
+
+TWIPS_PER_PIXEL = 15
+ROWS = 10
+LEDS = 120
+
+# Colours painted by the window (window/Colours.h, window/Bevel.h).
+TOGGLE_ON_FRAME = (64, 0, 0)  # a pressed toggle's inner frame
+TOGGLE_OFF_FRAME = (223, 223, 223)  # a raised toggle's light inner edge
+INDICATOR_LIT = (255, 0, 0)
+INDICATOR_DARK = (64, 0, 0)
+
+
+class Failed(Exception):
+    pass
+
+
+def xdotool(*args, check=True):
+    done = subprocess.run(["xdotool"] + [str(arg) for arg in args], capture_output=True, text=True, timeout=WAIT)
+    if check and done.returncode != 0:
+        raise Failed("xdotool %s: %s" % (" ".join(map(str, args)), done.stderr.strip()))
+    return done.stdout
+
+
+def until(what, probe, timeout=WAIT):
+    """probe()'s first true result, polled until the deadline."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = probe()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise Failed("not in time: " + what)
+        time.sleep(POLL)
+
+
+# --- the screen -------------------------------------------------------------
+
+class Grab:
+    """The whole screen as xwd gives it (ZPixmap, true colour)."""
+
+    def __init__(self):
+        data = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True, timeout=WAIT).stdout
+        (header_size, _version, pixmap_format, _depth, self.width, self.height, _xoffset, byte_order,
+         _unit, _bit_order, _pad, bits_per_pixel, self.bytes_per_line, _visual, red_mask, green_mask,
+         blue_mask, _bits_per_rgb, _entries, colours) = struct.unpack(">20I", data[:80])
+        if pixmap_format != 2 or bits_per_pixel not in (24, 32):
+            raise Failed("a screen grab of format %d, %d bits a pixel" % (pixmap_format, bits_per_pixel))
+        self.pixel_bytes = bits_per_pixel // 8
+        self.order = "little" if byte_order == 0 else "big"
+        self.masks = (red_mask, green_mask, blue_mask)
+        self.pixels = data[header_size + 12 * colours:]
+
+    def colour(self, x, y):
+        at = y * self.bytes_per_line + x * self.pixel_bytes
+        value = int.from_bytes(self.pixels[at:at + self.pixel_bytes], self.order)
+        return tuple((value & mask) >> ((mask & -mask).bit_length() - 1) for mask in self.masks)
+
+    def area(self, x, y, width, height):
+        return [self.colour(x + dx, y + dy) for dy in range(height) for dx in range(width)]
+
+
+# --- the window -------------------------------------------------------------
+
+def geometry(window_id):
+    """A window's left, top, width and height on the screen."""
+    text = xdotool("getwindowgeometry", window_id)
+    left, top = text.split("Position:")[1].split()[0].split(",")
+    width, height = text.split("Geometry:")[1].split()[0].split("x")
+    return int(left), int(top), int(width), int(height)
+
+
+def pixels(twips):
+    return twips // TWIPS_PER_PIXEL
+
+
+class Zelvan:
+    def __init__(self, process):
+        self.pid = process.pid
+        self.id = until("the window Form1", lambda: xdotool(
+            "search", "--onlyvisible", "--name", "^Form1$", check=False).split())[0]
+        self.left, self.top, self.width, self.height = geometry(self.id)
+
+    # Where things are on the screen, from the window's layout in twips.
+    def toggle(self, led):
+        column, row = (led - 1) // ROWS, (led - 1) % ROWS
+        return self.left + pixels(3360 + 360 * column), self.top + pixels(480 + 360 * row), pixels(255)
+
+    def toggle_centre(self, led):
+        x, y, size = self.toggle(led)
+        return x + size // 2, y + size // 2
+
+    def indicator_centre(self, led):
+        column, row = (led - 1) // ROWS, (led - 1) % ROWS
+        return (self.left + pixels(240 + 240 * column + 135 // 2),
+                self.top + pixels(1080 + 240 * row + 135 // 2))
+
+    def lit(self, grab=None):
+        """The LEDs shown on, from one grab; each toggle must agree with its indicator."""
+        grab = grab or Grab()
+        on = set()
+        for led in range(1, LEDS + 1):
+            x, y, _size = self.toggle(led)
+            frame = grab.colour(x + 1, y + 1)
+            indicator = grab.colour(*self.indicator_centre(led))
+            toggle_on = {TOGGLE_ON_FRAME: True, TOGGLE_OFF_FRAME: False}.get(frame)
+            indicator_on = {INDICATOR_LIT: True, INDICATOR_DARK: False}.get(indicator)
+            if toggle_on is None or indicator_on is None or toggle_on != indicator_on:
+                return None  # painting, or toggle and indicator disagree: not a state
+            if toggle_on:
+                on.add(led)
+        return frozenset(on)
+
+    def look(self, grab):
+        """The window's pixels, but for the toggles' insides: the focus ring
+        shows there once the keyboard has been used (Ctrl+O is the keyboard),
+        and the toggles' states are read from their frames."""
+        inside = set()
+        for led in range(1, LEDS + 1):
+            x, y, size = self.toggle(led)
+            inside.update((x + dx, y + dy) for dx in range(2, size - 2) for dy in range(2, size - 2))
+        return {(x, y): grab.colour(x, y)
+                for y in range(self.top, self.top + self.height) for x in range(self.left, self.left + self.width)
+                if (x, y) not in inside}
+
+    def windows(self):
+        """The program's windows on screen."""
+        return set(xdotool("search", "--onlyvisible", "--pid", self.pid, check=False).split())
+
+    def focus(self):
+        xdotool("windowfocus", "--sync", self.id)
+
+    def focus_back(self):
+        """What a window manager does when a dialog closes: the keyboard back
+        to the main window. Without one, it is left on the screen's root."""
+        if xdotool("getwindowfocus", "-f", check=False).strip() != self.id:
+            self.focus()
+
+
+def leds(*numbers):
+    return frozenset(numbers)
+
+
+def describe(state):
+    return "none" if not state else ", ".join(map(str, sorted(state)))
+
+
+def shows(window, expected, what):
+    """Waits until the window shows exactly the LEDs `expected` on."""
+    last = [None]
+
+    def probe():
+        last[0] = window.lit()
+        return last[0] == expected
+
+    try:
+        until(what, probe)
+    except Failed:
+        raise Failed("%s: expected LEDs on: %s; shown: %s" % (
+            what, describe(expected), "unreadable" if last[0] is None else describe(last[0])))
+
+
+def steady(window):
+    """The LEDs shown once they have stayed the same for a moment."""
+    deadline = time.monotonic() + WAIT
+    state, since = None, time.monotonic()
+    while time.monotonic() < deadline:
+        now = window.lit()
+        if now != state:
+            state, since = now, time.monotonic()
+        elif state is not None and time.monotonic() - since >= QUIET:
+            return state
+        time.sleep(POLL)
+    raise Failed("the window never settled; last shown: %s" % ("unreadable" if state is None else describe(state)))
+
+
+def stays(window, expected, what):
+    """Where nothing should change, or a change should come back: the window settles on `expected`."""
+    state = steady(window)
+    if state != expected:
+        raise Failed("%s: expected LEDs on: %s; shown: %s" % (what, describe(expected), describe(state)))
+
+
+def settled(window):
+    """The LEDs shown, once the window can be read."""
+    return until("a readable window", lambda: [window.lit()] if window.lit() is not None else None)[0]
+
+
+# --- input: what a person does ----------------------------------------------
+
+def click(window, led, button=1):
+    xdotool("mousemove", "--sync", *window.toggle_centre(led), "click", button)
+
+
+def double_click(window, led):
+    """Down and up twice, 60 ms apart: well inside the double-click interval."""
+    xdotool("mousemove", "--sync", *window.toggle_centre(led), "click", "--repeat", 2, "--delay", 60, 1)
+
+
+def press_and_sweep(window, first, last, step=3):
+    """Left button down on `first`, the pointer then moved in small steps to `last`."""
+    x, y = window.toggle_centre(first)
+    to_x, to_y = window.toggle_centre(last)
+    moves = []
+    count = max(abs(to_x - x), abs(to_y - y)) // step + 1
+    for index in range(1, count + 1):
+        moves += ["mousemove", x + (to_x - x) * index // count, y + (to_y - y) * index // count]
+    xdotool("mousemove", "--sync", x, y, "mousedown", 1, *moves)
+
+
+def release():
+    xdotool("mouseup", 1)
+
+
+def key(*names):
+    xdotool("key", *names)
+
+
+def undo():
+    key("ctrl+z")
+
+
+def redo():
+    key("ctrl+y")
+
+
+def new_window(window, before, what):
+    """A window of the program that was not on screen before."""
+    return until(what + " on screen", lambda: window.windows() - before)
+
+
+def gone(window, ids, what):
+    until(what + " closed", lambda: not (window.windows() & ids))
+
+
+def changed_area(window, ids, grab_before):
+    """How much of a new window's area the screen changed."""
+    x, y, width, height = geometry(next(iter(ids)))
+    now = Grab()
+    width, height = min(width, now.width - x), min(height, now.height - y)
+    before, after = grab_before.area(x, y, width, height), now.area(x, y, width, height)
+    return sum(1 for a, b in zip(before, after) if a != b) / max(1, len(before))
+
+
+# --- the cases --------------------------------------------------------------
+
+def case_click(window):
+    """A click on an LED lights it and its indicator; undo and redo take it back and again."""
+    before = settled(window)
+    click(window, 15)
+    shows(window, before | leds(15), "after a click on LED 15")
+    undo()
+    shows(window, before, "after Ctrl+Z of the click")
+    redo()
+    shows(window, before | leds(15), "after Ctrl+Y of the click")
+
+
+def case_double_click(window):
+    """A quick double click switches one LED twice: back off. Undo then goes
+    back either through both switches or over one step that changes nothing,
+    and the step before the double click stays beneath."""
+    click(window, 17)  # the step before
+    start = settled(window)
+    if 17 not in start:
+        raise Failed("LED 17 did not light before the double click")
+    double_click(window, 16)
+    stays(window, start, "after a double click on LED 16 (switched twice, so off)")
+    undo()
+    state = steady(window)
+    if state == start | leds(16):
+        # Two steps: the second switch taken back, then the first.
+        undo()
+        shows(window, start, "after a second Ctrl+Z of the double click")
+    elif state != start:
+        raise Failed("Ctrl+Z after the double click shows LEDs on: %s; expected %s or %s" % (
+            describe(state), describe(start), describe(start | leds(16))))
+    undo()
+    shows(window, start - leds(17), "after the Ctrl+Z that should take back the click before the double click")
+
+
+def case_stroke(window):
+    """A stroke down column 3 lights LEDs 21 to 30; one Ctrl+Z takes back those ten."""
+    before = settled(window)
+    if before & set(range(21, 31)):
+        raise Failed("column 3 is not dark before the stroke")
+    press_and_sweep(window, 21, 30)
+    release()
+    stroked = before | set(range(21, 31))
+    shows(window, stroked, "after a stroke from LED 21 to LED 30")
+    undo()
+    shows(window, before, "after one Ctrl+Z of the stroke")
+    redo()
+    shows(window, stroked, "after Ctrl+Y of the stroke")
+
+
+def case_stroke_interrupted(window):
+    """A stroke over LEDs 41 to 43 interrupted by the context menu (a right
+    click with the left button still held, Escape, then the release): one
+    Ctrl+Z then takes back the stroke alone, and the next click is a stroke
+    of its own."""
+    click(window, 60)  # the step before
+    before = settled(window)
+    opened = window.windows()
+    press_and_sweep(window, 41, 43)
+    xdotool("click", 3)
+    menu = new_window(window, opened, "the context menu opened during the stroke")
+    key("Escape")
+    gone(window, menu, "the context menu")
+    release()
+    stroked = before | leds(41, 42, 43)
+    stays(window, stroked, "after the interrupted stroke over LEDs 41 to 43")
+    undo()
+    stays(window, before, "after one Ctrl+Z of the interrupted stroke (the click on LED 60 before it stays)")
+    redo()
+    shows(window, stroked, "after Ctrl+Y of the interrupted stroke")
+    click(window, 45)
+    shows(window, stroked | leds(45), "after a click on LED 45 that follows the interrupted stroke")
+    undo()
+    stays(window, stroked, "after Ctrl+Z of the click on LED 45")
+    redo()
+    shows(window, stroked | leds(45), "after Ctrl+Y of the click on LED 45")
+
+
+def case_context_menu(window):
+    """The context menu opened by the menu key on the focused toggle and by a
+    right click: a new window on screen, closed by Escape, nothing changed."""
+    before = settled(window)
+    for how, open_menu in (("the menu key", lambda: key("Menu")),
+                           ("a right click on LED 50", lambda: click(window, 50, button=3))):
+        opened = window.windows()
+        grab = Grab()
+        open_menu()
+        menu = new_window(window, opened, "the context menu opened by " + how)
+        share = until("the context menu painted", lambda: changed_area(window, menu, grab) > 0.5 or None)
+        key("Escape")
+        gone(window, menu, "the context menu opened by " + how)
+        stays(window, before, "after the context menu opened by %s and closed (%.0f %% of its area painted)"
+              % (how, 100 * share))
+
+
+def case_dialog(window):
+    """Ctrl+O opens the file dialog and Escape closes it: the window looks as
+    before, and undo still takes back the last step."""
+    click(window, 70)
+    before = settled(window)
+    look = window.look(Grab())
+    opened = window.windows()
+    key("ctrl+o")
+    dialog = new_window(window, opened, "the file dialog")
+    names = [xdotool("getwindowname", wid).strip() for wid in dialog]
+    if "Muster laden" not in names:
+        raise Failed("Ctrl+O opened %s, not \"Muster laden\"" % names)
+    key("Escape")
+    gone(window, dialog, "the file dialog")
+    window.focus_back()
+    stays(window, before, "after the file dialog was cancelled")
+    differ = sorted(place for place, colour in window.look(Grab()).items() if look[place] != colour)
+    if differ:
+        raise Failed("the window looks different after the file dialog was cancelled: %d pixels from %s to %s"
+                     % (len(differ), differ[0], differ[-1]))
+    undo()
+    shows(window, before - leds(70), "after Ctrl+Z once the dialog was cancelled (the click on LED 70)")
+    redo()
+    shows(window, before, "after Ctrl+Y of the click on LED 70")
+
+
+def case_undo_redo(window):
+    """Three steps (a click, a stroke, a click), then undo through all three
+    and redo through all three, each showing the state of its step."""
+    states = [settled(window)]
+    if states[0] & {100, 111, 112, 113, 120}:
+        raise Failed("LEDs 100, 111 to 113 and 120 are not all dark at the start")
+    click(window, 100)
+    states.append(states[-1] | leds(100))
+    shows(window, states[-1], "after a click on LED 100")
+    press_and_sweep(window, 111, 113)
+    release()
+    states.append(states[-1] | leds(111, 112, 113))
+    shows(window, states[-1], "after a stroke from LED 111 to LED 113")
+    click(window, 120)
+    states.append(states[-1] | leds(120))
+    shows(window, states[-1], "after a click on LED 120")
+    for step in range(3, 0, -1):
+        undo()
+        shows(window, states[step - 1], "after Ctrl+Z number %d" % (4 - step))
+    for step in range(1, 4):
+        redo()
+        shows(window, states[step], "after Ctrl+Y number %d" % step)
+
+
+CASES = [
+    ("1 click", case_click),
+    ("2 double click", case_double_click),
+    ("3 stroke down a column", case_stroke),
+    ("4 stroke interrupted by the context menu", case_stroke_interrupted),
+    ("5 context menu by key and by right click", case_context_menu),
+    ("6 file dialog cancelled with Escape", case_dialog),
+    ("7 undo and redo", case_undo_redo),
+]
+
+
+def main():
+    zelvan = sys.argv[1]
+    started = time.monotonic()
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    process = subprocess.Popen([zelvan], env=environment)
+    failures = 0
+    try:
+        try:
+            window = Zelvan(process)
+            # No window manager gives the window the keyboard, as one would at start.
+            window.focus()
+            shows(window, frozenset(), "at start")
+        except Failed as failure:
+            print("FAIL start: %s" % failure)
+            return 1
+        for name, case in CASES:
+            try:
+                case(window)
+                print("ok   %s" % name)
+            except Failed as failure:
+                failures += 1
+                print("FAIL %s: %s" % (name, failure))
+                # The next case starts with the button up and no menu or dialog open.
+                release()
+                key("Escape")
+    finally:
+        process.terminate()
+        process.wait(10)
+    print("%d of %d cases failed, %.1f s" % (failures, len(CASES), time.monotonic() - started))
+    return 1 if failures else 0
+
+
+sys.exit(main())
