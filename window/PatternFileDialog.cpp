@@ -55,9 +55,12 @@ bool PatternFileDialog::ConfirmReplace(const QString& path)
 {
     const QString question = QStringLiteral("Die Datei „%1“ gibt es schon.\nSoll sie ersetzt werden?")
                                  .arg(QDir::toNativeSeparators(path));
-    return QMessageBox::question(owner_, QStringLiteral("Muster speichern"), question,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+    // The name is the user's: shown as it stands, never as markup.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Muster speichern"), question,
+                    QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 PatternDialog::CloseAnswer PatternFileDialog::AskSaveBeforeClosing()

@@ -196,6 +196,25 @@ private slots:
         QVERIFY2(question.contains(QStringLiteral("alt.LED")), qPrintable(question));
         QVERIFY(QFile::remove(existing));
     }
+
+    // The window's own question names the file as plain text.
+    void replaceQuestionShowsTheNameAsItStands()
+    {
+        PatternFileDialog dialog;
+        Qt::TextFormat format = Qt::RichText;
+        QString question;
+        QTimer::singleShot(0, [&format, &question] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                qFatal("no question about replacing");
+            format = box->textFormat();
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        QVERIFY(dialog.ConfirmReplace(QStringLiteral("/tmp/<b>fett</b>.LED")));
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY(question.contains(QDir::toNativeSeparators(QStringLiteral("/tmp/<b>fett</b>.LED"))));
+    }
 };
 
 QTEST_MAIN(PatternFileDialogTest)
