@@ -138,6 +138,16 @@ void Stroke(WindowDriver& driver, std::initializer_list<int> leds)
     QTest::mouseRelease(driver.Toggle(last), Qt::LeftButton, {}, Centre(driver.Toggle(last)));
 }
 
+// A stroke pressed on LED `from` and moved to LED `to`, not released; the
+// pressed toggle.
+QAbstractButton* StrokeBegun(WindowDriver& driver, int from, int to)
+{
+    QAbstractButton* first = driver.Toggle(from);
+    QTest::mousePress(first, Qt::LeftButton, {}, Centre(first));
+    QTest::mouseMove(driver.Toggle(to), Centre(driver.Toggle(to)));
+    return first;
+}
+
 // A move of the mouse to the centre of `to`, as `receiver` gets it with
 // `buttons` held.
 void SendMove(QWidget* receiver, QWidget* to, Qt::MouseButtons buttons)
@@ -395,9 +405,7 @@ private slots:
         WindowDriver driver;
         Activate(driver);
         driver.ClickLed(5);
-        QAbstractButton* first = driver.Toggle(41);
-        QTest::mousePress(first, Qt::LeftButton, {}, Centre(first));
-        QTest::mouseMove(driver.Toggle(43), Centre(driver.Toggle(43)));
+        QAbstractButton* first = StrokeBegun(driver, 41, 43);
         interrupt(driver);
         QVERIFY(Shows(driver, PatternWith({5, 41, 42, 43})));
 
@@ -424,9 +432,7 @@ private slots:
         WindowDriver driver;
         Activate(driver);
         driver.ClickLed(5);
-        QAbstractButton* first = driver.Toggle(41);
-        QTest::mousePress(first, Qt::LeftButton, {}, Centre(first));
-        QTest::mouseMove(driver.Toggle(43), Centre(driver.Toggle(43)));
+        StrokeBegun(driver, 41, 43);
         Undo(driver);
         QVERIFY(Shows(driver, PatternWith({5})));
         QTest::mouseMove(driver.Toggle(45), Centre(driver.Toggle(45)));
