@@ -2,37 +2,21 @@
 
 #include "Indicator.h"
 #include "Layout.h"
+#include "ResourcePixels.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResource>
-
-#include <cstdint>
-#include <cstring>
 
 namespace {
 
 // The picture rendered at build time for pixel ratio 1 or 2: Image1's size
-// in the layout table times the ratio, bare pixels row by row in the image
-// format below.
-constexpr QImage::Format PictureFormat = QImage::Format_ARGB32_Premultiplied;
-
+// in the layout table times the ratio.
 QImage RenderedAt(int pixelRatio)
 {
-    const QResource pixels(QStringLiteral(":/board/board@%1x.argb").arg(pixelRatio));
-    const QSize size = ToPixels(FixedControlNamed("Image1").twips).size() * pixelRatio;
-    const auto bytes = static_cast<qsizetype>(size.width()) * size.height() * 4;
-    if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes)
-        qFatal("the board picture for pixel ratio %d is missing or of the wrong size", pixelRatio);
-    // Resources lie in the program itself for as long as it runs; an image
-    // of whole pixels may be read in place where they are aligned as pixels.
-    if (reinterpret_cast<std::uintptr_t>(pixels.data()) % alignof(quint32) == 0)
-        return QImage(pixels.data(), size.width(), size.height(), PictureFormat);
-    QImage copy(size, PictureFormat);
-    std::memcpy(copy.bits(), pixels.data(), static_cast<std::size_t>(bytes));
-    return copy;
+    return ResourcePixels(QStringLiteral(":/board/board@%1x.argb").arg(pixelRatio),
+                          ToPixels(FixedControlNamed("Image1").twips).size() * pixelRatio);
 }
 
 QImage PictureFor(const QSize& size, qreal pixelRatio)
