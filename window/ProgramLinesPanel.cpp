@@ -57,7 +57,7 @@ void ProgramLinesPanel::SetCurrent(bool current)
         return;
     current_ = current;
     setToolTip(current ? QString()
-                       : QStringLiteral("Die Zeilen gehören zu einem früheren Muster. "
+                       : QStringLiteral("Die Zeilen gehören zu einem früheren Muster.\n"
                                         "„Programmzeilen aus Muster erstellen“ bringt sie auf den Stand."));
     if (field_ != nullptr)
         ShowCurrent();
