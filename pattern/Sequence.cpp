@@ -63,6 +63,8 @@ std::string RefusalText(SequenceRefusal refusal)
         return "Die Dauer eines Bildes liegt zwischen 10 und 60.000 ms.";
     case SequenceRefusal::LineEndInExportLine:
         return "Die Zeile nach jedem Bild ist eine einzige Zeile, ohne Zeilenumbruch.";
+    case SequenceRefusal::ExportLineTooLong:
+        return "Die Zeile nach jedem Bild hat höchstens 1.000 Bytes.";
     }
     return {};
 }
@@ -140,6 +142,8 @@ SequenceEdit WithExportLine(const Sequence& sequence, std::string_view exportLin
 {
     if (exportLine.find_first_of("\r\n") != std::string_view::npos)
         return Refused(SequenceRefusal::LineEndInExportLine, sequence);
+    if (exportLine.size() > ExportLineMaxBytes)
+        return Refused(SequenceRefusal::ExportLineTooLong, sequence);
     Sequence edited = sequence;
     edited.exportLine = exportLine;
     return Done(std::move(edited));

@@ -14,6 +14,8 @@ inline constexpr std::size_t SequenceMaxFrames = 10000;
 inline constexpr int FrameMinDurationMs = 10;
 inline constexpr int FrameMaxDurationMs = 60000;
 inline constexpr int FrameDefaultDurationMs = 200;
+// So that even the largest sequence fits a file the program reads.
+inline constexpr std::size_t ExportLineMaxBytes = 1000;
 
 struct SequenceFrame {
     LedPattern pattern{};
@@ -39,6 +41,7 @@ enum class SequenceRefusal {
     TooManyFrames,       // beyond SequenceMaxFrames
     DurationOutOfRange,  // outside FrameMinDurationMs to FrameMaxDurationMs
     LineEndInExportLine, // the export line is one line
+    ExportLineTooLong,   // beyond ExportLineMaxBytes
 };
 
 // Why an edit was refused, in German, for a person.

@@ -162,6 +162,10 @@ private slots:
                                                << SequenceRefusal::LineEndInExportLine << three;
         QTest::newRow("export line ending in a CR") << exportLine("Waitms 1\r") << three
                                                     << SequenceRefusal::LineEndInExportLine << three;
+        QTest::newRow("export line of the most bytes") << exportLine(std::string(1000, 'x')) << one << none
+                                                       << Frames({{7, 900}}, std::string(1000, 'x'));
+        QTest::newRow("export line one byte too long") << exportLine(std::string(1001, 'x')) << one
+                                                       << SequenceRefusal::ExportLineTooLong << one;
     }
 
     void edits()
@@ -187,6 +191,7 @@ private slots:
         QTest::newRow("too many frames") << SequenceRefusal::TooManyFrames;
         QTest::newRow("duration out of range") << SequenceRefusal::DurationOutOfRange;
         QTest::newRow("line end in export line") << SequenceRefusal::LineEndInExportLine;
+        QTest::newRow("export line too long") << SequenceRefusal::ExportLineTooLong;
     }
 
     void everyRefusalHasAText()
