@@ -240,3 +240,8 @@ SequenceReadOutcome ReadSequenceFile(const QString& path)
         return {false, {}, Failure(verb, path, QString::fromStdString(parsed.message))};
     return {true, std::move(parsed.sequence), {}};
 }
+
+bool IsSequenceFileName(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".leds"), Qt::CaseInsensitive);
+}

@@ -59,3 +59,7 @@ WriteOutcome WriteSequenceFile(const QString& path, const Sequence& sequence);
 
 // Reads a regular file of at most 1 MiB as ParseSequenceFile does.
 SequenceReadOutcome ReadSequenceFile(const QString& path);
+
+// Whether the name ends in .LEDS, in any letter case: such a file is read as
+// a sequence, any other as a pattern.
+bool IsSequenceFileName(const QString& path);

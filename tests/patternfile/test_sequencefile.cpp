@@ -357,6 +357,28 @@ private slots:
         COMPARE_SEQUENCES(read.sequence, Sequence{});
     }
 
+    void sequenceFileNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("sequence");
+
+        QTest::newRow(".LEDS") << QStringLiteral("/home/a/folge.LEDS") << true;
+        QTest::newRow(".leds") << QStringLiteral("folge.leds") << true;
+        QTest::newRow(".lEdS") << QStringLiteral("folge.lEdS") << true;
+        QTest::newRow("a name of more dots") << QStringLiteral("folge.v2.LEDS") << true;
+        QTest::newRow(".LED") << QStringLiteral("muster.LED") << false;
+        QTest::newRow(".LEDS then .LED") << QStringLiteral("muster.LEDS.LED") << false;
+        QTest::newRow("in a folder named .LEDS") << QStringLiteral("folge.LEDS/muster.LED") << false;
+        QTest::newRow("LEDS without a dot") << QStringLiteral("MUSTERLEDS") << false;
+    }
+
+    void sequenceFileNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, sequence);
+        QCOMPARE(IsSequenceFileName(path), sequence);
+    }
+
     void failedWriteNamesTheFile()
     {
         const QString path = PathOf(QStringLiteral("kein-ordner/folge.LEDS"));
