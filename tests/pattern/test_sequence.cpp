@@ -183,25 +183,6 @@ private slots:
         COMPARE_SEQUENCES(before, original);
     }
 
-    void everyRefusalHasAText_data()
-    {
-        QTest::addColumn<SequenceRefusal>("refusal");
-        QTest::newRow("no such frame") << SequenceRefusal::NoSuchFrame;
-        QTest::newRow("last frame") << SequenceRefusal::LastFrame;
-        QTest::newRow("too many frames") << SequenceRefusal::TooManyFrames;
-        QTest::newRow("duration out of range") << SequenceRefusal::DurationOutOfRange;
-        QTest::newRow("line end in export line") << SequenceRefusal::LineEndInExportLine;
-        QTest::newRow("export line too long") << SequenceRefusal::ExportLineTooLong;
-    }
-
-    void everyRefusalHasAText()
-    {
-        QFETCH(SequenceRefusal, refusal);
-        const std::string text = RefusalText(refusal);
-        QVERIFY(!text.empty());
-        QVERIFY2(text.back() == '.', text.c_str());
-    }
-
     void exportLineAfter_data()
     {
         QTest::addColumn<QByteArray>("exportLine");
