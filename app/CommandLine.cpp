@@ -37,7 +37,8 @@ void Describe(QCommandLineParser& parser, bool qtOptionsShown)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({printLines,
-                      QStringLiteral("Gibt die zwölf Programmzeilen der Musterdatei aus, ohne das Fenster zu öffnen."),
+                      QStringLiteral("Gibt die zwölf Programmzeilen der Musterdatei aus, die jedes Bildes einer "
+                                     "Bildfolge (.LEDS), ohne das Fenster zu öffnen."),
                       QStringLiteral("DATEI.LED")});
     for (const QtOption& qt : QtOptions()) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromUtf8(qt.description));

@@ -7,6 +7,7 @@
 // What the command line asks for:
 //   zelvan [DATEI.LED]              the window, with the file loaded when one is given
 //   zelvan --print-lines DATEI.LED  the file's twelve program lines on standard output
+//   zelvan --print-lines DATEI.LEDS the program lines of every frame of the sequence
 //   zelvan -h | --help | --help-all | -v | --version
 // Qt's own options (-platform, -style ...) may stand beside any of these.
 struct CommandLine {

@@ -3,18 +3,41 @@
 #include "Encoding.h"
 #include "PatternFile.h"
 #include "ProgramLines.h"
+#include "SequenceFile.h"
 
 #include <cstdio>
+#include <optional>
 
-int PrintProgramLines(const QString& path)
+namespace {
+
+// The lines to print, or nothing when the file cannot be read; then its
+// message is on standard error.
+std::optional<std::string> LinesOf(const QString& path)
 {
+    if (IsSequenceFileName(path)) {
+        const SequenceReadOutcome read = ReadSequenceFile(path);
+        if (!read.ok) {
+            std::fprintf(stderr, "%s\n", qPrintable(read.message));
+            return std::nullopt;
+        }
+        return SequenceProgramLines(read.sequence);
+    }
     const ReadOutcome read = ReadPatternFile(path);
     if (!read.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(read.message));
-        return 1;
+        return std::nullopt;
     }
-    const std::string lines = BuildProgramLines(DecodeByteList(read.byteList)) + "\r\n";
-    if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size() || std::fflush(stdout) != 0) {
+    return BuildProgramLines(DecodeByteList(read.byteList)) + "\r\n";
+}
+
+} // namespace
+
+int PrintProgramLines(const QString& path)
+{
+    const std::optional<std::string> lines = LinesOf(path);
+    if (!lines)
+        return 1;
+    if (std::fwrite(lines->data(), 1, lines->size(), stdout) != lines->size() || std::fflush(stdout) != 0) {
         std::fputs("Die Programmzeilen konnten nicht ausgegeben werden.\n", stderr);
         return 1;
     }

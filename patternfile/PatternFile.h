@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ByteList.h"
+#include "FileBytes.h"
 
 #include <QString>
 
@@ -8,14 +9,8 @@
 
 // Lines written: the first 25 entries, empty lines where the list is shorter.
 inline constexpr int PatternFileLineCount = 25;
-// A pattern file holds about a hundred bytes; anything larger was picked by
-// mistake and is refused before it is read.
-inline constexpr qint64 PatternFileMaxBytes = 1024 * 1024;
-
-struct WriteOutcome {
-    bool ok = false;
-    QString message;  // on failure: the path and the system's reason, for a person
-};
+// A pattern file holds about a hundred bytes.
+inline constexpr qint64 PatternFileMaxBytes = FileMaxBytes;
 
 struct ReadOutcome {
     bool ok = false;

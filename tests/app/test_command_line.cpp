@@ -3,6 +3,7 @@
 // its exit status.
 #include "Encoding.h"
 #include "PatternFile.h"
+#include "SequenceFile.h"
 
 #include <QFile>
 #include <QLibraryInfo>
@@ -56,6 +57,18 @@ private:
     QString saved_;
     QString allOff_;
     QString missing_;
+    QString sequence_;
+    QString lowerCaseSequence_;
+    QString refusedSequence_;
+    QString patternNamedAsSequence_;
+    QString missingSequence_;
+
+    static void WriteBytes(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
 
 private slots:
     void initTestCase()
@@ -69,6 +82,17 @@ private slots:
             pattern[led - 1] = true;
         QVERIFY(WritePatternFile(saved_, EncodePattern(pattern).byteList).ok);
         QVERIFY(WritePatternFile(allOff_, EncodePattern(LedPattern{}).byteList).ok);
+
+        sequence_ = folder_.filePath(QStringLiteral("folge.LEDS"));
+        lowerCaseSequence_ = folder_.filePath(QStringLiteral("klein.Leds"));
+        refusedSequence_ = folder_.filePath(QStringLiteral("kaputt.LEDS"));
+        patternNamedAsSequence_ = folder_.filePath(QStringLiteral("muster.leds"));
+        missingSequence_ = folder_.filePath(QStringLiteral("missing.LEDS"));
+        const Sequence two{{{pattern, 250}, {LedPattern{}, 40}}, "Waitms {ms} ' {n}"};
+        QVERIFY(WriteSequenceFile(sequence_, two).ok);
+        WriteBytes(lowerCaseSequence_, "Zelvan-Bildfolge 1\n10: 1 0 0 0 0 0 0 0 0 0 0 1023\nZeile nach jedem Bild: x\n");
+        WriteBytes(refusedSequence_, "Zelvan-Bildfolge 1\r\n5: 0 0 0 0 0 0 0 0 0 0 0 0\r\nZeile nach jedem Bild:\r\n");
+        QVERIFY(WritePatternFile(patternNamedAsSequence_, EncodePattern(pattern).byteList).ok);
     }
 
     void runs_data()
@@ -93,11 +117,36 @@ private slots:
                           "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
                           "Leds(11) = 0\r\nLeds(12) = 0\r\n")
             << QStringList() << QStringList();
+        QTest::newRow("print a sequence")
+            << QStringList{QStringLiteral("--print-lines"), sequence_} << true << 0
+            << QByteArray("Leds(1) = 513\r\nLeds(2) = 16\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
+                          "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
+                          "Leds(11) = 0\r\nLeds(12) = 512\r\n"
+                          "Waitms 250 ' 1\r\n"
+                          "Leds(1) = 0\r\nLeds(2) = 0\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
+                          "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
+                          "Leds(11) = 0\r\nLeds(12) = 0\r\n")
+            << QStringList() << QStringList();
+        QTest::newRow("print a sequence of one frame, named in other letters, value after =")
+            << QStringList{QStringLiteral("--print-lines=") + lowerCaseSequence_} << true << 0
+            << QByteArray("Leds(1) = 1\r\nLeds(2) = 0\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
+                          "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
+                          "Leds(11) = 0\r\nLeds(12) = 1023\r\n")
+            << QStringList() << QStringList();
+        QTest::newRow("print a refused sequence")
+            << QStringList{QStringLiteral("--print-lines"), refusedSequence_} << true << 1 << QByteArray("")
+            << QStringList() << QStringList{ReadSequenceFile(refusedSequence_).message + QLatin1Char('\n')};
+        QTest::newRow("print a pattern file named as a sequence")
+            << QStringList{QStringLiteral("--print-lines"), patternNamedAsSequence_} << true << 1 << QByteArray("")
+            << QStringList() << QStringList{QStringLiteral("Zeile 1: Das ist keine Bildfolge")};
+        QTest::newRow("print a missing sequence")
+            << QStringList{QStringLiteral("--print-lines"), missingSequence_} << true << 1 << QByteArray("")
+            << QStringList() << QStringList{ReadSequenceFile(missingSequence_).message + QLatin1Char('\n')};
         QTest::newRow("print a missing file")
             << QStringList{QStringLiteral("--print-lines"), missing_} << true << 1 << QByteArray("")
             << QStringList() << QStringList{ReadPatternFile(missing_).message + QLatin1Char('\n')};
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << true << 0 << QByteArray()
-                              << QStringList{usage, QStringLiteral("Gibt die zwölf Programmzeilen"),
+                              << QStringList{usage, QStringLiteral("Gibt die zwölf Programmzeilen"), QStringLiteral("(.LEDS)"),
                                              QStringLiteral("[DATEI.LED]")}
                               << QStringList();
         QTest::newRow("short help") << QStringList{QStringLiteral("-h")} << true << 0 << QByteArray()

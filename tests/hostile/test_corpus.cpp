@@ -3,6 +3,7 @@
 #include "LineValueCheck.h"
 #include "PatternFileCheck.h"
 #include "ProgramLinesCheck.h"
+#include "SequenceFileCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,16 @@ private slots:
         QFETCH(QString, path);
         const QByteArray bytes = ReadBytes(path);
         const std::string fault = CheckProgramLinesText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        QVERIFY2(fault.empty(), fault.c_str());
+    }
+
+    void sequenceFileCorpus_data() { AddCorpusRows(QStringLiteral("fuzz_sequencefile")); }
+
+    void sequenceFileCorpus()
+    {
+        QFETCH(QString, path);
+        const QByteArray bytes = ReadBytes(path);
+        const std::string fault = CheckSequenceFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         QVERIFY2(fault.empty(), fault.c_str());
     }
 

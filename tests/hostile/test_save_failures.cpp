@@ -1,9 +1,10 @@
-// A pattern file that cannot be written: the write says so with a message
+// A pattern or sequence file that cannot be written: the write says so with a message
 // that names the file, and leaves every file as it was, also for root.
 #include "Encoding.h"
 #include "FailingSave.h"
 #include "FolderSnapshot.h"
 #include "PatternFile.h"
+#include "SequenceFile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,12 @@ private slots:
 
         QVERIFY(!outcome.ok);
         QVERIFY2(outcome.message.contains(QDir::toNativeSeparators(target.path)), qPrintable(outcome.message));
+        QCOMPARE(FolderSnapshot(target.folder), before);
+
+        // A sequence file goes to disk the same way.
+        const WriteOutcome sequenceOutcome = WriteSequenceFile(target.path, Sequence{});
+        QVERIFY(!sequenceOutcome.ok);
+        QVERIFY2(sequenceOutcome.message.contains(QDir::toNativeSeparators(target.path)), qPrintable(sequenceOutcome.message));
         QCOMPARE(FolderSnapshot(target.folder), before);
     }
 

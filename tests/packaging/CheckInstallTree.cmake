@@ -1,6 +1,6 @@
 # Installs the build into an empty folder as the package would lay it out under
 # /usr, checks each file sits where the desktop looks for it, that the desktop
-# entry names the installed program, icon and file type, that the compressed
+# entry names the installed program, icon and file types, that the compressed
 # files are compressed as Debian wants them, and lets AppStream check that the
 # metainfo and the desktop entry of that tree agree.
 #
@@ -46,13 +46,33 @@ if(NOT EXISTS ${STAGE_DIR}/usr/share/icons/hicolor/scalable/apps/${icon_name}.sv
     message(FATAL_ERROR "The desktop entry shows the icon '${icon_name}', which is not installed")
 endif()
 
-# The entry opens the type of .LED files that the tree teaches the desktop.
-file(STRINGS ${STAGE_DIR}/usr/share/applications/${APP_ID}.desktop mime_line REGEX "^MimeType=")
-string(REGEX REPLACE "^MimeType=([^;]+);$" "\\1" mime_type "${mime_line}")
+# The entry opens the types of .LED and .LEDS files, each of which the tree
+# teaches the desktop with both spellings of its extension.
+# Read whole: file(STRINGS) would escape the semicolons between the types.
+file(READ ${STAGE_DIR}/usr/share/applications/${APP_ID}.desktop desktop_entry)
+string(REGEX MATCH "\nMimeType=[^\n]*" mime_line "${desktop_entry}")
+string(REGEX REPLACE "^\nMimeType=" "" mime_types "${mime_line}")
 file(READ ${STAGE_DIR}/usr/share/mime/packages/${APP_ID}.xml mime_info)
-if(mime_type STREQUAL "" OR NOT mime_info MATCHES "<mime-type type=\"${mime_type}\">")
-    message(FATAL_ERROR "The desktop entry opens '${mime_line}', which the installed mime type does not define")
+set(expected_types "text/x-de.zelvan.led-pattern;text/x-de.zelvan.led-sequence;")
+if(NOT mime_types STREQUAL expected_types)
+    message(FATAL_ERROR "The desktop entry opens '${mime_types}', not '${expected_types}'")
 endif()
+foreach(type_and_globs "text/x-de.zelvan.led-pattern:LED:led" "text/x-de.zelvan.led-sequence:LEDS:leds")
+    string(REPLACE ":" ";" parts "${type_and_globs}")
+    list(GET parts 0 mime_type)
+    list(GET parts 1 upper)
+    list(GET parts 2 lower)
+    string(REGEX MATCH "<mime-type type=\"${mime_type}\">.*</mime-type>" defined "${mime_info}")
+    string(REGEX REPLACE "</mime-type>.*" "" defined "${defined}")
+    if(defined STREQUAL "")
+        message(FATAL_ERROR "The desktop entry opens ${mime_type}, which the installed mime types do not define")
+    endif()
+    foreach(extension ${upper} ${lower})
+        if(NOT defined MATCHES "<glob pattern=\"\\*\\.${extension}\"/>")
+            message(FATAL_ERROR "The mime type ${mime_type} has no glob *.${extension}")
+        endif()
+    endforeach()
+endforeach()
 
 # gzip -9n: the header holds no name and no time (so each build gives the same
 # bytes) and says the best compression was used.

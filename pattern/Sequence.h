@@ -1,0 +1,82 @@
+#pragma once
+
+#include "LedPattern.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A sequence of patterns ("Bildfolge") played on the board one frame
+// ("Bild") after another, each for its own time.
+
+inline constexpr std::size_t SequenceMaxFrames = 10000;
+inline constexpr int FrameMinDurationMs = 10;
+inline constexpr int FrameMaxDurationMs = 60000;
+inline constexpr int FrameDefaultDurationMs = 200;
+// So that even the largest sequence fits a file the program reads.
+inline constexpr std::size_t ExportLineMaxBytes = 1000;
+
+struct SequenceFrame {
+    LedPattern pattern{};
+    int durationMs = FrameDefaultDurationMs;  // FrameMinDurationMs to FrameMaxDurationMs
+
+    bool operator==(const SequenceFrame&) const = default;
+};
+
+// Always 1 to SequenceMaxFrames frames; a new sequence holds one frame, all
+// off. The export line ("Zeile nach jedem Bild") is one line of the board's
+// program, without line ends, written between two frames' program lines.
+struct Sequence {
+    std::vector<SequenceFrame> frames{SequenceFrame{}};
+    std::string exportLine;
+
+    bool operator==(const Sequence&) const = default;
+};
+
+enum class SequenceRefusal {
+    None,
+    NoSuchFrame,         // an index outside the frames
+    LastFrame,           // the one remaining frame cannot go
+    TooManyFrames,       // beyond SequenceMaxFrames
+    DurationOutOfRange,  // outside FrameMinDurationMs to FrameMaxDurationMs
+    LineEndInExportLine, // the export line is one line
+    ExportLineTooLong,   // beyond ExportLineMaxBytes
+};
+
+// Why an edit was refused, in German, for a person.
+std::string RefusalText(SequenceRefusal refusal);
+
+struct SequenceEdit {
+    SequenceRefusal refusal = SequenceRefusal::None;
+    Sequence sequence;  // the edited sequence; when refused, the one given, unchanged
+
+    bool ok() const { return refusal == SequenceRefusal::None; }
+};
+
+// Each edit takes a sequence that keeps the limits above and gives a new one
+// that keeps them too, or says why not. Indexes count frames from 0.
+
+// An all-off frame of the default duration after frame `index`.
+SequenceEdit WithEmptyFrameAfter(const Sequence& sequence, std::size_t index);
+// A copy of frame `index` (pattern and duration) right after it.
+SequenceEdit WithFrameDuplicated(const Sequence& sequence, std::size_t index);
+SequenceEdit WithoutFrame(const Sequence& sequence, std::size_t index);
+// Frame `from` taken out and put back so that it stands at index `to`.
+SequenceEdit WithFrameMoved(const Sequence& sequence, std::size_t from, std::size_t to);
+SequenceEdit WithDuration(const Sequence& sequence, std::size_t index, int durationMs);
+SequenceEdit WithAllDurations(const Sequence& sequence, int durationMs);
+// The patterns, in their order and each of the default duration, after frame
+// `index`; all of them or none.
+SequenceEdit WithPatternsAfter(const Sequence& sequence, std::size_t index, const std::vector<LedPattern>& patterns);
+SequenceEdit WithExportLine(const Sequence& sequence, std::string_view exportLine);
+
+// The export line as it follows frame `number` (from 1): every "{ms}" gives
+// the frame's duration in decimal, every "{n}" its number; the rest as it is.
+std::string ExportLineAfter(std::string_view exportLine, int number, int durationMs);
+
+// The program lines of the whole sequence: each frame's twelve lines as
+// BuildProgramLines gives them, in order, then after every frame but the
+// last the export line of that frame. Every line ends with CR LF; an empty
+// export line leaves a blank line between two frames.
+std::string SequenceProgramLines(const Sequence& sequence);
