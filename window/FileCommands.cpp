@@ -5,6 +5,7 @@
 #include "PatternDocument.h"
 #include "PatternFolder.h"
 #include "SaveTarget.h"
+#include "SequenceFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,6 +57,13 @@ void FileCommands::Load()
 
 void FileCommands::LoadFile(const QString& path)
 {
+    // A sequence read as a pattern would show a wrong pattern.
+    if (IsSequenceFileName(path)) {
+        report_.ReportFailure(QStringLiteral("„%1“ ist eine Bildfolge. Das Fenster öffnet nur Musterdateien (.LED); "
+                                             "die Programmzeilen einer Bildfolge gibt „zelvan --print-lines“ aus.")
+                                  .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     const QString failure = document_.Load(path);
     if (!failure.isEmpty())
         report_.ReportFailure(failure);

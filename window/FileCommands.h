@@ -26,7 +26,8 @@ public:
     // The byte list is emptied before the dialog opens, so a cancelled load
     // leaves it empty.
     void Load();
-    // Loads `path` as a load does after its dialog.
+    // Loads `path` as a load does after its dialog; a sequence file (.LEDS)
+    // is refused with a message, since the window shows patterns only.
     void LoadFile(const QString& path);
     // Whether the window may close: at once when a file holds the LEDs on
     // screen, else as the user answers (saving first when asked to).

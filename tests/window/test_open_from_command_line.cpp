@@ -57,6 +57,25 @@ private slots:
         QVERIFY(driver.Toggle(16)->isChecked());
     }
 
+    // A sequence file is refused with a message: read as a pattern it would
+    // show a wrong one.
+    void refusesASequenceFile()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("folge.LEDS"));
+        WriteBytes(path, QByteArrayLiteral("Zelvan-Bildfolge 1\r\n200: 1 0 0 0 0 0 0 0 0 0 0 0\r\nZeile nach jedem Bild:\r\n"));
+
+        WindowDriver driver;
+        driver.ClickLed(15);
+        const QString label2 = driver.Label2();
+        OpenFromCommandLine(driver.window, path);
+        QCOMPARE(driver.report.messages.size(), 1);
+        QVERIFY(driver.report.messages.front().contains(QStringLiteral("Bildfolge")));
+        QCOMPARE(driver.Pattern(), PatternWith({15}));
+        QCOMPARE(driver.Label2(), label2);
+    }
+
     void noFileLoadsNothing()
     {
         WindowDriver driver;
