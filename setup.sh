@@ -9,11 +9,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What building, packaging and running needs: the Debian package finds its
-# library dependencies with dpkg-shlibdeps (dpkg-dev) and file.
+# library dependencies with dpkg-shlibdeps (dpkg-dev) and file. Text onto the
+# board is drawn in xfonts-base's bitmap fonts through FreeType; animations
+# are written as GIF through giflib.
 build_packages=(
     cmake ninja-build g++ pkg-config dpkg-dev file
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
+    libfreetype-dev libgif-dev xfonts-base
 )
 # What the test suite needs besides.
 test_packages=(

@@ -20,9 +20,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # packages, and adds them to the packages named here. The window is laid out
 # for Arial's widths, which Liberation Sans shares; Qt's own dialogs speak
 # German only with Qt's translations, and the system's error texts only with
-# the C library's.
+# the C library's. Text goes onto the board in xfonts-base's bitmap fonts,
+# which are read as files, so no library names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, xfonts-base")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libc-l10n")
 # The type of .LED files and the desktop entry that opens them reach the
 # desktop's databases through the file triggers of shared-mime-info and

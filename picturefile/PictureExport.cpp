@@ -1,0 +1,174 @@
+#include "PictureExport.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+enum Colour : GifByteType { Board, Dark, Lit };
+
+int Clamped(int scale)
+{
+    return std::clamp(scale, SmallestScale, LargestScale);
+}
+
+// What the picture shows at pixel (x, y): inside an LED's disc when the
+// distance of the pixel's centre from its square's centre is at most 0.4 of
+// the square, compared in half pixels to stay whole.
+Colour ColourAt(const LedPattern& pattern, int x, int y, int scale)
+{
+    const int square = LedSquarePixels * scale;
+    const int dx = 2 * (x % square) + 1 - square;
+    const int dy = 2 * (y % square) + 1 - square;
+    const int diameter = 8 * scale;
+    if (dx * dx + dy * dy > diameter * diameter)
+        return Board;
+    return pattern[LedAt(x / square + 1, y / square) - 1] ? Lit : Dark;
+}
+
+QString GifFailure(int error)
+{
+    return QStringLiteral("Die GIF-Bibliothek meldet den Fehler %1.").arg(error);
+}
+
+QString Failure(const QString& what, const QString& path, const QString& reason)
+{
+    return QStringLiteral("%1 „%2“ kann nicht geschrieben werden: %3").arg(what, QDir::toNativeSeparators(path), reason);
+}
+
+// Puts the written file in place of the old one. The bytes may wait in a
+// buffer until the flush, and commit() alone would not notice that writing
+// them failed.
+WriteOutcome Committed(QSaveFile& file, const QString& what, const QString& path)
+{
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, Failure(what, path, reason)};
+    }
+    if (!file.commit())
+        return {false, Failure(what, path, file.errorString())};
+    return {true, {}};
+}
+
+int WriteToFile(GifFileType* gif, const GifByteType* bytes, int length)
+{
+    auto* file = static_cast<QSaveFile*>(gif->UserData);
+    return static_cast<int>(file->write(reinterpret_cast<const char*>(bytes), length));
+}
+
+// Hundredths of a second, the GIF's unit.
+int GifDelay(int durationMs)
+{
+    return std::max(2, (ClampedFrameMs(durationMs) + 5) / 10);
+}
+
+bool PutFrames(GifFileType* gif, const std::vector<TimedPattern>& frames, int scale)
+{
+    const int width = ColumnCount * LedSquarePixels * scale;
+    const int height = RowCount * LedSquarePixels * scale;
+    std::array<GifColorType, 4> colours{};
+    for (const auto& [index, rgb] : {std::pair{Board, BoardColour}, {Dark, DarkColour}, {Lit, LitColour}})
+        colours[index] = {static_cast<GifByteType>(qRed(rgb)), static_cast<GifByteType>(qGreen(rgb)),
+                          static_cast<GifByteType>(qBlue(rgb))};
+    ColorMapObject* map = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
+    if (!map)
+        return false;
+    EGifSetGifVersion(gif, true);
+    const bool described = EGifPutScreenDesc(gif, width, height, 2, Board, map) == GIF_OK;
+    GifFreeMapObject(map);
+    if (!described)
+        return false;
+
+    // Loop forever: the application extension that browsers and Qt read,
+    // with a loop count of 0.
+    static const GifByteType application[] = "NETSCAPE2.0";
+    static const GifByteType loop[] = {1, 0, 0};
+    if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
+        EGifPutExtensionBlock(gif, 11, application) != GIF_OK ||
+        EGifPutExtensionBlock(gif, sizeof loop, loop) != GIF_OK || EGifPutExtensionTrailer(gif) != GIF_OK)
+        return false;
+
+    std::vector<GifByteType> line(static_cast<std::size_t>(width));
+    for (const TimedPattern& frame : frames) {
+        GraphicsControlBlock control{DISPOSE_DO_NOT, false, GifDelay(frame.durationMs), NO_TRANSPARENT_COLOR};
+        GifByteType extension[4];
+        const size_t length = EGifGCBToExtension(&control, extension);
+        if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK ||
+            EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) != GIF_OK)
+            return false;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                line[static_cast<std::size_t>(x)] = ColourAt(frame.pattern, x, y, scale);
+            if (EGifPutLine(gif, line.data(), width) != GIF_OK)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QImage BoardImage(const LedPattern& pattern, int scale)
+{
+    scale = Clamped(scale);
+    const QRgb colours[] = {BoardColour, DarkColour, LitColour};
+    QImage image(ColumnCount * LedSquarePixels * scale, RowCount * LedSquarePixels * scale, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = colours[ColourAt(pattern, x, y, scale)];
+    }
+    return image;
+}
+
+WriteOutcome WriteBoardPng(const QString& path, const LedPattern& pattern, int scale)
+{
+    const QString what = QStringLiteral("Das Bild");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, Failure(what, path, file.errorString())};
+    QImageWriter writer(&file, "png");
+    if (!writer.write(BoardImage(pattern, scale))) {
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        file.cancelWriting();
+        return {false, Failure(what, path, reason)};
+    }
+    return Committed(file, what, path);
+}
+
+WriteOutcome WriteAnimationGif(const QString& path, const std::vector<TimedPattern>& frames, int scale)
+{
+    const QString what = QStringLiteral("Die Animation");
+    if (frames.empty())
+        return {false, Failure(what, path, QStringLiteral("Sie hat kein Bild."))};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, Failure(what, path, file.errorString())};
+
+    int error = 0;
+    GifFileType* gif = EGifOpen(&file, WriteToFile, &error);
+    if (!gif) {
+        file.cancelWriting();
+        return {false, Failure(what, path, GifFailure(error))};
+    }
+    const bool put = PutFrames(gif, frames, Clamped(scale));
+    const int putError = gif->Error;
+    // Closing writes the GIF's trailer and frees it, whatever went before.
+    const bool closed = EGifCloseFile(gif, &error) == GIF_OK;
+    if (!put || !closed) {
+        // A refused write is the file's failure; anything else giflib's.
+        const QString reason = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : GifFailure(put ? error : putError);
+        file.cancelWriting();
+        return {false, Failure(what, path, reason)};
+    }
+    return Committed(file, what, path);
+}

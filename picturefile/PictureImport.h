@@ -1,0 +1,32 @@
+#pragma once
+
+#include "PictureFit.h"
+#include "TimedPattern.h"
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+// Any picture Qt's image readers read (PNG, JPEG, BMP, GIF and more), put
+// onto the board by FitAndThreshold: a still picture gives one frame, an
+// animated one a frame for each of its pictures.
+
+// A file is looked at before it is decoded, and refused when its pictures
+// would take more than 64 MiB as 32-bit pixels, all together, or when it has
+// more than 10 000 of them.
+inline constexpr qint64 PictureMostDecodedBytes = qint64{64} * 1024 * 1024;
+
+// Frames that do not say how long they show, or say 0, show 100 ms.
+inline constexpr int PictureDefaultFrameMs = 100;
+
+struct PictureReadOutcome {
+    bool ok = false;
+    std::vector<TimedPattern> frames;  // each duration held to 10 to 60 000 ms
+    QString message;  // on failure, for a person
+};
+
+PictureReadOutcome ReadPicture(const QString& path, int threshold = DefaultThreshold, bool invert = false);
+
+// The picture's brightness, transparent parts taken as black.
+GreyImage GreyOf(const QImage& image);
