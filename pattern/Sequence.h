@@ -2,6 +2,7 @@
 
 #include "LedPattern.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ inline constexpr int FrameMaxDurationMs = 60000;
 inline constexpr int FrameDefaultDurationMs = 200;
 // So that even the largest sequence fits a file the program reads.
 inline constexpr std::size_t ExportLineMaxBytes = 1000;
+
+// A duration brought into the range a frame may have.
+constexpr int ClampedDurationMs(int durationMs)
+{
+    return std::clamp(durationMs, FrameMinDurationMs, FrameMaxDurationMs);
+}
 
 struct SequenceFrame {
     LedPattern pattern{};

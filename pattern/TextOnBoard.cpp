@@ -37,10 +37,10 @@ int ScrollingFrameCount(const TextBitmap& text)
     return text.width + ColumnCount;
 }
 
-std::vector<TimedPattern> ScrollingText(const TextBitmap& text, int topRow, int durationMs)
+std::vector<SequenceFrame> ScrollingText(const TextBitmap& text, int topRow, int durationMs)
 {
-    const int duration = ClampedFrameMs(durationMs);
-    std::vector<TimedPattern> frames;
+    const int duration = ClampedDurationMs(durationMs);
+    std::vector<SequenceFrame> frames;
     frames.reserve(static_cast<std::size_t>(ScrollingFrameCount(text)));
     for (int frame = 0; frame < ScrollingFrameCount(text); ++frame)
         frames.push_back({Placed(text, topRow, ColumnCount - frame), duration});

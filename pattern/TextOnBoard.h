@@ -2,7 +2,7 @@
 
 #include "LedPattern.h"
 #include "TextBitmap.h"
-#include "TimedPattern.h"
+#include "Sequence.h"
 
 #include <vector>
 
@@ -23,5 +23,5 @@ LedPattern TextOnPattern(const TextBitmap& text, int topRow);
 // column, in column 1; the last frame, width + 11, the board empty, the text
 // gone. So there are width + 12 frames, and played in a loop the text comes
 // back after one empty frame.
-std::vector<TimedPattern> ScrollingText(const TextBitmap& text, int topRow, int durationMs);
+std::vector<SequenceFrame> ScrollingText(const TextBitmap& text, int topRow, int durationMs);
 int ScrollingFrameCount(const TextBitmap& text);

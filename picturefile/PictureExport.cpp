@@ -66,10 +66,10 @@ int WriteToFile(GifFileType* gif, const GifByteType* bytes, int length)
 // Hundredths of a second, the GIF's unit.
 int GifDelay(int durationMs)
 {
-    return std::max(2, (ClampedFrameMs(durationMs) + 5) / 10);
+    return std::max(2, (ClampedDurationMs(durationMs) + 5) / 10);
 }
 
-bool PutFrames(GifFileType* gif, const std::vector<TimedPattern>& frames, int scale)
+bool PutFrames(GifFileType* gif, const std::vector<SequenceFrame>& frames, int scale)
 {
     const int width = ColumnCount * LedSquarePixels * scale;
     const int height = RowCount * LedSquarePixels * scale;
@@ -96,7 +96,7 @@ bool PutFrames(GifFileType* gif, const std::vector<TimedPattern>& frames, int sc
         return false;
 
     std::vector<GifByteType> line(static_cast<std::size_t>(width));
-    for (const TimedPattern& frame : frames) {
+    for (const SequenceFrame& frame : frames) {
         GraphicsControlBlock control{DISPOSE_DO_NOT, false, GifDelay(frame.durationMs), NO_TRANSPARENT_COLOR};
         GifByteType extension[4];
         const size_t length = EGifGCBToExtension(&control, extension);
@@ -143,7 +143,7 @@ WriteOutcome WriteBoardPng(const QString& path, const LedPattern& pattern, int s
     return Committed(file, what, path);
 }
 
-WriteOutcome WriteAnimationGif(const QString& path, const std::vector<TimedPattern>& frames, int scale)
+WriteOutcome WriteAnimationGif(const QString& path, const std::vector<SequenceFrame>& frames, int scale)
 {
     const QString what = QStringLiteral("Die Animation");
     if (frames.empty())

@@ -2,7 +2,7 @@
 
 #include "LedPattern.h"
 #include "PatternFile.h"
-#include "TimedPattern.h"
+#include "Sequence.h"
 
 #include <QImage>
 #include <QString>
@@ -31,4 +31,4 @@ WriteOutcome WriteBoardPng(const QString& path, const LedPattern& pattern, int s
 // duration to the nearest hundredth of a second, at least two: browsers
 // take shorter ones as a tenth. The old file is replaced only once the new
 // one is complete.
-WriteOutcome WriteAnimationGif(const QString& path, const std::vector<TimedPattern>& frames, int scale);
+WriteOutcome WriteAnimationGif(const QString& path, const std::vector<SequenceFrame>& frames, int scale);

@@ -108,7 +108,7 @@ PictureReadOutcome ReadPicture(const QString& path, int threshold, bool invert)
         return {false, {}, Failure(path, Unreadable())};
     // Readers that know of no animation say 0 or 1.
     const qint64 count = std::max(1, reader.imageCount());
-    if (count > MostFrames)
+    if (count > static_cast<qint64>(SequenceMaxFrames))
         return {false, {}, Failure(path, QStringLiteral("Es besteht aus mehr als 10 000 Bildern."))};
     if (qint64{size.width()} * size.height() * 4 * count > PictureMostDecodedBytes)
         return {false, {}, Failure(path, QStringLiteral("Entpackt wäre es größer als 64 MiB."))};
@@ -120,7 +120,7 @@ PictureReadOutcome ReadPicture(const QString& path, int threshold, bool invert)
             return {false, {}, Failure(path, Unreadable())};
         const int delay = reader.nextImageDelay();
         outcome.frames.push_back({FitAndThreshold(GreyOf(image), threshold, invert),
-                                  ClampedFrameMs(delay > 0 ? delay : PictureDefaultFrameMs)});
+                                  ClampedDurationMs(delay > 0 ? delay : PictureDefaultFrameMs)});
     }
     return outcome;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PictureFit.h"
-#include "TimedPattern.h"
+#include "Sequence.h"
 
 #include <QImage>
 #include <QString>
@@ -22,7 +22,7 @@ inline constexpr int PictureDefaultFrameMs = 100;
 
 struct PictureReadOutcome {
     bool ok = false;
-    std::vector<TimedPattern> frames;  // each duration held to 10 to 60 000 ms
+    std::vector<SequenceFrame> frames;  // each duration held to 10 to 60 000 ms
     QString message;  // on failure, for a person
 };
 

@@ -76,10 +76,10 @@ private slots:
 
     void scrollsInFromTheRightUntilGone()
     {
-        const std::vector<TimedPattern> frames = ScrollingText(Ends, 3, 120);
+        const std::vector<SequenceFrame> frames = ScrollingText(Ends, 3, 120);
         QCOMPARE(frames.size(), std::size_t{4 + 12});
         QCOMPARE(ScrollingFrameCount(Ends), 4 + 12);
-        for (const TimedPattern& frame : frames)
+        for (const SequenceFrame& frame : frames)
             QCOMPARE(frame.durationMs, 120);
 
         // Only the first column, in column 12.
@@ -100,7 +100,7 @@ private slots:
             "#.##...#.#..###.#..#",
             ".#..##.#..#.#.#..##.",
         });
-        const std::vector<TimedPattern> frames = ScrollingText(text, 0, 50);
+        const std::vector<SequenceFrame> frames = ScrollingText(text, 0, 50);
         QCOMPARE(frames.size(), std::size_t{20 + 12});
         for (std::size_t k = 0; k + 1 < frames.size(); ++k) {
             for (int column = 1; column < ColumnCount; ++column)
@@ -129,7 +129,7 @@ private slots:
     {
         QFETCH(int, asked);
         QFETCH(int, given);
-        for (const TimedPattern& frame : ScrollingText(Ends, 0, asked))
+        for (const SequenceFrame& frame : ScrollingText(Ends, 0, asked))
             QCOMPARE(frame.durationMs, given);
     }
 };

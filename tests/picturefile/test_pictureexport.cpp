@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(TimedPattern)
+Q_DECLARE_METATYPE(SequenceFrame)
 
 namespace {
 
@@ -145,7 +145,7 @@ private slots:
     void writesTheAnimation()
     {
         QFETCH(int, scale);
-        const std::vector<TimedPattern> frames = {
+        const std::vector<SequenceFrame> frames = {
             {Irregular, 100},
             {PatternWith({2, 60, 119}), 250},
             {AllOn(), 70},
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(reader.format(), QByteArray("gif"));
         QVERIFY(reader.supportsAnimation());
         QCOMPARE(reader.imageCount(), 4);
-        for (const TimedPattern& frame : frames) {
+        for (const SequenceFrame& frame : frames) {
             const QImage image = reader.read();
             QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
             QCOMPARE(image.size(), QSize(120 * scale, 100 * scale));

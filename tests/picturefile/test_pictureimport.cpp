@@ -213,7 +213,7 @@ private slots:
     {
         // The board pictures' lit discs are red, dark to the eye: brightness 87
         // on 52 of a square's 100 pixels, the dark ones 22.
-        const std::vector<TimedPattern> frames = {
+        const std::vector<SequenceFrame> frames = {
             {PatternWith({1, 15, 29, 120}), 100},
             {PatternWith({2, 60, 119}), 250},
             {AllOn(), 70},
@@ -249,9 +249,9 @@ private slots:
     void readsAsManyFramesAsTheBoardTakes()
     {
         QTemporaryDir folder;
-        const PictureReadOutcome read = ReadPicture(WrittenBytes(folder, "viele.gif", TinyGif(QList<int>(MostFrames, 5))));
+        const PictureReadOutcome read = ReadPicture(WrittenBytes(folder, "viele.gif", TinyGif(QList<int>(SequenceMaxFrames, 5))));
         QVERIFY2(read.ok, qPrintable(read.message));
-        QCOMPARE(read.frames.size(), std::size_t{MostFrames});
+        QCOMPARE(read.frames.size(), SequenceMaxFrames);
     }
 
     void refusesWhatItCannotOrShouldNotRead_data()
@@ -263,7 +263,7 @@ private slots:
         QTest::newRow("a PNG claiming 60000 x 60000") << PngHeader(60000, 60000) << "Entpackt wäre es größer als 64 MiB.";
         // 4097 × 4097 × 4 bytes is just over 64 MiB.
         QTest::newRow("a PNG just too large") << PngHeader(4097, 4096) << "Entpackt wäre es größer als 64 MiB.";
-        QTest::newRow("a GIF of 10 001 frames") << TinyGif(QList<int>(MostFrames + 1, 5)) << "Es besteht aus mehr als 10 000 Bildern.";
+        QTest::newRow("a GIF of 10 001 frames") << TinyGif(QList<int>(SequenceMaxFrames + 1, 5)) << "Es besteht aus mehr als 10 000 Bildern.";
         QTest::newRow("a PNG cut off after its header") << PngHeader(12, 10, false) << unreadable;
         QTest::newRow("a PNG without its pixels") << PngHeader(12, 10) << unreadable;
         QTest::newRow("text") << QByteArray("1\r\n2\r\n3\r\n") << unreadable;
