@@ -3,6 +3,7 @@
 #include "Encoding.h"
 #include "FileBytes.h"
 #include "LineValueCheck.h"
+#include "ReferenceLines.h"
 #include "Sequence.h"
 #include "SequenceFile.h"
 
@@ -11,25 +12,6 @@
 #include <vector>
 
 namespace {
-
-// Every line end becomes one LF, then the text is cut at each LF; a line end
-// at the very end starts no further line.
-std::vector<std::string> ReferenceLines(std::string_view text)
-{
-    std::string unified;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-            continue;
-        unified += text[at] == '\r' ? '\n' : text[at];
-    }
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = unified.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(unified.substr(start, end - start));
-    if (start < unified.size())
-        lines.push_back(unified.substr(start));
-    return lines;
-}
 
 // Decimal digits as a number, or -1 above 99 999.
 int Value(std::string digits)

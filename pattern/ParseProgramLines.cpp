@@ -1,5 +1,6 @@
 #include "ParseProgramLines.h"
 
+#include "DecimalUpTo.h"
 #include "QuotedExcerpt.h"
 #include "SplitLines.h"
 
@@ -68,22 +69,6 @@ private:
     std::string_view line_;
     std::size_t at_ = 0;
 };
-
-// The value of decimal digits when it is at most `largest`; exact for any
-// number of digits, leading zeros included.
-std::optional<unsigned> DecimalUpTo(std::string_view digits, unsigned largest)
-{
-    while (digits.size() > 1 && digits.front() == '0')
-        digits.remove_prefix(1);
-    if (digits.size() > 9)
-        return std::nullopt;
-    unsigned value = 0;
-    for (char digit : digits)
-        value = value * 10 + static_cast<unsigned>(digit - '0');
-    if (value > largest)
-        return std::nullopt;
-    return value;
-}
 
 struct ProgramLine {
     bool isProgramLine = false;

@@ -1,5 +1,6 @@
 #include "SequenceFile.h"
 
+#include "DecimalUpTo.h"
 #include "Encoding.h"
 #include "QuotedExcerpt.h"
 #include "SplitLines.h"
@@ -37,22 +38,6 @@ bool AllDigits(std::string_view text)
         if (!IsDigit(c))
             return false;
     return true;
-}
-
-// The value of decimal digits when it is at most `largest`; exact for any
-// number of digits, leading zeros included.
-std::optional<unsigned> DecimalUpTo(std::string_view digits, unsigned largest)
-{
-    while (digits.size() > 1 && digits.front() == '0')
-        digits.remove_prefix(1);
-    if (digits.size() > 9)
-        return std::nullopt;
-    unsigned value = 0;
-    for (char digit : digits)
-        value = value * 10 + static_cast<unsigned>(digit - '0');
-    if (value > largest)
-        return std::nullopt;
-    return value;
 }
 
 // The parts of a text between runs of blanks and tabs.
