@@ -44,12 +44,13 @@ QImage PartOf(const QImage& shot, const Control* control)
 
 // A toggle drawn on its own at a device pixel ratio, as a screen of that
 // scale draws it.
-QImage Rendered(QWidget* toggle, qreal scale)
+QImage Rendered(const WindowDriver& driver, int led, qreal scale)
 {
-    QPixmap pixmap((QSizeF(toggle->size()) * scale).toSize());
+    const QRect place = driver.LedRect(led);
+    QPixmap pixmap((QSizeF(place.size()) * scale).toSize());
     pixmap.setDevicePixelRatio(scale);
     pixmap.fill(Qt::white);
-    toggle->render(&pixmap);
+    driver.Grid()->render(&pixmap, QPoint(), QRegion(place));
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1.0);
     return image;
@@ -182,11 +183,11 @@ private slots:
         QFETCH(bool, on);
         WindowDriver driver;
         for (int led = 1; led <= LedCount; ++led) {
-            QAbstractButton* toggle = driver.Toggle(led);
+            const LedToggle* toggle = driver.Toggle(led);
             if (on)
                 driver.ClickLed(led);
-            const QImage image = Rendered(toggle, scale);
-            const QRect inside = InsideFrame(toggle->size(), 2, scale);
+            const QImage image = Rendered(driver, led, scale);
+            const QRect inside = InsideFrame(toggle->Place().size(), 2, scale);
             const QRect ink = InkIn(image, inside);
             const QString where = QStringLiteral("LED %1: ink %2,%3 to %4,%5 in %6,%7 to %8,%9")
                                       .arg(led)
@@ -219,14 +220,14 @@ private slots:
         WindowDriver driver;
         driver.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&driver.window));
-        QAbstractButton* toggle = driver.Toggle(1);
-        QCOMPARE(QApplication::focusWidget(), toggle);
+        const LedToggle* toggle = driver.Toggle(1);
+        QCOMPARE(driver.FocusedLed(), 1);
         if (on)
             driver.ClickLed(1);
         const QImage before = PartOf(driver.window.grab().toImage(), toggle);
         // A key that does not move: LED 1 is at the top.
-        QTest::keyClick(toggle, Qt::Key_Up);
-        QCOMPARE(QApplication::focusWidget(), toggle);
+        QTest::keyClick(driver.Grid(), Qt::Key_Up);
+        QCOMPARE(driver.FocusedLed(), 1);
         const QImage after = PartOf(driver.window.grab().toImage(), toggle);
 
         const int frame = 2;
@@ -271,13 +272,18 @@ private slots:
             driver.ShowOrHide();
         }
         const QImage shot = driver.window.grab().toImage();
-        const QWidget* control = driver.Named(name);
-        QRect text = control->rect().adjusted(3, 3, -3, -3);
-        if (const auto* button = qobject_cast<const CaptionButton*>(control))
-            text = button->CaptionArea();
-        else if (qobject_cast<const QLabel*>(control) != nullptr)
-            text = control->rect();
-        const QImage part = PartOf(shot, control).copy(text);
+        QImage part;
+        if (const auto* toggle = driver.window.findChild<LedToggle*>(name)) {
+            part = PartOf(shot, toggle).copy(QRect(QPoint(0, 0), toggle->Place().size()).adjusted(3, 3, -3, -3));
+        } else {
+            const QWidget* control = driver.Named(name);
+            QRect text = control->rect().adjusted(3, 3, -3, -3);
+            if (const auto* button = qobject_cast<const CaptionButton*>(control))
+                text = button->CaptionArea();
+            else if (qobject_cast<const QLabel*>(control) != nullptr)
+                text = control->rect();
+            part = PartOf(shot, control).copy(text);
+        }
         QVERIFY2(TextContrast(part) >= 4.5, qPrintable(QString::number(TextContrast(part))));
     }
 
