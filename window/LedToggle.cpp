@@ -117,8 +117,9 @@ void LedToggle::Paint(QPainter& painter, bool focusRing) const
     }
 
     // Fitted to the pixel ratio the toggle is painted at: a caption that
-    // fits at one ratio may be cut at another.
-    const qreal pixelRatio = painter.device()->devicePixelRatioF();
+    // fits at one ratio may be cut at another. Taken from the painter, so
+    // that a grid rendered into a picture of another ratio fits it too.
+    const qreal pixelRatio = painter.deviceTransform().m11();
     const LedCaptionLook& look = LedCaptionAt(pixelRatio);
     const QStaticText& text = look.captions[static_cast<std::size_t>(led_ - 1)];
     const QColor caption = led_ <= Colours::LedsWithBlackCaption ? Colours::FirstLedCaptions
