@@ -109,6 +109,11 @@ void LedToggle::Paint(QPainter& painter, bool focusRing) const
     const bool on = checked_;
     const QRect inner = area.adjusted(1, 1, -1, -1);
     if (on) {
+        // Every other device pixel, the first red, whatever the scale: the
+        // pattern is drawn on device pixels from the brush's origin.
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(area.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth),
+                         QBrush(Colours::LedToggleOnDither, Qt::Dense4Pattern));
         DrawRing(painter, area, BevelColours::Dark, BevelColours::Highlight);
         DrawRing(painter, inner, Colours::LedToggleOnFrame, Colours::LedToggleOnFrame);
     } else {
@@ -124,9 +129,19 @@ void LedToggle::Paint(QPainter& painter, bool focusRing) const
     const QStaticText& text = look.captions[static_cast<std::size_t>(led_ - 1)];
     const QColor caption = led_ <= Colours::LedsWithBlackCaption ? Colours::FirstLedCaptions
                                                                  : QApplication::palette().color(QPalette::ButtonText);
-    painter.setPen(caption);
     painter.setFont(look.font);
-    painter.drawStaticText(CaptionOrigin(text.size(), look.inkMiddle, pixelRatio) + QPointF(look.across, 0), text);
+    QPointF origin = CaptionOrigin(text.size(), look.inkMiddle, pixelRatio) + QPointF(look.across, 0);
+    if (on) {
+        origin += PressedCaptionShift(look, led_);
+        // A device pixel of plain red round the digits keeps the dither
+        // from breaking them up, light captions above all.
+        painter.setPen(Colours::LedToggleFace);
+        const qreal pixel = 1 / pixelRatio;
+        for (QPointF beside : {QPointF(-pixel, 0), QPointF(pixel, 0), QPointF(0, -pixel), QPointF(0, pixel)})
+            painter.drawStaticText(origin + beside, text);
+    }
+    painter.setPen(caption);
+    painter.drawStaticText(origin, text);
 
     if (focusRing) {
         const QRect ring = area.adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset);

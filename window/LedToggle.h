@@ -17,13 +17,16 @@ class QPainter;
 // tooltip are read as a button's are, isChecked(), text() and toolTip().
 //
 // Off it is raised: a two-pixel bevel, white and light grey along its top
-// and left edges, black and grey along its bottom and right. On it is
-// sunken: a two-pixel dark frame, light only along its outer bottom and
-// right edge. So the two differ all round the edge, in lightness as much as
-// in colour. The caption stays where it is: three digits need every pixel
-// inside the frame. The keyboard's place is a ring just inside the frame,
-// around the caption: black on a raised toggle, white on a sunken one, so
-// that it stands out against the red and against the frame beside it.
+// and left edges, black and grey along its bottom and right, around a red
+// face. On it is sunken: a two-pixel dark frame, light only along its outer
+// bottom and right edge, around the red dithered with white, every other
+// pixel, and its caption a pixel further right and down where the caption
+// box leaves room. So the two differ all round the edge and across the face,
+// in lightness as much as in colour, and read apart in greyscale. The
+// keyboard's place is a ring just inside the frame, around the caption:
+// navy on a raised toggle, yellow on a sunken one, colours no frame has, so
+// that it stands out against the red and against the frame beside it and
+// is never taken for the frame of a pressed toggle.
 class LedToggle : public QObject {
     Q_OBJECT
 
