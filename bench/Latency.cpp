@@ -17,7 +17,9 @@
 #include "Encoding.h"
 #include "Form1.h"
 #include "Indicator.h"
+#include "LedGrid.h"
 #include "LedPattern.h"
+#include "LedToggle.h"
 #include "ParseProgramLines.h"
 #include "PatternFile.h"
 #include "PatternTransforms.h"
@@ -71,6 +73,26 @@ void ClickAndSettle(QAbstractButton& button)
     QCoreApplication::processEvents();
 }
 
+LedGrid& Grid(QWidget& window)
+{
+    auto* grid = window.findChild<LedGrid*>(QStringLiteral("LedGrid"));
+    if (grid == nullptr)
+        Fail(QStringLiteral("no LED grid"));
+    return *grid;
+}
+
+QPoint LedCentre(LedGrid& grid, int led)
+{
+    return grid.Toggle(led)->Place().center();
+}
+
+// A click on the toggle of LED `led`, then every event it caused.
+void ClickLedAndSettle(LedGrid& grid, int led)
+{
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, LedCentre(grid, led));
+    QCoreApplication::processEvents();
+}
+
 // A key as the user presses it on the window, then every event it caused.
 void KeyAndSettle(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
 {
@@ -78,12 +100,12 @@ void KeyAndSettle(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers 
     QCoreApplication::processEvents();
 }
 
-// A stroke from the top LED of a column to its bottom LED in one move.
-void StrokeDownAndSettle(QAbstractButton& top, QAbstractButton& bottom)
+// A stroke from LED `top` of a column to LED `bottom` in one move.
+void StrokeDownAndSettle(LedGrid& grid, int top, int bottom)
 {
-    QTest::mousePress(&top, Qt::LeftButton, {}, top.rect().center());
-    QTest::mouseMove(&bottom, bottom.rect().center());
-    QTest::mouseRelease(&bottom, Qt::LeftButton, {}, bottom.rect().center());
+    QTest::mousePress(&grid, Qt::LeftButton, {}, LedCentre(grid, top));
+    QTest::mouseMove(&grid, LedCentre(grid, bottom));
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, LedCentre(grid, bottom));
     QCoreApplication::processEvents();
 }
 
@@ -161,9 +183,9 @@ QString WriteFixture(const QTemporaryDir& folder, const QString& name, const Led
     return path;
 }
 
-QString LedName(int repetition)
+int LedOf(int repetition)
 {
-    return QStringLiteral("Check%1").arg(repetition % LedCount + 1);
+    return repetition % LedCount + 1;
 }
 
 // Whether the screen shows indicator `led` as its toggle says: read from
@@ -171,7 +193,7 @@ QString LedName(int repetition)
 // indicator has really been repainted.
 bool ScreenShowsIndicator(QWidget& window, int led)
 {
-    const auto* toggle = window.findChild<QAbstractButton*>(QStringLiteral("Check%1").arg(led));
+    const auto* toggle = window.findChild<LedToggle*>(QStringLiteral("Check%1").arg(led));
     const auto* indicator = window.findChild<Indicator*>(QStringLiteral("Shape%1").arg(led));
     if (toggle == nullptr || indicator == nullptr)
         Fail(QStringLiteral("no toggle or indicator for LED %1").arg(led));
@@ -186,9 +208,9 @@ bool ScreenShowsIndicator(QWidget& window, int led)
 // so that a click which repaints more than its toggle and indicator shows.
 QString PaintedByOneLedClick(QWidget& window, PaintLog& paints)
 {
-    ClickAndSettle(Button(window, QStringLiteral("Check14")));
+    ClickLedAndSettle(Grid(window), 14);
     paints.Clear();
-    ClickAndSettle(Button(window, QStringLiteral("Check15")));
+    ClickLedAndSettle(Grid(window), 15);
     QStringList painted;
     for (const PaintLog::Paint& paint : paints.Paints())
         painted.append(QStringLiteral("%1 %2×%3").arg(paint.widget).arg(paint.area.width()).arg(paint.area.height()));
@@ -235,9 +257,10 @@ int main(int argc, char* argv[])
     auto* text3 = window.findChild<QWidget*>(QStringLiteral("Text3"));
     if (text3 == nullptr)
         Fail(QStringLiteral("no control named Text3"));
-    std::array<QAbstractButton*, LedCount> toggles{};
+    LedGrid& grid = Grid(window);
+    std::array<const LedToggle*, LedCount> toggles{};
     for (int led = 1; led <= LedCount; ++led)
-        toggles[led - 1] = &Button(window, QStringLiteral("Check%1").arg(led));
+        toggles[led - 1] = grid.Toggle(led);
     const auto shown = [&toggles] {
         LedPattern pattern{};
         for (int led = 0; led < LedCount; ++led)
@@ -250,8 +273,8 @@ int main(int argc, char* argv[])
 
     // The menu is built once it first opens; its entry for all LEDs on is
     // the only way to that edit.
-    QContextMenuEvent openMenu(QContextMenuEvent::Mouse, QPoint(5, 5), toggles[0]->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(toggles[0], &openMenu);
+    QContextMenuEvent openMenu(QContextMenuEvent::Mouse, QPoint(5, 5), grid.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&grid, &openMenu);
     auto* menu = window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
     auto* allOn = window.findChild<QAction*>(QStringLiteral("AllOn"));
     if (menu == nullptr || allOn == nullptr)
@@ -284,7 +307,7 @@ int main(int argc, char* argv[])
 
     const std::vector<Action> actions{
         {"LED click", "LED toggle click until its indicator is repainted", noPreparation,
-         [&](int repetition) { ClickAndSettle(Button(window, LedName(repetition))); },
+         [&](int repetition) { ClickLedAndSettle(grid, LedOf(repetition)); },
          [&](int repetition) { return ScreenShowsIndicator(window, repetition % LedCount + 1); }},
         {"create", "create program lines (Command1)", noPreparation, [&](int) { ClickAndSettle(create); },
          [&](int) { return window.List1().size() == 2 * ColumnCount; }},
@@ -301,7 +324,7 @@ int main(int argc, char* argv[])
          [&](int) { return failures.last.isEmpty() && window.List1().size() == PatternFileLineCount; }},
         {"undo", "undo of an LED click (Ctrl+Z)",
          [&](int repetition) {
-             ClickAndSettle(Button(window, LedName(repetition)));
+             ClickLedAndSettle(grid, LedOf(repetition));
              before = shown();
          },
          [&](int) { KeyAndSettle(window, Qt::Key_Z); },
@@ -311,7 +334,7 @@ int main(int argc, char* argv[])
          }},
         {"redo", "redo of an LED click (Ctrl+Y)",
          [&](int repetition) {
-             ClickAndSettle(Button(window, LedName(repetition)));
+             ClickLedAndSettle(grid, LedOf(repetition));
              before = shown();
              KeyAndSettle(window, Qt::Key_Z);
          },
@@ -320,7 +343,7 @@ int main(int argc, char* argv[])
         {"stroke", "stroke down a whole column in one mouse move", noPreparation,
          [&](int repetition) {
              const int column = repetition % ColumnCount;
-             StrokeDownAndSettle(*toggles[column * RowCount], *toggles[column * RowCount + RowCount - 1]);
+             StrokeDownAndSettle(grid, column * RowCount + 1, column * RowCount + RowCount);
          },
          [&](int repetition) {
              const int top = repetition % ColumnCount * RowCount;

@@ -19,10 +19,14 @@ inline const QColor SelectedText{255, 255, 255};
 inline const QColor LedToggleFace{255, 0, 0};
 // The inner ring of a pressed toggle's two-pixel frame.
 inline const QColor LedToggleOnFrame{64, 0, 0};
-// The keyboard's place on a toggle, raised and sunken: at least 4 : 1
-// against the red face and against the frame beside it.
-inline const QColor LedFocusRingRaised{0, 0, 0};
-inline const QColor LedFocusRingSunken{255, 255, 255};
+// A pressed toggle's face is the red dithered with this light red, every
+// other pixel.
+inline const QColor LedToggleOnDither{255, 160, 160};
+// The keyboard's place on a toggle, raised and sunken: at least 3 : 1
+// against the red face and against the frame beside it, and in colours
+// that no frame has, so that the ring is never taken for a pressed frame.
+inline const QColor LedFocusRingRaised{0, 0, 128};
+inline const QColor LedFocusRingSunken{255, 255, 0};
 inline const QColor IndicatorDark{64, 0, 0};
 inline const QColor IndicatorLit{255, 0, 0};
 // LED toggles 1 to 20 have black captions; the others the application's

@@ -10,6 +10,7 @@
 #include "LedGrid.h"
 #include "LedStroke.h"
 #include "LedToggle.h"
+#include "LedToggleAccessibility.h"
 #include "LinesClipboard.h"
 #include "PathLabel.h"
 #include "PatternActions.h"
@@ -65,6 +66,7 @@ Form1::Form1(PatternDialog& dialog, FailureReport& report, QWidget* parent)
     // Before any control exists: a control's accessible interface is made
     // once, the first time a screen reader or a change asks for it.
     InstallIndicatorAccessibility();
+    InstallLedToggleAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(ToPixels(ClientAreaTwips).size());
@@ -87,8 +89,8 @@ void Form1::BuildControls()
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Stacked from the bottom: the picture, which paints the indicators over
-    // itself, and the program lines above it. The toggles stand in one holder
-    // of their grid's size, so the window itself has a dozen children, not 120.
+    // itself, and the program lines above it. The grid paints its toggles
+    // itself, so the window has a dozen children, not 120.
     boardPicture_ = Place(new BoardPicture(this), "Image1");
     boardPicture_->PlaceIndicators();
     linesPanel_ = Place(new ProgramLinesPanel(this), "Text3");
@@ -111,9 +113,8 @@ void Form1::BuildControls()
 
     // Tab stops at the grid once, on the LED the keyboard was on last, then
     // goes through the commands in the order of use, then the text fields.
-    const std::array<QWidget*, 8> afterTheGrid{ledGrid_->Toggle(LedCount), createLinesButton_, showLinesButton_,
-                                                saveButton_,                loadButton_,        clearButton_,
-                                                folderField_,               linesPanel_};
+    const std::array<QWidget*, 8> afterTheGrid{ledGrid_,    createLinesButton_, showLinesButton_, saveButton_,
+                                                loadButton_, clearButton_,       folderField_,     linesPanel_};
     for (std::size_t at = 1; at < afterTheGrid.size(); ++at)
         setTabOrder(afterTheGrid[at - 1], afterTheGrid[at]);
 }
@@ -127,17 +128,15 @@ void Form1::ConnectDocument()
     connect(&document_, &PatternDocument::FileChanged, pathLabel_,
             [this](const QString& path) { pathLabel_->SetPath(QDir::toNativeSeparators(path)); });
 
-    // The mouse goes through the stroke; a toggle switched otherwise is the
+    // The mouse goes through the stroke; an LED switched otherwise is the
     // keyboard's Space or a screen reader's press or toggle.
+    connect(ledGrid_, &LedGrid::LedSwitched, &document_, &PatternDocument::SetLed);
     auto* stroke = new LedStroke(document_, this);
-    QList<QWidget*> toggles;
-    for (int led = 1; led <= LedCount; ++led) {
-        LedToggle* toggle = ledGrid_->Toggle(led);
-        toggles.append(toggle);
-        connect(toggle, &QAbstractButton::toggled, this, [this, led](bool on) { document_.SetLed(led, on); });
-    }
-    stroke->Watch(*ledGrid_, toggles, [this](QPoint at) { return ledGrid_->LedAt(at); });
-    stroke->Watch(*boardPicture_, {boardPicture_}, [this](QPoint at) { return boardPicture_->LedAt(at); });
+    stroke->Watch(
+        *ledGrid_, [this](QPoint at) { return ledGrid_->LedAt(at); }, [this](int led) { ledGrid_->FocusLed(led); });
+    stroke->Watch(
+        *boardPicture_, [this](QPoint at) { return boardPicture_->LedAt(at); },
+        [this](int) { boardPicture_->setFocus(Qt::MouseFocusReason); });
 }
 
 void Form1::ConnectCommands()
@@ -188,16 +187,23 @@ void Form1::closeEvent(QCloseEvent* event)
 }
 
 // The grid (a toggle or the grey between) and the board picture have the
-// pattern's menu; the LED under the pointer adds its column and row.
+// pattern's menu; the LED under the pointer adds its column and row. From
+// the keyboard, which X sends to the grid as a context-menu event, it is
+// the focused LED's.
 void Form1::contextMenuEvent(QContextMenuEvent* event)
 {
     QWidget* under = childAt(event->pos());
+    if (under == ledGrid_ && event->reason() == QContextMenuEvent::Keyboard && ledGrid_->hasFocus()) {
+        event->accept();
+        OpenMenuOnFocusedLed();
+        return;
+    }
     int led = 0;
-    if (auto* toggle = qobject_cast<LedToggle*>(under))
-        led = toggle->Led();
+    if (under == ledGrid_)
+        led = ledGrid_->LedAt(ledGrid_->mapFrom(this, event->pos()));
     else if (under == boardPicture_)
         led = boardPicture_->LedAt(boardPicture_->mapFrom(this, event->pos()));
-    else if (under != ledGrid_) {
+    else {
         event->ignore();
         return;
     }
@@ -211,13 +217,18 @@ void Form1::keyPressEvent(QKeyEvent* event)
 {
     const bool menuKey = event->key() == Qt::Key_Menu
                          || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    auto* toggle = qobject_cast<LedToggle*>(focusWidget());
-    if (!menuKey || toggle == nullptr) {
+    if (!menuKey || focusWidget() != ledGrid_) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    menu_->Open(toggle->mapToGlobal(toggle->rect().center()), toggle->Led());
+    OpenMenuOnFocusedLed();
+}
+
+void Form1::OpenMenuOnFocusedLed()
+{
+    const int led = ledGrid_->FocusedLed();
+    menu_->Open(ledGrid_->mapToGlobal(ledGrid_->Toggle(led)->Place().center()), led);
 }
 
 void Form1::paintEvent(QPaintEvent* event)

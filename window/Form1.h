@@ -55,6 +55,7 @@ private:
     void ConnectDocument();
     void ConnectCommands();
 
+    void OpenMenuOnFocusedLed();
     void Clear();
     void CopyLines();
     void PasteLines();

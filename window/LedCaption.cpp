@@ -134,14 +134,59 @@ LedCaptionLook Fitted(QFont font, qreal pixelRatio)
             const int across = ((room.left() + room.right()) - (ink.box.left() + ink.box.right())) / 2;
             const QRect placed = Placed(ink, pixelRatio).translated(across, 0);
             if (!ink.box.isNull() && room.contains(placed))
-                return {font, ink.inkMiddle, across / pixelRatio, LaidOut(font, Leds(false))};
+                return {font, ink.inkMiddle, across / pixelRatio, LaidOut(font, Leds(false)), pixelRatio, {}};
             // Narrowing does not make it lower.
             if (ink.box.isNull() || placed.height() > room.height())
                 break;
             stretch = std::min(stretch - 1, stretch * room.width() / placed.width());
         }
     }
-    return {font, 0, 0, LaidOut(font, Leds(false))};
+    return {font, 0, 0, LaidOut(font, Leds(false)), pixelRatio, {}};
+}
+
+// The ink of `captions` drawn over each other as a pressed toggle draws
+// them, moved by `shift`: in device pixels of the toggle.
+QRect PressedInk(const LedCaptionLook& look, const std::vector<QStaticText>& captions, QPointF shift)
+{
+    const qreal ratio = look.pixelRatio;
+    const QSize size = (QSizeF(LedToggle::Size()) * ratio).toSize();
+    QImage image(size, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(look.font);
+        painter.setPen(Qt::black);
+        for (const QStaticText& caption : captions)
+            painter.drawStaticText(LedToggle::CaptionOrigin(caption.size(), look.inkMiddle, ratio) +
+                                       QPointF(look.across, 0) + shift,
+                                   caption);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] != 0xffffffffu)
+                ink |= QRect(x, y, 1, 1);
+    }
+    return ink;
+}
+
+// The shift of every caption of `digits` digits: a pixel right and down, or
+// only one way, or none, the first that keeps their ink, as drawn, inside
+// the caption box.
+QPointF ShiftFor(const LedCaptionLook& look, int digits)
+{
+    std::vector<QStaticText> captions;
+    for (int led = 1; led <= LedCount; ++led)
+        if (Caption(led).size() == digits)
+            captions.push_back(look.captions[static_cast<std::size_t>(led - 1)]);
+    const QRect room = DeviceCaptionBox(look.pixelRatio);
+    const qreal pixel = std::max(1.0, std::round(look.pixelRatio)) / look.pixelRatio;
+    for (QPointF shift : {QPointF(pixel, pixel), QPointF(pixel, 0), QPointF(0, pixel)})
+        if (room.contains(PressedInk(look, captions, shift)))
+            return shift;
+    return {};
 }
 
 } // namespace
@@ -158,4 +203,12 @@ const LedCaptionLook& LedCaptionAt(qreal pixelRatio)
         if (known.pixelRatio == pixelRatio)
             return known.look;
     return fitted.emplace_back(Fitting{pixelRatio, Fitted(Fonts().standard, pixelRatio)}).look;
+}
+
+QPointF PressedCaptionShift(const LedCaptionLook& look, int led)
+{
+    if (look.pressedShifts.empty())
+        for (int digits = 1; digits <= Caption(LedCount).size(); ++digits)
+            look.pressedShifts.push_back(ShiftFor(look, digits));
+    return look.pressedShifts[static_cast<std::size_t>(Caption(led).size() - 1)];
 }

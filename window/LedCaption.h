@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
 #include <QStaticText>
 
 #include <vector>
@@ -23,7 +24,17 @@ struct LedCaptionLook {
     // The caption of LED n at n - 1, laid out in `font` once for all
     // toggles.
     std::vector<QStaticText> captions;
+    qreal pixelRatio = 1;
+    // How far a pressed toggle's caption moves, by the number of its
+    // digits less one: measured the first time it is asked for.
+    mutable std::vector<QPointF> pressedShifts;
 };
 
 // Valid for the whole run; the same object each time for one ratio.
 const LedCaptionLook& LedCaptionAt(qreal pixelRatio);
+
+// How far the caption of LED `led` moves on a pressed toggle: a pixel right
+// and a pixel down, each where its ink still stays inside the caption box,
+// so that the press shows in the caption too. In the toggle's pixels, on
+// whole device pixels.
+QPointF PressedCaptionShift(const LedCaptionLook& look, int led);

@@ -8,14 +8,16 @@
 
 class LedToggle;
 
-// The 120 LED toggles (Check1 ... Check120) in their holder, as large as
-// their grid: it paints the window's grey between them. So the window's
-// first paint and every bulk change of the toggles deal with one rectangle
-// for the grid instead of 120.
+// The 120 LED toggles (its LedToggle children, Check1 ... Check120), painted
+// by the grid in one paint event with the window's grey between them. A
+// change of one LED repaints its square; a change of many, the bounds of
+// all of them at once.
 //
-// For the keyboard the grid is one Tab stop: only the LED the keyboard
-// was on last can take the focus by Tab, LED 1 at start, and the keys
-// inside the grid move it (LedAfterKey).
+// For the keyboard the grid is one Tab stop, on the LED the keyboard was on
+// last, LED 1 at start; inside it the arrow keys, Home and End move
+// (LedAfterKey) and Space switches the LED. A click does not take the
+// focus, so a click repaints nothing but the toggle and its indicator.
+// Tooltips tell the LED under the pointer.
 class LedGrid : public QWidget {
     Q_OBJECT
 
@@ -26,16 +28,31 @@ public:
     // The LED whose toggle stands at a point of the grid, 0 for none.
     int LedAt(QPoint point) const;
 
-    // Shows `pattern`: only the toggles whose state changes are switched.
+    // Shows `pattern`: only the toggles whose state changes are repainted.
     void SetPattern(const LedPattern& pattern);
 
-    // Gives LED `led` the keyboard and makes it the grid's Tab stop.
+    // The LED the keyboard is on, or comes back to by Tab.
+    int FocusedLed() const { return focused_; }
+    // Gives the grid the keyboard, on LED `led`.
     void FocusLed(int led);
+    // LED `led` switched as Space or a screen reader switches it: asked
+    // for, through LedSwitched; the pattern then shows it.
+    void SwitchLed(int led);
+
+signals:
+    void LedSwitched(int led, bool on);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool ShowsFocusRing() const;
+    void TellFocus() const;
+
     std::array<LedToggle*, LedCount> toggles_{};
-    LedToggle* tabStop_ = nullptr;
+    int focused_ = 1;
 };

@@ -29,15 +29,13 @@ LedStroke::LedStroke(PatternDocument& document, QObject* parent)
 {
 }
 
-void LedStroke::Watch(QWidget& area, const QList<QWidget*>& receivers, LedAt ledAt)
+void LedStroke::Watch(QWidget& area, LedAt ledAt, TakeFocus takeFocus)
 {
     // Reserved first, so that the areas never move while a stroke points at one.
     areas_.reserve(2);
-    areas_.append({&area, std::move(ledAt)});
-    for (QWidget* receiver : receivers) {
-        areaOf_.insert(receiver, areas_.size() - 1);
-        receiver->installEventFilter(this);
-    }
+    areas_.append({&area, std::move(ledAt), std::move(takeFocus)});
+    areaOf_.insert(&area, areas_.size() - 1);
+    area.installEventFilter(this);
 }
 
 bool LedStroke::eventFilter(QObject* watched, QEvent* event)
@@ -49,7 +47,7 @@ bool LedStroke::eventFilter(QObject* watched, QEvent* event)
     const auto* mouse = static_cast<QMouseEvent*>(event);
     auto& receiver = static_cast<QWidget&>(*watched);
     const Area& area = areas_[areaOf_.value(watched)];
-    const QPoint inArea = receiver.mapTo(area.widget, mouse->position().toPoint());
+    const QPoint inArea = mouse->position().toPoint();
     const bool left = mouse->button() == Qt::LeftButton;
 
     switch (type) {
@@ -59,10 +57,10 @@ bool LedStroke::eventFilter(QObject* watched, QEvent* event)
         // stroke already.
         if (!left)
             break;
-        return stroking_ != nullptr || Press(receiver, area, inArea);
+        return stroking_ != nullptr || Press(area, inArea);
     case QEvent::MouseButtonPress:
         if (left)
-            return Press(receiver, area, inArea);
+            return Press(area, inArea);
         break;
     case QEvent::MouseMove:
         if (stroking_ == nullptr)
@@ -83,14 +81,14 @@ bool LedStroke::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool LedStroke::Press(QWidget& receiver, const Area& area, QPoint inArea)
+bool LedStroke::Press(const Area& area, QPoint inArea)
 {
     End();
     const int led = area.ledAt(inArea);
     if (led == 0)
         return false;
     if (TextFieldHasFocus())
-        receiver.setFocus(Qt::MouseFocusReason);
+        area.takeFocus(led);
     document_.BeginStroke(led);
     stroking_ = &area;
     last_ = inArea;

@@ -21,19 +21,20 @@ class QWidget;
 // (a popup or a dialog took the release), at any other button's press, and
 // when the document ends it (any command, undo or edit).
 //
-// Installed as the event filter of the widgets that get the mouse over an
-// area. A press also takes the focus out of a text field, so that the keys
-// act on the pattern after it.
+// Installed as the event filter of the areas. A press on an LED also takes
+// the focus out of a text field, so that the keys act on the pattern after
+// it.
 class LedStroke : public QObject {
     Q_OBJECT
 
 public:
     LedStroke(PatternDocument& document, QObject* parent);
 
-    // The mouse over `area`, as `receivers` get it; `ledAt` gives the LED
-    // at a point of the area, 0 for none.
+    // The mouse over `area`: `ledAt` gives the LED at a point of the area,
+    // 0 for none, and `takeFocus` gives the area the keyboard on that LED.
     using LedAt = std::function<int(QPoint inArea)>;
-    void Watch(QWidget& area, const QList<QWidget*>& receivers, LedAt ledAt);
+    using TakeFocus = std::function<void(int led)>;
+    void Watch(QWidget& area, LedAt ledAt, TakeFocus takeFocus);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,9 +43,10 @@ private:
     struct Area {
         QWidget* widget;
         LedAt ledAt;
+        TakeFocus takeFocus;
     };
 
-    bool Press(QWidget& receiver, const Area& area, QPoint inArea);
+    bool Press(const Area& area, QPoint inArea);
     void SweepTo(QPoint inArea);
     void End();
 

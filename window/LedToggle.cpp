@@ -7,8 +7,8 @@
 #include "LedGrid.h"
 #include "LedPattern.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -60,14 +60,26 @@ int LedAfterKey(int led, int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-LedToggle::LedToggle(int led, QWidget* parent)
-    : OpaqueAfterPolish(parent), led_(led)
+LedToggle::LedToggle(int led, const QRect& place, LedGrid* grid)
+    : QObject(grid), led_(led), place_(place)
 {
-    setCheckable(true);
-    setText(QString::number(led));
-    setAccessibleName(QStringLiteral("LED %1").arg(led));
-    setToolTip(LedToolTip(led));
-    setFocusPolicy(Qt::NoFocus);
+}
+
+QString LedToggle::toolTip() const
+{
+    return LedToolTip(led_);
+}
+
+bool LedToggle::SetChecked(bool on)
+{
+    if (on == checked_)
+        return false;
+    checked_ = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    return true;
 }
 
 QSize LedToggle::Size()
@@ -88,36 +100,20 @@ QPointF LedToggle::CaptionOrigin(const QSizeF& size, qreal inkMiddle, qreal pixe
             OnDevicePixel(toggle.height() / 2 - inkMiddle, pixelRatio)};
 }
 
-QSize LedToggle::sizeHint() const
+void LedToggle::Paint(QPainter& painter, bool focusRing) const
 {
-    return Size();
-}
-
-void LedToggle::keyPressEvent(QKeyEvent* event)
-{
-    // Any key shows where the keyboard is, the very first one too.
-    if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        update();
-    }
-    const int next = LedAfterKey(led_, event->key(), event->modifiers());
-    if (next == 0) {
-        QAbstractButton::keyPressEvent(event);
-        return;
-    }
-    if (auto* grid = qobject_cast<LedGrid*>(parentWidget()))
-        grid->FocusLed(next);
-    event->accept();
-}
-
-void LedToggle::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    const QRect area = rect();
+    // Cheaper than saving the painter's whole state for each of 120.
+    painter.translate(place_.topLeft());
+    const QRect area(QPoint(0, 0), place_.size());
     painter.fillRect(area, Colours::LedToggleFace);
-    const bool on = isChecked() || isDown();
+    const bool on = checked_;
     const QRect inner = area.adjusted(1, 1, -1, -1);
     if (on) {
+        // Every other device pixel, the first red, whatever the scale: the
+        // pattern is drawn on device pixels from the brush's origin.
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(area.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth),
+                         QBrush(Colours::LedToggleOnDither, Qt::Dense4Pattern));
         DrawRing(painter, area, BevelColours::Dark, BevelColours::Highlight);
         DrawRing(painter, inner, Colours::LedToggleOnFrame, Colours::LedToggleOnFrame);
     } else {
@@ -126,20 +122,31 @@ void LedToggle::paintEvent(QPaintEvent*)
     }
 
     // Fitted to the pixel ratio the toggle is painted at: a caption that
-    // fits at one ratio may be cut at another.
-    const qreal pixelRatio = painter.device()->devicePixelRatioF();
+    // fits at one ratio may be cut at another. Taken from the painter, so
+    // that a grid rendered into a picture of another ratio fits it too.
+    const qreal pixelRatio = painter.deviceTransform().m11();
     const LedCaptionLook& look = LedCaptionAt(pixelRatio);
     const QStaticText& text = look.captions[static_cast<std::size_t>(led_ - 1)];
     const QColor caption = led_ <= Colours::LedsWithBlackCaption ? Colours::FirstLedCaptions
                                                                  : QApplication::palette().color(QPalette::ButtonText);
-    painter.setPen(caption);
     painter.setFont(look.font);
-    painter.drawStaticText(CaptionOrigin(text.size(), look.inkMiddle, pixelRatio) + QPointF(look.across, 0), text);
+    QPointF origin = CaptionOrigin(text.size(), look.inkMiddle, pixelRatio) + QPointF(look.across, 0);
+    if (on) {
+        origin += PressedCaptionShift(look, led_);
+        // A device pixel of plain red round the digits keeps the dither
+        // from breaking them up, light captions above all.
+        painter.setPen(Colours::LedToggleFace);
+        const qreal pixel = 1 / pixelRatio;
+        for (QPointF beside : {QPointF(-pixel, 0), QPointF(pixel, 0), QPointF(0, -pixel), QPointF(0, pixel)})
+            painter.drawStaticText(origin + beside, text);
+    }
+    painter.setPen(caption);
+    painter.drawStaticText(origin, text);
 
-    // The keyboard's place, shown once the keyboard has been used.
-    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    if (focusRing) {
         const QRect ring = area.adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset);
         const QColor mark = on ? Colours::LedFocusRingSunken : Colours::LedFocusRingRaised;
         DrawRing(painter, ring, mark, mark);
     }
+    painter.translate(-place_.topLeft());
 }

@@ -1,34 +1,51 @@
 #pragma once
 
-#include "OpaqueAfterPolish.h"
-
-#include <QAbstractButton>
+#include <QObject>
 #include <QPointF>
+#include <QRect>
 #include <QSizeF>
+#include <QString>
+
+class LedGrid;
+class QPainter;
 
 // The toggle of one LED (Check1 ... Check120): a red two-state button that
-// stays pressed while its LED is on, captioned with the LED's number. It
-// paints itself, so the red is exactly the board's red whatever the style.
+// stays pressed while its LED is on, captioned with the LED's number. The
+// grid paints all 120 itself, so a toggle is a light object that knows its
+// place and state rather than a widget of its own; screen readers still find
+// each one as a button (LedToggleAccessibility.h). Its state, caption and
+// tooltip are read as a button's are, isChecked(), text() and toolTip().
 //
 // Off it is raised: a two-pixel bevel, white and light grey along its top
-// and left edges, black and grey along its bottom and right. On it is
-// sunken: a two-pixel dark frame, light only along its outer bottom and
-// right edge. So the two differ all round the edge, in lightness as much as
-// in colour. The caption stays where it is: three digits need every pixel
-// inside the frame. The keyboard's place is a ring just inside the frame,
-// around the caption: black on a raised toggle, white on a sunken one, so
-// that it stands out against the red and against the frame beside it.
-//
-// Keyboard: the grid is one Tab stop (LedGrid.h); inside it the arrow keys,
-// Home and End move, Space switches the LED. A click does not take the
-// focus, so a click repaints nothing but the toggle and its indicator.
-class LedToggle : public OpaqueAfterPolish<QAbstractButton> {
+// and left edges, black and grey along its bottom and right, around a red
+// face. On it is sunken: a two-pixel dark frame, light only along its outer
+// bottom and right edge, around the red dithered with white, every other
+// pixel, and its caption a pixel further right and down where the caption
+// box leaves room. So the two differ all round the edge and across the face,
+// in lightness as much as in colour, and read apart in greyscale. The
+// keyboard's place is a ring just inside the frame, around the caption:
+// navy on a raised toggle, yellow on a sunken one, colours no frame has, so
+// that it stands out against the red and against the frame beside it and
+// is never taken for the frame of a pressed toggle.
+class LedToggle : public QObject {
     Q_OBJECT
 
 public:
-    LedToggle(int led, QWidget* parent);
+    // Lies on `grid` at `place`, in the grid's coordinates.
+    LedToggle(int led, const QRect& place, LedGrid* grid);
 
     int Led() const { return led_; }
+    QRect Place() const { return place_; }
+    bool isChecked() const { return checked_; }
+    QString text() const { return QString::number(led_); }
+    QString toolTip() const;
+
+    // Shows the LED on or off and tells screen readers; whether that
+    // changed anything. The grid repaints.
+    bool SetChecked(bool on);
+
+    // Paints the toggle at its place, with the keyboard's ring or without.
+    void Paint(QPainter& painter, bool focusRing) const;
 
     // The toggle's size, and the width of its frame, off and on.
     static QSize Size();
@@ -42,14 +59,10 @@ public:
     // toggle's middle.
     static QPointF CaptionOrigin(const QSizeF& size, qreal inkMiddle, qreal pixelRatio);
 
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     int led_;
+    QRect place_;
+    bool checked_ = false;
 };
 
 // "LED 15: Spalte 2, Bit 4, Wert 16": where the LED stands in the column

@@ -3,11 +3,14 @@
 #include "FakePatternDialog.h"
 #include "Form1.h"
 #include "Indicator.h"
+#include "LedGrid.h"
+#include "LedToggle.h"
 #include "PatternWith.h"
 #include "ProgramLinesPanel.h"
 #include "RecordingReport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
@@ -32,6 +35,13 @@ inline QRect GeometryInWindow(const Indicator* indicator)
 {
     const auto* picture = static_cast<const QWidget*>(indicator->parent());
     return {picture->mapTo(picture->window(), indicator->Place().topLeft()), indicator->Place().size()};
+}
+
+// Where an LED's toggle stands in the window: its place on the grid.
+inline QRect GeometryInWindow(const LedToggle* toggle)
+{
+    const auto* grid = static_cast<const QWidget*>(toggle->parent());
+    return {grid->mapTo(grid->window(), toggle->Place().topLeft()), toggle->Place().size()};
 }
 
 // A shown window with a fake dialog and a recording report, driven through
@@ -59,11 +69,17 @@ public:
     }
 
     QAbstractButton* Button(const QString& name) const { return Named<QAbstractButton>(name); }
-    QAbstractButton* Toggle(int led) const { return Button(QStringLiteral("Check%1").arg(led)); }
+    LedGrid* Grid() const { return Named<LedGrid>(QStringLiteral("LedGrid")); }
+    LedToggle* Toggle(int led) const { return Named<LedToggle>(QStringLiteral("Check%1").arg(led)); }
     Indicator* Shape(int led) const { return Named<Indicator>(QStringLiteral("Shape%1").arg(led)); }
+    // Where LED `led`'s toggle stands on the grid, and its centre.
+    QRect LedRect(int led) const { return Toggle(led)->Place(); }
+    QPoint LedCentre(int led) const { return LedRect(led).center(); }
+    // The LED the keyboard is on, 0 while the grid does not have it.
+    int FocusedLed() const { return QApplication::focusWidget() == Grid() ? Grid()->FocusedLed() : 0; }
 
     void Click(const QString& name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
-    void ClickLed(int led) const { QTest::mouseClick(Toggle(led), Qt::LeftButton); }
+    void ClickLed(int led) const { QTest::mouseClick(Grid(), Qt::LeftButton, {}, LedCentre(led)); }
     void Create() const { Click(QStringLiteral("Command1")); }
     void ShowOrHide() const { Click(QStringLiteral("Check121")); }
     void Clear() const { Click(QStringLiteral("Command2")); }

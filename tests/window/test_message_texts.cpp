@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(box.format, Qt::PlainText);
         QVERIFY2(box.text.startsWith(QStringLiteral("Zeile 1 („%1“): ").arg(quoted)), qPrintable(box.text.left(300)));
         for (int led = 1; led <= LedCount; ++led)
-            QVERIFY(!driver.window.findChild<QAbstractButton*>(QStringLiteral("Check%1").arg(led))->isChecked());
+            QVERIFY(!driver.window.findChild<LedToggle*>(QStringLiteral("Check%1").arg(led))->isChecked());
     }
 
     // Through the report seam: the window reports the parser's message, whose

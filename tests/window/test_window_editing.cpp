@@ -56,11 +56,6 @@ void Redo(WindowDriver& driver)
     Press(driver, Qt::Key_Y, Qt::ControlModifier);
 }
 
-QPoint Centre(const QWidget* control)
-{
-    return control->rect().center();
-}
-
 // The pattern's menu as a right-click at `at` (in `control`) opens it.
 QMenu* OpenMenu(WindowDriver& driver, QWidget* control, QPoint at)
 {
@@ -74,7 +69,7 @@ QMenu* OpenMenu(WindowDriver& driver, QWidget* control, QPoint at)
 
 QMenu* OpenMenuOnLed(WindowDriver& driver, int led)
 {
-    return OpenMenu(driver, driver.Toggle(led), Centre(driver.Toggle(led)));
+    return OpenMenu(driver, driver.Grid(), driver.LedCentre(led));
 }
 
 QAction* Entry(QMenu* menu, const char* name)
@@ -128,34 +123,30 @@ void ClickLeds(WindowDriver& driver, std::initializer_list<int> leds)
 void Stroke(WindowDriver& driver, std::initializer_list<int> leds)
 {
     const int first = *leds.begin();
-    QTest::mousePress(driver.Toggle(first), Qt::LeftButton, {}, Centre(driver.Toggle(first)));
+    QTest::mousePress(driver.Grid(), Qt::LeftButton, {}, driver.LedCentre(first));
     int last = first;
     for (int led : leds) {
         if (led != first)
-            QTest::mouseMove(driver.Toggle(led), Centre(driver.Toggle(led)));
+            QTest::mouseMove(driver.Grid(), driver.LedCentre(led));
         last = led;
     }
-    QTest::mouseRelease(driver.Toggle(last), Qt::LeftButton, {}, Centre(driver.Toggle(last)));
+    QTest::mouseRelease(driver.Grid(), Qt::LeftButton, {}, driver.LedCentre(last));
 }
 
-// A stroke pressed on LED `from` and moved to LED `to`, not released; the
-// pressed toggle.
-QAbstractButton* StrokeBegun(WindowDriver& driver, int from, int to)
+// A stroke pressed on LED `from` and moved to LED `to`, not released.
+void StrokeBegun(WindowDriver& driver, int from, int to)
 {
-    QAbstractButton* first = driver.Toggle(from);
-    QTest::mousePress(first, Qt::LeftButton, {}, Centre(first));
-    QTest::mouseMove(driver.Toggle(to), Centre(driver.Toggle(to)));
-    return first;
+    QTest::mousePress(driver.Grid(), Qt::LeftButton, {}, driver.LedCentre(from));
+    QTest::mouseMove(driver.Grid(), driver.LedCentre(to));
 }
 
-// A move of the mouse to the centre of `to`, as `receiver` gets it with
+// A move of the mouse to the centre of LED `to`, as the grid gets it with
 // `buttons` held.
-void SendMove(QWidget* receiver, QWidget* to, Qt::MouseButtons buttons)
+void SendMove(WindowDriver& driver, int to, Qt::MouseButtons buttons)
 {
-    const QPoint global = to->mapToGlobal(Centre(to));
-    QMouseEvent move(QEvent::MouseMove, receiver->mapFromGlobal(global), global, Qt::NoButton, buttons,
-                     Qt::NoModifier);
-    QApplication::sendEvent(receiver, &move);
+    QMouseEvent move(QEvent::MouseMove, driver.LedCentre(to), driver.Grid()->mapToGlobal(driver.LedCentre(to)),
+                     Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(driver.Grid(), &move);
 }
 
 void SetClipboard(const QString& text)
@@ -209,7 +200,7 @@ private slots:
         QTest::newRow("click") << Step([](WindowDriver& driver) { driver.ClickLed(2); })
                                << PatternWith({1, 2, 15, 29, 120});
         QTest::newRow("Space on a toggle") << Step([](WindowDriver& driver) {
-            driver.Toggle(2)->setFocus(Qt::TabFocusReason);
+            driver.Grid()->FocusLed(2);
             Press(driver, Qt::Key_Space);
         }) << PatternWith({1, 2, 15, 29, 120});
         QTest::newRow("stroke") << Step([](WindowDriver& driver) { Stroke(driver, {2, 3, 4}); })
@@ -365,11 +356,11 @@ private slots:
     {
         WindowDriver driver;
         Activate(driver);
-        QAbstractButton* toggle = driver.Toggle(37);
-        QTest::mousePress(toggle, Qt::LeftButton);
-        QTest::mouseRelease(toggle, Qt::LeftButton);
-        QTest::mouseDClick(toggle, Qt::LeftButton);
-        QTest::mouseRelease(toggle, Qt::LeftButton);
+        const QPoint on37 = driver.LedCentre(37);
+        QTest::mousePress(driver.Grid(), Qt::LeftButton, {}, on37);
+        QTest::mouseRelease(driver.Grid(), Qt::LeftButton, {}, on37);
+        QTest::mouseDClick(driver.Grid(), Qt::LeftButton, {}, on37);
+        QTest::mouseRelease(driver.Grid(), Qt::LeftButton, {}, on37);
         QVERIFY(Shows(driver, LedPattern{}));
         Undo(driver);
         QVERIFY(Shows(driver, PatternWith({37})));
@@ -383,10 +374,10 @@ private slots:
     {
         QTest::addColumn<Step>("interrupt");
         QTest::newRow("right-click") << Step([](WindowDriver& driver) {
-            QAbstractButton* toggle = driver.Toggle(43);
-            QTest::mousePress(toggle, Qt::RightButton, {}, Centre(toggle));
-            QContextMenuEvent event(QContextMenuEvent::Mouse, Centre(toggle), toggle->mapToGlobal(Centre(toggle)));
-            QApplication::sendEvent(toggle, &event);
+            const QPoint on43 = driver.LedCentre(43);
+            QTest::mousePress(driver.Grid(), Qt::RightButton, {}, on43);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, on43, driver.Grid()->mapToGlobal(on43));
+            QApplication::sendEvent(driver.Grid(), &event);
             auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
             if (menu == nullptr || !menu->isVisible())
                 qFatal("the menu did not open");
@@ -405,16 +396,16 @@ private slots:
         WindowDriver driver;
         Activate(driver);
         driver.ClickLed(5);
-        QAbstractButton* first = StrokeBegun(driver, 41, 43);
+        StrokeBegun(driver, 41, 43);
         interrupt(driver);
         QVERIFY(Shows(driver, PatternWith({5, 41, 42, 43})));
 
         // The stroke is over: a move with the button held changes nothing.
-        SendMove(first, driver.Toggle(45), Qt::LeftButton);
+        SendMove(driver, 45, Qt::LeftButton);
         QVERIFY(Shows(driver, PatternWith({5, 41, 42, 43})));
 
         // The next press is a stroke of its own, from where the LEDs stand.
-        QTest::mouseRelease(first, Qt::LeftButton, {}, Centre(first));
+        QTest::mouseRelease(driver.Grid(), Qt::LeftButton, {}, driver.LedCentre(41));
         driver.ClickLed(70);
         QVERIFY(Shows(driver, PatternWith({5, 41, 42, 43, 70})));
         Undo(driver);
@@ -435,8 +426,8 @@ private slots:
         StrokeBegun(driver, 41, 43);
         Undo(driver);
         QVERIFY(Shows(driver, PatternWith({5})));
-        QTest::mouseMove(driver.Toggle(45), Centre(driver.Toggle(45)));
-        QTest::mouseRelease(driver.Toggle(45), Qt::LeftButton, {}, Centre(driver.Toggle(45)));
+        QTest::mouseMove(driver.Grid(), driver.LedCentre(45));
+        QTest::mouseRelease(driver.Grid(), Qt::LeftButton, {}, driver.LedCentre(45));
         QVERIFY(Shows(driver, PatternWith({5})));
         Redo(driver);
         QVERIFY(Shows(driver, PatternWith({5, 41, 42, 43})));
@@ -482,10 +473,9 @@ private slots:
     void fastSweepSkipsNoLed()
     {
         WindowDriver driver;
-        QAbstractButton* first = driver.Toggle(1);
-        QTest::mousePress(first, Qt::LeftButton, {}, Centre(first));
-        QTest::mouseMove(driver.Toggle(10), Centre(driver.Toggle(10)));
-        QTest::mouseRelease(driver.Toggle(10), Qt::LeftButton, {}, Centre(driver.Toggle(10)));
+        QTest::mousePress(driver.Grid(), Qt::LeftButton, {}, driver.LedCentre(1));
+        QTest::mouseMove(driver.Grid(), driver.LedCentre(10));
+        QTest::mouseRelease(driver.Grid(), Qt::LeftButton, {}, driver.LedCentre(10));
         QVERIFY(Shows(driver, PatternWith({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
     }
 
@@ -538,9 +528,9 @@ private slots:
         // The grey between the toggles and the picture have no column or row.
         driver.ClickLed(15);
         Press(driver, Qt::Key_I, Qt::ControlModifier);
-        QWidget* grid = driver.Named(QStringLiteral("LedGrid"));
-        const QPoint between = driver.Toggle(1)->geometry().bottomRight() + QPoint(2, 2);
-        QVERIFY(grid->childAt(between) == nullptr);
+        LedGrid* grid = driver.Grid();
+        const QPoint between = driver.LedRect(1).bottomRight() + QPoint(2, 2);
+        QCOMPARE(grid->LedAt(between), 0);
         menu = OpenMenu(driver, grid, between);
         QVERIFY(menu != nullptr);
         QCOMPARE(Entries(menu),
@@ -580,8 +570,8 @@ private slots:
         QFETCH(int, modifiers);
         WindowDriver driver;
         Activate(driver);
-        driver.Toggle(120)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(driver.Toggle(120), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        driver.Grid()->FocusLed(120);
+        QTest::keyClick(driver.Grid(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
         QVERIFY(menu != nullptr && menu->isVisible());
         QCOMPARE(Entry(menu, "RowOn")->text(), QStringLiteral("Zeile 10 einschalten"));
@@ -590,16 +580,17 @@ private slots:
     }
 
     // Under X the menu key reaches the focused control as a context-menu
-    // event from the keyboard, not as a key press; the menu is the focused
-    // LED's.
+    // event from the keyboard, not as a key press, at the control's middle;
+    // the menu is the focused LED's.
     void menuKeyAsContextMenuEvent()
     {
         WindowDriver driver;
         Activate(driver);
-        QAbstractButton* toggle = driver.Toggle(120);
-        toggle->setFocus(Qt::TabFocusReason);
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, Centre(toggle), toggle->mapToGlobal(Centre(toggle)));
-        QApplication::sendEvent(toggle, &event);
+        LedGrid* grid = driver.Grid();
+        grid->FocusLed(120);
+        const QPoint middle = grid->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, grid->mapToGlobal(middle));
+        QApplication::sendEvent(grid, &event);
         auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
         QVERIFY(menu != nullptr && menu->isVisible());
         QCOMPARE(Entry(menu, "ColumnOn")->text(), QStringLiteral("Spalte 12 einschalten"));
@@ -860,7 +851,7 @@ private slots:
         field->setFocus(Qt::TabFocusReason);
         QVERIFY(field->hasFocus());
         driver.ClickLed(15);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(driver.Toggle(15)));
+        QCOMPARE(driver.FocusedLed(), 15);
         Undo(driver);
         // The lines lie over the indicators; hidden again, they show them.
         if (lines)

@@ -6,7 +6,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -17,10 +19,13 @@ QString AccessibleName(QObject* control)
 }
 
 // The named control that has the focus: a field without a name of its own
-// inside a named panel counts as the panel.
+// inside a named panel counts as the panel, and the grid as its focused
+// LED's toggle.
 QString FocusedName()
 {
     QWidget* focused = QApplication::focusWidget();
+    if (const auto* grid = qobject_cast<const LedGrid*>(focused))
+        return grid->Toggle(grid->FocusedLed())->objectName();
     while (focused != nullptr && focused->objectName().isEmpty())
         focused = focused->parentWidget();
     return focused == nullptr ? QString() : focused->objectName();
@@ -52,6 +57,71 @@ private slots:
         QVERIFY(toggle->state().checked);
         QCOMPARE(QAccessible::queryAccessibleInterface(driver.Shape(15))->text(QAccessible::Description),
                  QStringLiteral("an"));
+    }
+
+    // The toggles are painted by the grid, which presents them to a screen
+    // reader as its children, in the order of the LEDs, each where it is
+    // painted.
+    void togglesAreTheGridsChildren()
+    {
+        WindowDriver driver;
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(driver.Grid());
+        QCOMPARE(grid->childCount(), LedCount);
+        for (int led : {1, 15, 120}) {
+            QAccessibleInterface* toggle = grid->child(led - 1);
+            QCOMPARE(toggle->object(), driver.Toggle(led));
+            QCOMPARE(toggle->parent(), grid);
+            QCOMPARE(grid->indexOfChild(toggle), led - 1);
+            QCOMPARE(toggle->role(), QAccessible::Button);
+            QVERIFY(toggle->state().checkable);
+            QCOMPARE(toggle->rect(), QRect(driver.Grid()->mapToGlobal(driver.LedRect(led).topLeft()), QSize(17, 17)));
+            const QPoint centre = driver.Grid()->mapToGlobal(driver.LedCentre(led));
+            QCOMPARE(grid->childAt(centre.x(), centre.y()), toggle);
+        }
+        QCOMPARE(grid->child(LedCount), nullptr);
+        const QPoint between = driver.Grid()->mapToGlobal(driver.LedRect(1).bottomRight() + QPoint(2, 2));
+        QCOMPARE(grid->childAt(between.x(), between.y()), nullptr);
+    }
+
+    // A screen reader switches an LED by the toggle's action, as a click
+    // does: its state, its indicator and the undo history follow.
+    void screenReaderActionsSwitchTheLed_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+        QTest::newRow("press") << QAccessibleActionInterface::pressAction();
+    }
+    void screenReaderActionsSwitchTheLed()
+    {
+        QFETCH(QString, action);
+        WindowDriver driver;
+        QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(driver.Toggle(15));
+        QVERIFY(toggle->actionInterface()->actionNames().contains(action));
+        toggle->actionInterface()->doAction(action);
+        QVERIFY(toggle->state().checked);
+        QCOMPARE(driver.Pattern(), PatternWith({15}));
+        QCOMPARE(driver.ShapeColour(15), QColor(255, 0, 0));
+        toggle->actionInterface()->doAction(action);
+        QVERIFY(!toggle->state().checked);
+        QCOMPARE(driver.Pattern(), LedPattern{});
+    }
+
+    // A screen reader finds the keyboard's LED as the grid's focused child.
+    void screenReadersFindTheKeyboardsLed()
+    {
+        WindowDriver driver;
+        Activate(driver);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(driver.Grid());
+        driver.Named(QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
+        QCOMPARE(grid->focusChild(), nullptr);
+        QVERIFY(!grid->child(0)->state().focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(grid->focusChild(), grid->child(0));
+        QVERIFY(grid->child(0)->state().focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(grid->focusChild(), grid->child(10));
+        QVERIFY(grid->child(10)->state().focused);
+        QVERIFY(!grid->child(0)->state().focused);
     }
 
     // The indicators are painted by the picture, which presents them to a
@@ -116,6 +186,18 @@ private slots:
         QFETCH(QString, tip);
         WindowDriver driver;
         QCOMPARE(driver.Toggle(led)->toolTip(), tip);
+        // Shown when the pointer rests anywhere on the toggle's square, and
+        // gone over the grey between the toggles.
+        for (QPoint at : {driver.LedCentre(led), driver.LedRect(led).topLeft(), driver.LedRect(led).bottomRight()}) {
+            QHelpEvent hover(QEvent::ToolTip, at, driver.Grid()->mapToGlobal(at));
+            QApplication::sendEvent(driver.Grid(), &hover);
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), tip);
+        }
+        const QPoint between = driver.LedRect(1).bottomRight() + QPoint(2, 2);
+        QHelpEvent hover(QEvent::ToolTip, between, driver.Grid()->mapToGlobal(between));
+        QApplication::sendEvent(driver.Grid(), &hover);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void commandsTellWhatTheyDo_data()

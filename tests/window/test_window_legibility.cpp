@@ -1,7 +1,8 @@
 // The grid at a glance: pressed and raised toggles told apart in lightness
-// alone, every LED caption whole inside its frame at every scale, the focus
-// ring plain on red, and the window's texts readable under a dark desktop
-// theme, which its fixed grey does not follow.
+// alone, every LED caption whole inside its frame at every scale and moved
+// by a press where it fits, the focus ring plain on red and unlike any
+// frame, and the window's texts readable under a dark desktop theme, which
+// its fixed grey does not follow.
 
 #include "WindowDriver.h"
 
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QHash>
 #include <QPixmap>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -18,6 +20,8 @@
 namespace {
 
 const QColor Face(255, 0, 0);
+// What a pressed toggle's face is dithered with.
+const QColor Dither(255, 160, 160);
 
 // WCAG's relative luminance and contrast ratio.
 double Luminance(const QColor& colour)
@@ -44,12 +48,13 @@ QImage PartOf(const QImage& shot, const Control* control)
 
 // A toggle drawn on its own at a device pixel ratio, as a screen of that
 // scale draws it.
-QImage Rendered(QWidget* toggle, qreal scale)
+QImage Rendered(const WindowDriver& driver, int led, qreal scale)
 {
-    QPixmap pixmap((QSizeF(toggle->size()) * scale).toSize());
+    const QRect place = driver.LedRect(led);
+    QPixmap pixmap((QSizeF(place.size()) * scale).toSize());
     pixmap.setDevicePixelRatio(scale);
     pixmap.fill(Qt::white);
-    toggle->render(&pixmap);
+    driver.Grid()->render(&pixmap, QPoint(), QRegion(place));
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1.0);
     return image;
@@ -64,15 +69,37 @@ QRect InsideFrame(const QSize& toggle, int width, qreal scale)
     return {topLeft, bottomRight};
 }
 
+// Whether a pixel is the face: its red, its dither or a blend of the two,
+// which all have the red's full red and as much green as blue.
+bool IsFace(QRgb pixel)
+{
+    return qRed(pixel) == Face.red() && qGreen(pixel) == qBlue(pixel) && qGreen(pixel) <= Dither.green();
+}
+
 // The bounding box of the pixels in `area` that are not the face.
 QRect InkIn(const QImage& image, const QRect& area)
 {
     QRect ink;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) != Face)
+            if (!IsFace(image.pixel(x, y)))
                 ink |= QRect(x, y, 1, 1);
     return ink;
+}
+
+// The mean grey of the face's outermost pixels, just inside the frame.
+double FaceEdgeGrey(const QImage& toggle)
+{
+    const QRect face = toggle.rect().adjusted(2, 2, -2, -2);
+    int sum = 0;
+    int count = 0;
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int x = face.left(); x <= face.right(); ++x)
+            if (x == face.left() || x == face.right() || y == face.top() || y == face.bottom()) {
+                sum += qGray(toggle.pixel(x, y));
+                ++count;
+            }
+    return double(sum) / count;
 }
 
 QColor MostCommon(const QImage& image)
@@ -135,7 +162,8 @@ class WindowLegibility : public QObject {
 
 private slots:
     // The outer two pixels of a toggle change in lightness when it is
-    // pressed, so on and off differ in greyscale and to any eye.
+    // pressed, and its face is dithered lighter, so on and off differ in
+    // greyscale and to any eye.
     void onAndOffDifferInLightness_data()
     {
         QTest::addColumn<int>("led");
@@ -160,9 +188,14 @@ private slots:
                 differing += std::abs(qGray(on.pixel(x, y)) - qGray(off.pixel(x, y))) >= 48;
             }
         QVERIFY2(3 * differing >= ring, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(ring)));
-        // The face stays the board's red.
-        QCOMPARE(on.pixelColor(on.width() / 2, 3), Face);
+        // The face stays the board's red; pressed, every other pixel is the
+        // lighter dither.
         QCOMPARE(off.pixelColor(off.width() / 2, 3), Face);
+        QCOMPARE(off.pixelColor(off.width() / 2 + 1, 3), Face);
+        QCOMPARE(on.pixelColor(on.width() / 2 + 1, 3), Face);
+        QCOMPARE(on.pixelColor(on.width() / 2, 3), Dither);
+        QVERIFY2(FaceEdgeGrey(on) >= FaceEdgeGrey(off) + 32,
+                 qPrintable(QStringLiteral("%1 against %2").arg(FaceEdgeGrey(on)).arg(FaceEdgeGrey(off))));
     }
 
     // Every caption, off and on, at the scales of common screens: its ink
@@ -182,11 +215,11 @@ private slots:
         QFETCH(bool, on);
         WindowDriver driver;
         for (int led = 1; led <= LedCount; ++led) {
-            QAbstractButton* toggle = driver.Toggle(led);
+            const LedToggle* toggle = driver.Toggle(led);
             if (on)
                 driver.ClickLed(led);
-            const QImage image = Rendered(toggle, scale);
-            const QRect inside = InsideFrame(toggle->size(), 2, scale);
+            const QImage image = Rendered(driver, led, scale);
+            const QRect inside = InsideFrame(toggle->Place().size(), 2, scale);
             const QRect ink = InkIn(image, inside);
             const QString where = QStringLiteral("LED %1: ink %2,%3 to %4,%5 in %6,%7 to %8,%9")
                                       .arg(led)
@@ -206,7 +239,8 @@ private slots:
     }
 
     // The keyboard's place shows from the first key on, plain against the
-    // red face and against the frame beside it, off and on.
+    // red face and against the frame beside it, off and on, and in no
+    // colour of either frame, so it is never taken for a pressed frame.
     void focusRingStandsOut_data()
     {
         QTest::addColumn<bool>("on");
@@ -219,20 +253,27 @@ private slots:
         WindowDriver driver;
         driver.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&driver.window));
-        QAbstractButton* toggle = driver.Toggle(1);
-        QCOMPARE(QApplication::focusWidget(), toggle);
-        if (on)
-            driver.ClickLed(1);
+        const LedToggle* toggle = driver.Toggle(1);
+        QCOMPARE(driver.FocusedLed(), 1);
+        // LED 2 the other way, for the colours of both frames.
+        driver.ClickLed(on ? 1 : 2);
         const QImage before = PartOf(driver.window.grab().toImage(), toggle);
         // A key that does not move: LED 1 is at the top.
-        QTest::keyClick(toggle, Qt::Key_Up);
-        QCOMPARE(QApplication::focusWidget(), toggle);
-        const QImage after = PartOf(driver.window.grab().toImage(), toggle);
+        QTest::keyClick(driver.Grid(), Qt::Key_Up);
+        QCOMPARE(driver.FocusedLed(), 1);
+        const QImage shot = driver.window.grab().toImage();
+        const QImage after = PartOf(shot, toggle);
 
         const int frame = 2;
         auto inFrame = [&](int x, int y) {
             return x < frame || y < frame || x >= after.width() - frame || y >= after.height() - frame;
         };
+        QSet<QRgb> frameColours;
+        for (const QImage& each : {after, PartOf(shot, driver.Toggle(2))})
+            for (int y = 0; y < each.height(); ++y)
+                for (int x = 0; x < each.width(); ++x)
+                    if (inFrame(x, y))
+                        frameColours.insert(each.pixel(x, y));
         int marked = 0;
         for (int y = 0; y < after.height(); ++y)
             for (int x = 0; x < after.width(); ++x) {
@@ -242,6 +283,7 @@ private slots:
                 const QColor mark = after.pixelColor(x, y);
                 QVERIFY2(!inFrame(x, y), "the ring hides the frame");
                 QVERIFY2(Contrast(mark, Face) >= 3, qPrintable(mark.name()));
+                QVERIFY2(!frameColours.contains(mark.rgb()), qPrintable(mark.name()));
                 for (QPoint beside : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
                     if (inFrame(beside.x(), beside.y()))
                         QVERIFY2(Contrast(mark, after.pixelColor(beside)) >= 3,
@@ -249,6 +291,37 @@ private slots:
             }
         // A ring all round, not a dot.
         QVERIFY2(marked >= 4 * (after.width() - 6), qPrintable(QString::number(marked)));
+    }
+
+    // A press moves the caption a pixel right and a pixel down, each where
+    // its ink stays inside the frame (captionsStayInsideTheFrame): one and
+    // two digits have the room both ways.
+    void pressMovesTheCaption_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("led");
+        for (qreal scale : {1.0, 2.0})
+            for (int led : {1, 9, 15, 88, 100, 120})
+                QTest::newRow(qPrintable(QStringLiteral("%1 LED %2").arg(scale).arg(led))) << scale << led;
+    }
+    void pressMovesTheCaption()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(int, led);
+        WindowDriver driver;
+        const QRect inside = InsideFrame(driver.LedRect(led).size(), 2, scale);
+        const QImage off = Rendered(driver, led, scale);
+        driver.ClickLed(led);
+        const QImage on = Rendered(driver, led, scale);
+        const QRect offInk = InkIn(off, inside);
+        const QRect onInk = InkIn(on, inside);
+        QCOMPARE(onInk.size(), offInk.size());
+        const QPoint moved = onInk.topLeft() - offInk.topLeft();
+        const int pixel = int(scale);
+        QVERIFY2(moved.x() == 0 || moved.x() == pixel, qPrintable(QString::number(moved.x())));
+        QVERIFY2(moved.y() == 0 || moved.y() == pixel, qPrintable(QString::number(moved.y())));
+        if (led < 100)
+            QCOMPARE(moved, QPoint(pixel, pixel));
     }
 
     // Under a dark theme every text the window draws on its own grey, white
@@ -271,13 +344,18 @@ private slots:
             driver.ShowOrHide();
         }
         const QImage shot = driver.window.grab().toImage();
-        const QWidget* control = driver.Named(name);
-        QRect text = control->rect().adjusted(3, 3, -3, -3);
-        if (const auto* button = qobject_cast<const CaptionButton*>(control))
-            text = button->CaptionArea();
-        else if (qobject_cast<const QLabel*>(control) != nullptr)
-            text = control->rect();
-        const QImage part = PartOf(shot, control).copy(text);
+        QImage part;
+        if (const auto* toggle = driver.window.findChild<LedToggle*>(name)) {
+            part = PartOf(shot, toggle).copy(QRect(QPoint(0, 0), toggle->Place().size()).adjusted(3, 3, -3, -3));
+        } else {
+            const QWidget* control = driver.Named(name);
+            QRect text = control->rect().adjusted(3, 3, -3, -3);
+            if (const auto* button = qobject_cast<const CaptionButton*>(control))
+                text = button->CaptionArea();
+            else if (qobject_cast<const QLabel*>(control) != nullptr)
+                text = control->rect();
+            part = PartOf(shot, control).copy(text);
+        }
         QVERIFY2(TextContrast(part) >= 4.5, qPrintable(QString::number(TextContrast(part))));
     }
 

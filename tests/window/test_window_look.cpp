@@ -18,7 +18,11 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <functional>
+
 namespace {
+
+using Change = std::function<void(WindowDriver&)>;
 
 const QColor Dark(64, 0, 0);
 const QColor Lit(255, 0, 0);
@@ -65,7 +69,25 @@ int DifferingPixels(const QImage& a, const QImage& b)
     return count;
 }
 
+// The squares of `leds` on the grid, or of their indicators on the picture.
+QRegion SquaresOf(const WindowDriver& driver, const QList<int>& leds, bool indicators)
+{
+    QRegion squares;
+    for (int led : leds)
+        squares += indicators ? driver.Shape(led)->Place() : driver.LedRect(led);
+    return squares;
+}
+
+void Activate(WindowDriver& driver)
+{
+    driver.window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&driver.window))
+        qFatal("the window was not activated");
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class WindowLook : public QObject {
     Q_OBJECT
@@ -112,10 +134,15 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, pixels);
         WindowDriver driver;
-        // The indicators are painted by the picture they lie on.
-        const QRect geometry = name.startsWith(QStringLiteral("Shape"))
-                                   ? GeometryInWindow(driver.Named<Indicator>(name))
-                                   : GeometryInWindow(driver.Named(name));
+        // The indicators are painted by the picture they lie on, the toggles
+        // by their grid.
+        QRect geometry;
+        if (const auto* indicator = driver.window.findChild<Indicator*>(name))
+            geometry = GeometryInWindow(indicator);
+        else if (const auto* toggle = driver.window.findChild<LedToggle*>(name))
+            geometry = GeometryInWindow(toggle);
+        else
+            geometry = GeometryInWindow(driver.Named(name));
         QCOMPARE(geometry, pixels);
     }
 
@@ -291,20 +318,81 @@ private slots:
             QVERIFY2(bluest(led) > 128, qPrintable(QString::number(led)));
     }
 
-    // Repainting the window behind a control on every change would make each
-    // click cost as much as a whole window.
-    void aClickRepaintsOnlyItsToggleAndIndicator()
+    // Repainting the window behind a control, or the whole grid, on every
+    // change would make each click cost as much as a whole window: a change
+    // of a few LEDs, or of where the keyboard is, paints their squares alone.
+    void aChangeRepaintsOnlyItsSquares_data()
     {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QList<int>>("toggles");
+        QTest::addColumn<QList<int>>("indicators");
+        QTest::newRow("click") << Change([](WindowDriver& driver) { driver.ClickLed(15); }) << QList<int>{15}
+                               << QList<int>{15};
+        QTest::newRow("click on a lit LED") << Change([](WindowDriver& driver) { driver.ClickLed(14); })
+                                            << QList<int>{14} << QList<int>{14};
+        QTest::newRow("undo of a click") << Change([](WindowDriver& driver) {
+            QTest::keyClick(&driver.window, Qt::Key_Z, Qt::ControlModifier);
+        }) << QList<int>{14} << QList<int>{14};
+        QTest::newRow("keyboard move") << Change([](WindowDriver& driver) {
+            QTest::keyClick(driver.Grid(), Qt::Key_Right);
+        }) << QList<int>{1, 11} << QList<int>{};
+        QTest::newRow("Space") << Change([](WindowDriver& driver) { QTest::keyClick(driver.Grid(), Qt::Key_Space); })
+                               << QList<int>{1} << QList<int>{1};
+    }
+    void aChangeRepaintsOnlyItsSquares()
+    {
+        QFETCH(Change, change);
+        QFETCH(QList<int>, toggles);
+        QFETCH(QList<int>, indicators);
         WindowDriver driver;
+        Activate(driver);
+        // LED 14 lit, the keyboard's ring shown on LED 1.
         driver.ClickLed(14);
+        QTest::keyClick(driver.Grid(), Qt::Key_Up);
         QCoreApplication::processEvents();
         PaintWatch watch;
-        driver.ClickLed(15);
+        change(driver);
         QCoreApplication::processEvents();
-        watch.painted.removeDuplicates();
+        QStringList expected{QStringLiteral("LedGrid")};
+        if (!indicators.isEmpty())
+            expected.append(QStringLiteral("Image1"));
         watch.painted.sort();
-        QCOMPARE(watch.painted, (QStringList{QStringLiteral("Check15"), QStringLiteral("Image1")}));
-        QCOMPARE(watch.areas.value(QStringLiteral("Image1")), QRegion(driver.Shape(15)->Place()));
+        expected.sort();
+        QCOMPARE(watch.painted, expected);
+        QCOMPARE(watch.areas.value(QStringLiteral("LedGrid")), SquaresOf(driver, toggles, false));
+        QCOMPARE(watch.areas.value(QStringLiteral("Image1")), SquaresOf(driver, indicators, true));
+    }
+
+    // An edit of the whole pattern paints the grid once, over the bounds of
+    // the toggles it switched, and the picture once.
+    void aWholePatternEditPaintsTheGridOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QRect>("bounds");
+        const int control = Qt::ControlModifier;
+        // The grid is 281 by 233 pixels, its toggles 17 pixels wide and 24
+        // apart; LEDs 1 to 9 are lit, the top nine of column 1.
+        QTest::newRow("invert") << int(Qt::Key_I) << control << QRect(0, 0, 281, 233);
+        QTest::newRow("mirror left-right: columns 1 and 12") << int(Qt::Key_M) << control << QRect(0, 0, 281, 209);
+        QTest::newRow("shift right: columns 1 and 2") << int(Qt::Key_Right) << control << QRect(0, 0, 41, 209);
+    }
+    void aWholePatternEditPaintsTheGridOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QRect, bounds);
+        WindowDriver driver;
+        Activate(driver);
+        for (int led = 1; led < 10; ++led)
+            driver.ClickLed(led);
+        QCoreApplication::processEvents();
+        PaintWatch watch;
+        QTest::keyClick(&driver.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        watch.painted.sort();
+        QCOMPARE(watch.painted, (QStringList{QStringLiteral("Image1"), QStringLiteral("LedGrid")}));
+        QCOMPARE(watch.areas.value(QStringLiteral("LedGrid")), QRegion(bounds));
     }
 
     void showingTheProgramLinesRepaintsNothingBehindThem()

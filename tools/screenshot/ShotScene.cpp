@@ -1,8 +1,7 @@
 #include "ShotScene.h"
 
 #include "Form1.h"
-
-#include <QAbstractButton>
+#include "LedGrid.h"
 
 #include <array>
 #include <string_view>
@@ -27,9 +26,9 @@ constexpr std::array<std::string_view, 10> Heart{
 
 void LightHeart(Form1& window)
 {
+    auto* grid = window.findChild<LedGrid*>(QStringLiteral("LedGrid"));
     for (std::size_t row = 0; row < Heart.size(); ++row)
         for (std::size_t column = 0; column < Heart[row].size(); ++column)
             if (Heart[row][column] == 'X')
-                window.findChild<QAbstractButton*>(QStringLiteral("Check%1").arg(column * Heart.size() + row + 1))
-                    ->click();
+                grid->SwitchLed(static_cast<int>(column * Heart.size() + row + 1));
 }

@@ -5,10 +5,11 @@
 //   zelvan_menu_screenshot <picture.png> [scale factor]
 
 #include "Form1.h"
+#include "LedGrid.h"
+#include "LedToggle.h"
 #include "QtTexts.h"
 #include "ShotScene.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -21,18 +22,13 @@
 
 namespace {
 
-QAbstractButton* Led(const Form1& window, int led)
-{
-    return window.findChild<QAbstractButton*>(QStringLiteral("Check%1").arg(led));
-}
-
 // The menu as a right-click on the centre of LED `led` opens it.
 QMenu* OpenMenuOn(Form1& window, int led)
 {
-    QAbstractButton* toggle = Led(window, led);
-    const QPoint centre = toggle->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, toggle->mapToGlobal(centre));
-    QApplication::sendEvent(toggle, &event);
+    auto* grid = window.findChild<LedGrid*>(QStringLiteral("LedGrid"));
+    const QPoint centre = grid->Toggle(led)->Place().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, grid->mapToGlobal(centre));
+    QApplication::sendEvent(grid, &event);
     return window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
 }
 
