@@ -211,9 +211,9 @@ private slots:
             question = box->text();
             box->button(QMessageBox::Yes)->click();
         });
-        QVERIFY(dialog.ConfirmReplace(QStringLiteral("/tmp/<b>fett</b>.LED")));
+        QVERIFY(dialog.ConfirmReplace(QStringLiteral("ordner/<b>fett</b>.LED")));
         QCOMPARE(format, Qt::PlainText);
-        QVERIFY(question.contains(QDir::toNativeSeparators(QStringLiteral("/tmp/<b>fett</b>.LED"))));
+        QVERIFY(question.contains(QDir::toNativeSeparators(QStringLiteral("ordner/<b>fett</b>.LED"))));
     }
 };
 
