@@ -30,7 +30,10 @@
 namespace {
 
 // How far the window may stay above the bare one, in time and in memory.
-constexpr double GoalRatio = 1.15;
+// Goals against the window with text only, the floor of any window that
+// shows text: its time and its memory.
+constexpr double TimeGoalRatio = 1.08;
+constexpr double MemoryGoalRatio = 1.03;
 
 struct Run {
     double milliseconds;
@@ -96,13 +99,14 @@ Summary Summarise(const std::vector<Run>& runs)
     return {Median(times), Median(cpuTimes), Median(peaks)};
 }
 
-void PrintRow(const std::string& measure, const char* unit, double a, double t, double b, bool hasGoal)
+// `goalRatio` 0: none.
+void PrintRow(const std::string& measure, const char* unit, double a, double t, double b, double goalRatio)
 {
-    const double ratio = a / b;
     std::printf("| %s | %.1f %s | %.1f %s (%.2f) | %.1f %s | %.2f | ", measure.c_str(), a, unit, t, unit, t / b, b, unit,
-                ratio);
-    if (hasGoal)
-        std::printf("ratio at most %.2f | %s |\n", GoalRatio, ratio <= GoalRatio ? "yes" : "no");
+                a / b);
+    if (goalRatio > 0)
+        std::printf("at most %.2f × the window with text only (now %.2f) | %s |\n", goalRatio, a / t,
+                    a / t <= goalRatio ? "yes" : "no");
     else
         std::printf("none, for comparison | |\n");
 }
@@ -133,11 +137,11 @@ int main(int argc, char* argv[])
     const Summary b = Summarise(runsOf[2]);
 
     PrintRow("start-up: process start to first paint" + runs, "ms", a.medianMilliseconds, t.medianMilliseconds,
-             b.medianMilliseconds, true);
+             b.medianMilliseconds, TimeGoalRatio);
     PrintRow("start-up: processor time, user + system" + runs, "ms", a.medianCpuMilliseconds,
-             t.medianCpuMilliseconds, b.medianCpuMilliseconds, false);
+             t.medianCpuMilliseconds, b.medianCpuMilliseconds, 0);
     PrintRow("peak resident memory" + runs, "MiB", a.medianPeakMebibytes, t.medianPeakMebibytes,
-             b.medianPeakMebibytes, true);
+             b.medianPeakMebibytes, MemoryGoalRatio);
     if (commands.size() > 3) {
         const Summary c = Summarise(runsOf[3]);
         // The command by its file names only, so the row reads the same on every machine.
