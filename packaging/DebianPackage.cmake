@@ -21,10 +21,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # for Arial's widths, which Liberation Sans shares; Qt's own dialogs speak
 # German only with Qt's translations, and the system's error texts only with
 # the C library's. Text goes onto the board in xfonts-base's bitmap fonts,
-# which are read as files, so no library names them.
+# which are read as files, so no library names them; Debian has X font
+# packages recommended, not depended on, and without them the text command
+# says that no font is there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, xfonts-base")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libc-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libc-l10n, xfonts-base")
 # The type of .LED files and the desktop entry that opens them reach the
 # desktop's databases through the file triggers of shared-mime-info and
 # desktop-file-utils, which run wherever those are installed; where they are
