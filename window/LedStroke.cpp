@@ -31,10 +31,7 @@ LedStroke::LedStroke(PatternDocument& document, QObject* parent)
 
 void LedStroke::Watch(QWidget& area, LedAt ledAt, TakeFocus takeFocus)
 {
-    // Reserved first, so that the areas never move while a stroke points at one.
-    areas_.reserve(2);
-    areas_.append({&area, std::move(ledAt), std::move(takeFocus)});
-    areaOf_.insert(&area, areas_.size() - 1);
+    areas_.push_back({&area, std::move(ledAt), std::move(takeFocus)});
     area.installEventFilter(this);
 }
 
@@ -46,7 +43,8 @@ bool LedStroke::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     auto& receiver = static_cast<QWidget&>(*watched);
-    const Area& area = areas_[areaOf_.value(watched)];
+    const Area& area = *std::find_if(areas_.begin(), areas_.end(),
+                                     [watched](const Area& candidate) { return candidate.widget == watched; });
     const QPoint inArea = mouse->position().toPoint();
     const bool left = mouse->button() == Qt::LeftButton;
 

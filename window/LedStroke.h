@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QPoint>
 
 #include <functional>
+#include <list>
 
 class PatternDocument;
 class QMouseEvent;
@@ -51,8 +51,8 @@ private:
     void End();
 
     PatternDocument& document_;
-    QList<Area> areas_;
-    QHash<const QObject*, qsizetype> areaOf_;
+    // A list, whose elements stay where they are while a stroke points at one.
+    std::list<Area> areas_;
 
     // The area of the stroke going on, or none.
     const Area* stroking_ = nullptr;
