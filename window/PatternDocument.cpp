@@ -4,26 +4,31 @@
 #include "ParseProgramLines.h"
 #include "PatternFile.h"
 #include "ProgramLines.h"
+#include "SequenceFile.h"
 
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-using ShowPattern = std::function<void(const LedPattern&)>;
+using ShowPattern = std::function<void(std::size_t frame, const LedPattern&)>;
 
+// A change of one frame's LEDs; undone and redone on that frame.
 class PatternStep : public QUndoCommand {
 public:
-    PatternStep(const LedPattern& before, const LedPattern& after, const QString& name, ShowPattern show)
-        : QUndoCommand(name), before_(before), after_(after), show_(std::move(show))
+    PatternStep(std::size_t frame, const LedPattern& before, const LedPattern& after, const QString& name,
+                ShowPattern show)
+        : QUndoCommand(name), frame_(frame), before_(before), after_(after), show_(std::move(show))
     {
     }
 
-    void undo() override { show_(before_); }
-    void redo() override { show_(after_); }
+    void undo() override { show_(frame_, before_); }
+    void redo() override { show_(frame_, after_); }
 
 protected:
+    std::size_t frame_;
     LedPattern before_;
     LedPattern after_;
 
@@ -37,8 +42,9 @@ class StrokeStep : public PatternStep {
 public:
     static constexpr int Id = 1;
 
-    StrokeStep(int stroke, bool on, const LedPattern& before, const LedPattern& after, ShowPattern show)
-        : PatternStep(before, after, QString(), std::move(show)), stroke_(stroke), on_(on)
+    StrokeStep(int stroke, bool on, std::size_t frame, const LedPattern& before, const LedPattern& after,
+               ShowPattern show)
+        : PatternStep(frame, before, after, QString(), std::move(show)), stroke_(stroke), on_(on)
     {
         Name();
     }
@@ -75,6 +81,44 @@ private:
     bool on_;
 };
 
+using ShowSequence = std::function<void(const Sequence&, std::size_t current)>;
+
+// A change of the sequence as a whole, with the frame current before and after.
+class SequenceStep : public QUndoCommand {
+public:
+    SequenceStep(Sequence before, std::size_t currentBefore, Sequence after, std::size_t currentAfter,
+                 const QString& name, ShowSequence show)
+        : QUndoCommand(name), before_(std::move(before)), after_(std::move(after)), currentBefore_(currentBefore),
+          currentAfter_(currentAfter), show_(std::move(show))
+    {
+    }
+
+    void undo() override { show_(before_, currentBefore_); }
+    void redo() override { show_(after_, currentAfter_); }
+
+    // Durations typed into the same frame one after another are one step, so
+    // that holding a spin box's arrow does not fill the history.
+    static constexpr int DurationId = 2;
+    int id() const override { return isDuration_ ? DurationId : -1; }
+    void MarkAsDuration() { isDuration_ = true; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const SequenceStep*>(other);
+        if (next->currentBefore_ != currentAfter_)
+            return false;
+        after_ = next->after_;
+        return true;
+    }
+
+private:
+    Sequence before_;
+    Sequence after_;
+    std::size_t currentBefore_;
+    std::size_t currentAfter_;
+    ShowSequence show_;
+    bool isDuration_ = false;
+};
+
 LedPattern With(LedPattern pattern, int led, bool on)
 {
     pattern[led - 1] = on;
@@ -94,10 +138,22 @@ PatternDocument::PatternDocument(QObject* parent)
 {
 }
 
+bool PatternDocument::SavesAsSequence() const
+{
+    const SequenceFrame& only = frames_.frames.front();
+    return frames_.frames.size() > 1 || only.durationMs != FrameDefaultDurationMs || !frames_.exportLine.empty()
+           || !sequenceFile_.isEmpty();
+}
+
+bool PatternDocument::Filed() const
+{
+    return frames_ == sequenceFiled_ || (!SavesAsSequence() && Pattern() == filed_);
+}
+
 void PatternDocument::SetLed(int led, bool on)
 {
     // The grid reports every toggle it sets, the document's own too.
-    if (pattern_[led - 1] == on)
+    if (Pattern()[led - 1] == on)
         return;
     Apply(SwitchStepName(led, on), [led, on](const LedPattern& pattern) { return With(pattern, led, on); });
 }
@@ -106,9 +162,9 @@ void PatternDocument::BeginStroke(int led)
 {
     EndStroke();
     stroke_ = ++lastStroke_;
-    strokeOn_ = !pattern_[led - 1];
-    steps_.push(new StrokeStep(stroke_, strokeOn_, pattern_, With(pattern_, led, strokeOn_),
-                               [this](const LedPattern& pattern) { Show(pattern); }));
+    strokeOn_ = !Pattern()[led - 1];
+    steps_.push(new StrokeStep(stroke_, strokeOn_, current_, Pattern(), With(Pattern(), led, strokeOn_),
+                               [this](std::size_t frame, const LedPattern& pattern) { Show(frame, pattern); }));
 }
 
 bool PatternDocument::ContinueStroke(int led)
@@ -117,9 +173,9 @@ bool PatternDocument::ContinueStroke(int led)
         stroke_ = 0;
         return false;
     }
-    if (pattern_[led - 1] != strokeOn_)
-        steps_.push(new StrokeStep(stroke_, strokeOn_, pattern_, With(pattern_, led, strokeOn_),
-                                   [this](const LedPattern& pattern) { Show(pattern); }));
+    if (Pattern()[led - 1] != strokeOn_)
+        steps_.push(new StrokeStep(stroke_, strokeOn_, current_, Pattern(), With(Pattern(), led, strokeOn_),
+                                   [this](std::size_t frame, const LedPattern& pattern) { Show(frame, pattern); }));
     return true;
 }
 
@@ -140,18 +196,19 @@ bool PatternDocument::StrokeGoesOn() const
 void PatternDocument::Apply(const QString& name, const Edit& edit)
 {
     EndStroke();
-    const LedPattern after = edit(pattern_);
-    if (after == pattern_)
+    const LedPattern after = edit(Pattern());
+    if (after == Pattern())
         return;
     // Pushing does the step: the pattern is `after` once it returns.
-    steps_.push(new PatternStep(pattern_, after, name, [this](const LedPattern& pattern) { Show(pattern); }));
+    steps_.push(new PatternStep(current_, Pattern(), after, name,
+                                [this](std::size_t frame, const LedPattern& pattern) { Show(frame, pattern); }));
 }
 
 void PatternDocument::CreateLines()
 {
     EndStroke();
-    list1_ = EncodePattern(pattern_).byteList;
-    WriteLines(pattern_, QString::fromStdString(BuildProgramLines(pattern_)));
+    list1_ = EncodePattern(Pattern()).byteList;
+    WriteLines(Pattern(), QString::fromStdString(BuildProgramLines(Pattern())));
 }
 
 void PatternDocument::Clear()
@@ -188,17 +245,17 @@ QString PatternDocument::Load(const QString& path)
 QString PatternDocument::Save(const QString& path)
 {
     EndStroke();
-    const bool recreate = DecodeByteList(list1_) != pattern_;
-    const ByteList written = recreate ? EncodePattern(pattern_).byteList : list1_;
+    const bool recreate = DecodeByteList(list1_) != Pattern();
+    const ByteList written = recreate ? EncodePattern(Pattern()).byteList : list1_;
     const WriteOutcome outcome = WritePatternFile(path, written);
     if (!outcome.ok)
         return outcome.message;
     if (recreate) {
         list1_ = written;
-        WriteLines(pattern_, QString::fromStdString(BuildProgramLines(pattern_)));
+        WriteLines(Pattern(), QString::fromStdString(BuildProgramLines(Pattern())));
     }
     file_ = path;
-    filed_ = pattern_;
+    filed_ = Pattern();
     emit FileChanged(path);
     return {};
 }
@@ -214,11 +271,171 @@ QString PatternDocument::Paste(const std::string& lines)
     return {};
 }
 
-void PatternDocument::Show(const LedPattern& pattern)
+void PatternDocument::ShowFrame(std::size_t index)
+{
+    if (index >= frames_.frames.size() || index == current_)
+        return;
+    EndStroke();
+    MakeCurrent(index);
+}
+
+QString PatternDocument::NewFrame()
+{
+    return ApplyToSequence(QStringLiteral("Neues Bild"), WithEmptyFrameAfter(frames_, current_), current_ + 1);
+}
+
+QString PatternDocument::DuplicateFrame()
+{
+    return ApplyToSequence(QStringLiteral("Bild duplizieren"), WithFrameDuplicated(frames_, current_), current_ + 1);
+}
+
+QString PatternDocument::DeleteFrame()
+{
+    const std::size_t after = std::min(current_, frames_.frames.size() - 2);
+    return ApplyToSequence(QStringLiteral("Bild löschen"), WithoutFrame(frames_, current_),
+                           frames_.frames.size() > 1 ? after : current_);
+}
+
+QString PatternDocument::MoveFrame(std::size_t to)
+{
+    if (to == current_)
+        return {};
+    return ApplyToSequence(QStringLiteral("Bild verschieben"), WithFrameMoved(frames_, current_, to), to);
+}
+
+QString PatternDocument::SetDuration(int durationMs)
+{
+    const SequenceEdit edit = WithDuration(frames_, current_, durationMs);
+    if (!edit.ok())
+        return QString::fromStdString(RefusalText(edit.refusal));
+    if (edit.sequence == frames_)
+        return {};
+    EndStroke();
+    auto* step = new SequenceStep(frames_, current_, edit.sequence, current_, QStringLiteral("Dauer ändern"),
+                                  [this](const Sequence& frames, std::size_t current) { ShowSequence(frames, current); });
+    step->MarkAsDuration();
+    steps_.push(step);
+    return {};
+}
+
+QString PatternDocument::SetAllDurations(int durationMs)
+{
+    return ApplyToSequence(QStringLiteral("Dauer für alle Bilder"), WithAllDurations(frames_, durationMs), current_);
+}
+
+QString PatternDocument::SetExportLine(const std::string& exportLine)
+{
+    return ApplyToSequence(QStringLiteral("Zeile nach jedem Bild ändern"), WithExportLine(frames_, exportLine),
+                           current_);
+}
+
+QString PatternDocument::InsertFrames(const QString& name, const std::vector<SequenceFrame>& frames)
+{
+    if (frames.empty())
+        return {};
+    if (frames_.frames.size() + frames.size() > SequenceMaxFrames)
+        return QString::fromStdString(RefusalText(SequenceRefusal::TooManyFrames));
+    Sequence after = frames_;
+    after.frames.insert(after.frames.begin() + static_cast<std::ptrdiff_t>(current_ + 1), frames.begin(), frames.end());
+    for (SequenceFrame& frame : after.frames)
+        frame.durationMs = ClampedDurationMs(frame.durationMs);
+    return ApplyToSequence(name, SequenceEdit{SequenceRefusal::None, std::move(after)}, current_ + 1);
+}
+
+void PatternDocument::NewSequence()
+{
+    ApplyToSequence(QStringLiteral("Neue Folge"), SequenceEdit{SequenceRefusal::None, Sequence{}}, 0);
+    sequenceFile_.clear();
+    sequenceFiled_ = Sequence{};
+    emit SequenceFileChanged(sequenceFile_);
+}
+
+QString PatternDocument::LoadSequence(const QString& path)
+{
+    EndStroke();
+    SequenceReadOutcome outcome = ReadSequenceFile(path);
+    if (!outcome.ok)
+        return outcome.message;
+    ApplyToSequence(QStringLiteral("Folge laden"), SequenceEdit{SequenceRefusal::None, outcome.sequence}, 0);
+    sequenceFile_ = path;
+    sequenceFiled_ = std::move(outcome.sequence);
+    emit SequenceFileChanged(path);
+    return {};
+}
+
+QString PatternDocument::SaveSequence(const QString& path)
+{
+    EndStroke();
+    const WriteOutcome outcome = WriteSequenceFile(path, frames_);
+    if (!outcome.ok)
+        return outcome.message;
+    sequenceFile_ = path;
+    sequenceFiled_ = frames_;
+    emit SequenceFileChanged(path);
+    return {};
+}
+
+QString PatternDocument::InsertPatternFiles(const QStringList& paths)
+{
+    std::vector<SequenceFrame> read;
+    for (const QString& path : paths) {
+        const ReadOutcome outcome = ReadPatternFile(path);
+        if (!outcome.ok)
+            return outcome.message;
+        read.push_back(SequenceFrame{DecodeByteList(outcome.byteList), FrameDefaultDurationMs});
+    }
+    return InsertFrames(QStringLiteral("Musterdateien einfügen"), read);
+}
+
+QString PatternDocument::ApplyToSequence(const QString& name, const SequenceEdit& edit, std::size_t current)
+{
+    if (!edit.ok())
+        return QString::fromStdString(RefusalText(edit.refusal));
+    if (edit.sequence == frames_ && current == current_)
+        return {};
+    EndStroke();
+    steps_.push(new SequenceStep(frames_, current_, edit.sequence, current, name,
+                                 [this](const Sequence& frames, std::size_t shown) { ShowSequence(frames, shown); }));
+    return {};
+}
+
+void PatternDocument::Show(std::size_t frame, const LedPattern& pattern)
+{
+    emit Editing();
+    if (frame != current_)
+        MakeCurrent(frame);
+    const bool wasCurrent = LinesCurrent();
+    frames_.frames[current_].pattern = pattern;
+    emit PatternChanged(Pattern());
+    // The strip shows the frame's LEDs too.
+    emit FrameChanged(current_);
+    if (LinesCurrent() != wasCurrent)
+        emit LinesCurrentChanged(LinesCurrent());
+}
+
+void PatternDocument::ShowSequence(const Sequence& frames, std::size_t current)
+{
+    emit Editing();
+    const bool wasCurrent = LinesCurrent();
+    const LedPattern shownBefore = Pattern();
+    frames_ = frames;
+    current_ = current;
+    emit SequenceChanged();
+    emit CurrentChanged(current_);
+    if (Pattern() != shownBefore)
+        emit PatternChanged(Pattern());
+    if (LinesCurrent() != wasCurrent)
+        emit LinesCurrentChanged(LinesCurrent());
+}
+
+void PatternDocument::MakeCurrent(std::size_t index)
 {
     const bool wasCurrent = LinesCurrent();
-    pattern_ = pattern;
-    emit PatternChanged(pattern_);
+    const LedPattern shownBefore = Pattern();
+    current_ = index;
+    emit CurrentChanged(current_);
+    if (Pattern() != shownBefore)
+        emit PatternChanged(Pattern());
     if (LinesCurrent() != wasCurrent)
         emit LinesCurrentChanged(LinesCurrent());
 }
