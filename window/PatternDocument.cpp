@@ -147,7 +147,7 @@ bool PatternDocument::SavesAsSequence() const
 
 bool PatternDocument::Filed() const
 {
-    return frames_ == sequenceFiled_ || (!SavesAsSequence() && Pattern() == filed_);
+    return SavesAsSequence() ? frames_ == sequenceFiled_ : Pattern() == filed_;
 }
 
 void PatternDocument::SetLed(int led, bool on)

@@ -45,9 +45,9 @@ public:
     const QString& File() const { return file_; }
     // Whether the lines last written describe the LEDs on screen.
     bool LinesCurrent() const { return Pattern() == linesFrom_; }
-    // Whether closing loses nothing: a sequence file holds the sequence, or,
-    // for a sequence of one frame, a pattern file holds its LEDs (all off
-    // before any file).
+    // Whether closing loses nothing: the sequence file holds the sequence
+    // when it is saved as one, else a pattern file holds the LEDs on screen
+    // (all off before any file).
     bool Filed() const;
     // Whether a save before closing writes a sequence file rather than a
     // pattern file: when there is more to keep than one frame's LEDs, or the
