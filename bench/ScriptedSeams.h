@@ -15,7 +15,10 @@ public:
     QString ChooseSavePath(const QString&, const QString&) override { return savePath; }
     QString ChooseOpenPath(const QString&) override { return openPath; }
     bool ConfirmReplace(const QString&) override { return true; }
-    CloseAnswer AskSaveBeforeClosing() override { return CloseAnswer::Discard; }
+    QString ChooseSequenceSavePath(const QString&, const QString&) override { return {}; }
+    QString ChooseSequenceOpenPath(const QString&) override { return {}; }
+    QStringList ChoosePatternPaths(const QString&) override { return {}; }
+    CloseAnswer AskSaveBeforeClosing(bool) override { return CloseAnswer::Discard; }
 };
 
 // Keeps the last failure, so a benchmark never times a save or load that

@@ -7,9 +7,12 @@
 #include "SaveTarget.h"
 #include "SequenceFile.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+
+#include <algorithm>
 
 FileCommands::FileCommands(PatternDocument& document, PatternDialog& dialog, FailureReport& report,
                            QLineEdit& folderField, QObject* parent)
@@ -57,14 +60,55 @@ void FileCommands::Load()
 
 void FileCommands::LoadFile(const QString& path)
 {
-    // A sequence read as a pattern would show a wrong pattern.
-    if (IsSequenceFileName(path)) {
-        report_.ReportFailure(QStringLiteral("„%1“ ist eine Bildfolge. Das Fenster öffnet nur Musterdateien (.LED); "
-                                             "die Programmzeilen einer Bildfolge gibt „zelvan --print-lines“ aus.")
-                                  .arg(QDir::toNativeSeparators(path)));
-        return;
+    const bool sequence = IsSequenceFileName(path);
+    const QString failure = sequence ? document_.LoadSequence(path) : document_.Load(path);
+    if (!failure.isEmpty())
+        report_.ReportFailure(failure);
+    else if (sequence)
+        emit SequenceOpened();
+}
+
+bool FileCommands::SaveSequence()
+{
+    document_.EndStroke();
+    QString proposed = document_.SequenceFile();
+    const QString folder = StartFolder();
+    if (folderTyped_ && !proposed.isEmpty())
+        proposed = QDir(folder).filePath(QFileInfo(proposed).fileName());
+    const QString chosen = dialog_.ChooseSequenceSavePath(folder, proposed);
+    if (chosen.isEmpty())
+        return false;
+    const SaveTarget target = SaveTargetFor(chosen, SequenceSuffix);
+    if (target.suffixAdded && QFileInfo::exists(target.path) && !dialog_.ConfirmReplace(target.path))
+        return false;
+    const QString failure = document_.SaveSequence(target.path);
+    if (!failure.isEmpty()) {
+        report_.ReportFailure(failure);
+        return false;
     }
-    const QString failure = document_.Load(path);
+    return true;
+}
+
+void FileCommands::LoadSequence()
+{
+    document_.EndStroke();
+    const QString path = dialog_.ChooseSequenceOpenPath(StartFolder());
+    if (!path.isEmpty())
+        LoadFile(path);
+}
+
+void FileCommands::InsertPatternFiles()
+{
+    document_.EndStroke();
+    QStringList paths = dialog_.ChoosePatternPaths(StartFolder());
+    if (paths.isEmpty())
+        return;
+    // The order of their names, as a file manager lists them: "2" before "10".
+    QCollator byName;
+    byName.setNumericMode(true);
+    std::sort(paths.begin(), paths.end(),
+              [&byName](const QString& a, const QString& b) { return byName.compare(a, b) < 0; });
+    const QString failure = document_.InsertPatternFiles(paths);
     if (!failure.isEmpty())
         report_.ReportFailure(failure);
 }
@@ -73,9 +117,10 @@ bool FileCommands::MayClose()
 {
     if (document_.Filed())
         return true;
-    switch (dialog_.AskSaveBeforeClosing()) {
+    const bool sequence = document_.SavesAsSequence();
+    switch (dialog_.AskSaveBeforeClosing(sequence)) {
     case PatternDialog::CloseAnswer::Save:
-        return Save();
+        return sequence ? SaveSequence() : Save();
     case PatternDialog::CloseAnswer::Discard:
         return true;
     case PatternDialog::CloseAnswer::Cancel:

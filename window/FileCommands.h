@@ -8,9 +8,9 @@ class PatternDialog;
 class PatternDocument;
 class QLineEdit;
 
-// Saving and loading through the file dialog, and the question before
-// closing: what the user chooses goes to the document, and what fails is
-// reported. The dialogs start in the folder typed into the folder field
+// Saving and loading patterns and sequences through the file dialog, and
+// the question before closing: what the user chooses goes to the document,
+// and what fails is reported. The dialogs start in the folder typed into the folder field
 // (Text2) when it names one; a folder typed there since the last save or
 // load also wins over the file the save dialog would propose.
 class FileCommands : public QObject {
@@ -26,12 +26,25 @@ public:
     // The byte list is emptied before the dialog opens, so a cancelled load
     // leaves it empty.
     void Load();
-    // Loads `path` as a load does after its dialog; a sequence file (.LEDS)
-    // is refused with a message, since the window shows patterns only.
+    // Loads `path` as a load does after its dialog, or as a sequence when
+    // it names a sequence file (.LEDS).
     void LoadFile(const QString& path);
-    // Whether the window may close: at once when a file holds the LEDs on
-    // screen, else as the user answers (saving first when asked to).
+    // Whether the window may close: at once when nothing would be lost,
+    // else as the user answers (saving first when asked to: the sequence
+    // when it is more than one frame's LEDs, else the pattern).
     bool MayClose();
+
+    // The sequence through the dialog for sequence files; whether it was
+    // written.
+    bool SaveSequence();
+    void LoadSequence();
+    // Pattern files chosen together, inserted as frames in the order of
+    // their names.
+    void InsertPatternFiles();
+
+signals:
+    // A sequence file was read, so that its frames are shown.
+    void SequenceOpened();
 
 private:
     QString StartFolder() const;

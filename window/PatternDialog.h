@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The window's file dialog (CmDialog1) and the questions it asks, given to
 // the window so that tests can answer them with a path, a cancel or a choice
@@ -23,7 +24,14 @@ public:
     // not ask about it; true replaces the file.
     virtual bool ConfirmReplace(const QString& path) = 0;
 
+    // The same for sequence files (filter "*.LEDS").
+    virtual QString ChooseSequenceSavePath(const QString& folder, const QString& proposedFile) = 0;
+    virtual QString ChooseSequenceOpenPath(const QString& folder) = 0;
+    // Several pattern files chosen in one open dialog, or none on cancel.
+    virtual QStringList ChoosePatternPaths(const QString& folder) = 0;
+
     enum class CloseAnswer { Save, Discard, Cancel };
-    // Asked when the window closes with LEDs that no file holds.
-    virtual CloseAnswer AskSaveBeforeClosing() = 0;
+    // Asked when the window closes with LEDs, or a sequence when
+    // `aboutSequence`, that no file holds.
+    virtual CloseAnswer AskSaveBeforeClosing(bool aboutSequence) = 0;
 };

@@ -20,7 +20,10 @@ public:
     QString ChooseSavePath(const QString& folder, const QString& proposedFile) override;
     QString ChooseOpenPath(const QString& folder) override;
     bool ConfirmReplace(const QString& path) override;
-    CloseAnswer AskSaveBeforeClosing() override;
+    QString ChooseSequenceSavePath(const QString& folder, const QString& proposedFile) override;
+    QString ChooseSequenceOpenPath(const QString& folder) override;
+    QStringList ChoosePatternPaths(const QString& folder) override;
+    CloseAnswer AskSaveBeforeClosing(bool aboutSequence) override;
 
 private:
     QWidget* owner_ = nullptr;

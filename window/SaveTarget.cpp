@@ -1,9 +1,9 @@
 #include "SaveTarget.h"
 
-SaveTarget SaveTargetFor(const QString& chosenName)
+SaveTarget SaveTargetFor(const QString& chosenName, const char* suffix)
 {
-    const QString suffix = QString::fromLatin1(PatternSuffix);
-    if (chosenName.endsWith(suffix, Qt::CaseInsensitive))
+    const QString ending = QString::fromLatin1(suffix);
+    if (chosenName.endsWith(ending, Qt::CaseInsensitive))
         return {chosenName, false};
-    return {chosenName + suffix, true};
+    return {chosenName + ending, true};
 }

@@ -15,12 +15,16 @@ class FakePatternDialog : public PatternDialog {
 public:
     QQueue<QString> savePaths;
     QQueue<QString> openPaths;
+    QQueue<QString> sequenceSavePaths;
+    QQueue<QString> sequenceOpenPaths;
+    QQueue<QStringList> patternPathLists;
     bool replace = true;
     CloseAnswer closeAnswer = CloseAnswer::Cancel;
 
     int saveDialogs = 0;
     int openDialogs = 0;
     int closeQuestions = 0;
+    bool lastQuestionAboutSequence = false;
     QStringList replaceQuestions;
     QString lastFolder;
     QString lastProposedFile;
@@ -43,9 +47,29 @@ public:
         replaceQuestions.append(path);
         return replace;
     }
-    CloseAnswer AskSaveBeforeClosing() override
+    QString ChooseSequenceSavePath(const QString& folder, const QString& proposedFile) override
+    {
+        ++saveDialogs;
+        lastFolder = folder;
+        lastProposedFile = proposedFile;
+        return sequenceSavePaths.isEmpty() ? QString() : sequenceSavePaths.dequeue();
+    }
+    QString ChooseSequenceOpenPath(const QString& folder) override
+    {
+        ++openDialogs;
+        lastFolder = folder;
+        return sequenceOpenPaths.isEmpty() ? QString() : sequenceOpenPaths.dequeue();
+    }
+    QStringList ChoosePatternPaths(const QString& folder) override
+    {
+        ++openDialogs;
+        lastFolder = folder;
+        return patternPathLists.isEmpty() ? QStringList() : patternPathLists.dequeue();
+    }
+    CloseAnswer AskSaveBeforeClosing(bool aboutSequence) override
     {
         ++closeQuestions;
+        lastQuestionAboutSequence = aboutSequence;
         return closeAnswer;
     }
 };

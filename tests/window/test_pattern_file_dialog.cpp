@@ -162,7 +162,7 @@ private slots:
                 if (each->text() == button)
                     each->click();
         });
-        QCOMPARE(int(dialog.AskSaveBeforeClosing()), answer);
+        QCOMPARE(int(dialog.AskSaveBeforeClosing(false)), answer);
         captions.sort();
         QCOMPARE(captions, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern"),
                                         QStringLiteral("Verwerfen")}));

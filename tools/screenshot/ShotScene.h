@@ -12,7 +12,10 @@ public:
     QString ChooseSavePath(const QString&, const QString&) override { return {}; }
     QString ChooseOpenPath(const QString&) override { return {}; }
     bool ConfirmReplace(const QString&) override { return false; }
-    CloseAnswer AskSaveBeforeClosing() override { return CloseAnswer::Discard; }
+    QString ChooseSequenceSavePath(const QString&, const QString&) override { return {}; }
+    QString ChooseSequenceOpenPath(const QString&) override { return {}; }
+    QStringList ChoosePatternPaths(const QString&) override { return {}; }
+    CloseAnswer AskSaveBeforeClosing(bool) override { return CloseAnswer::Discard; }
 };
 
 class NoReport : public FailureReport {
