@@ -20,7 +20,7 @@ build_packages=(
 )
 # What the test suite needs besides.
 test_packages=(
-    xvfb xauth dbus at-spi2-core python3-pyatspi xdotool x11-apps
+    xvfb xauth dbus at-spi2-core python3-pyatspi xdotool x11-apps xclip
     desktop-file-utils appstream locales libc-l10n
     lintian libglib2.0-bin xdg-utils shared-mime-info
     clang libclang-rt-14-dev
