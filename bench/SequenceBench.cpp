@@ -111,5 +111,13 @@ int main(int argc, char* argv[])
     std::printf("| memory of a 10 000-frame sequence over one of one frame, its undo step included | %+ld KiB "
                 "| | | | none, for comparison | |\n",
                 HeapInUseKiB() - empty);
+    // A frame deleted from it (the sequence is full): the step keeps that
+    // frame, not the sequence.
+    const long loaded = HeapInUseKiB();
+    if (!fresh.DeleteFrame().isEmpty())
+        Fail("no frame deleted");
+    std::printf("| memory of one deleted frame's undo step in a 10 000-frame sequence | %+ld KiB | | | | none, for comparison "
+                "| |\n",
+                HeapInUseKiB() - loaded);
     return 0;
 }

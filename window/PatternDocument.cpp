@@ -4,6 +4,7 @@
 #include "ParseProgramLines.h"
 #include "PatternFile.h"
 #include "ProgramLines.h"
+#include "SequenceChange.h"
 #include "SequenceFile.h"
 
 #include <QUndoCommand>
@@ -81,20 +82,20 @@ private:
     bool on_;
 };
 
-using ShowSequence = std::function<void(const Sequence&, std::size_t current)>;
+using ShowChange = std::function<void(const SequenceChange&, bool redo, std::size_t current)>;
 
-// A change of the sequence as a whole, with the frame current before and after.
+// A change of the sequence, with the frame current before and after it.
 class SequenceStep : public QUndoCommand {
 public:
-    SequenceStep(Sequence before, std::size_t currentBefore, Sequence after, std::size_t currentAfter,
-                 const QString& name, ShowSequence show)
-        : QUndoCommand(name), before_(std::move(before)), after_(std::move(after)), currentBefore_(currentBefore),
-          currentAfter_(currentAfter), show_(std::move(show))
+    SequenceStep(SequenceChange change, std::size_t currentBefore, std::size_t currentAfter, const QString& name,
+                 ShowChange show)
+        : QUndoCommand(name), change_(std::move(change)), currentBefore_(currentBefore), currentAfter_(currentAfter),
+          show_(std::move(show))
     {
     }
 
-    void undo() override { show_(before_, currentBefore_); }
-    void redo() override { show_(after_, currentAfter_); }
+    void undo() override { show_(change_, false, currentBefore_); }
+    void redo() override { show_(change_, true, currentAfter_); }
 
     // Durations typed into the same frame one after another are one step, so
     // that holding a spin box's arrow does not fill the history.
@@ -104,18 +105,18 @@ public:
     bool mergeWith(const QUndoCommand* other) override
     {
         const auto* next = static_cast<const SequenceStep*>(other);
-        if (next->currentBefore_ != currentAfter_)
+        if (next->currentBefore_ != currentAfter_ || next->change_.at != change_.at
+            || next->change_.removed.size() != 1 || next->change_.inserted.size() != 1)
             return false;
-        after_ = next->after_;
+        change_.inserted = next->change_.inserted;
         return true;
     }
 
 private:
-    Sequence before_;
-    Sequence after_;
+    SequenceChange change_;
     std::size_t currentBefore_;
     std::size_t currentAfter_;
-    ShowSequence show_;
+    ShowChange show_;
     bool isDuration_ = false;
 };
 
@@ -311,8 +312,11 @@ QString PatternDocument::SetDuration(int durationMs)
     if (edit.sequence == frames_)
         return {};
     EndStroke();
-    auto* step = new SequenceStep(frames_, current_, edit.sequence, current_, QStringLiteral("Dauer ändern"),
-                                  [this](const Sequence& frames, std::size_t current) { ShowSequence(frames, current); });
+    auto* step = new SequenceStep(ChangeBetween(frames_, edit.sequence), current_, current_,
+                                  QStringLiteral("Dauer ändern"),
+                                  [this](const SequenceChange& change, bool redo, std::size_t current) {
+                                      ShowSequence(change, redo, current);
+                                  });
     step->MarkAsDuration();
     steps_.push(step);
     return {};
@@ -394,8 +398,10 @@ QString PatternDocument::ApplyToSequence(const QString& name, const SequenceEdit
     if (edit.sequence == frames_ && current == current_)
         return {};
     EndStroke();
-    steps_.push(new SequenceStep(frames_, current_, edit.sequence, current, name,
-                                 [this](const Sequence& frames, std::size_t shown) { ShowSequence(frames, shown); }));
+    steps_.push(new SequenceStep(ChangeBetween(frames_, edit.sequence), current_, current, name,
+                                 [this](const SequenceChange& change, bool redo, std::size_t shown) {
+                                     ShowSequence(change, redo, shown);
+                                 }));
     return {};
 }
 
@@ -413,12 +419,15 @@ void PatternDocument::Show(std::size_t frame, const LedPattern& pattern)
         emit LinesCurrentChanged(LinesCurrent());
 }
 
-void PatternDocument::ShowSequence(const Sequence& frames, std::size_t current)
+void PatternDocument::ShowSequence(const SequenceChange& change, bool redo, std::size_t current)
 {
     emit Editing();
     const bool wasCurrent = LinesCurrent();
     const LedPattern shownBefore = Pattern();
-    frames_ = frames;
+    if (redo)
+        Redo(frames_, change);
+    else
+        Undo(frames_, change);
     current_ = current;
     emit SequenceChanged();
     emit CurrentChanged(current_);

@@ -26,6 +26,8 @@
 // Undoing a change of the LEDs of a frame that is no longer current first
 // makes that frame current again. The byte list, the lines and the files are
 // never changed by undo or redo.
+struct SequenceChange;
+
 class PatternDocument : public QObject {
     Q_OBJECT
 
@@ -139,7 +141,7 @@ signals:
 
 private:
     void Show(std::size_t frame, const LedPattern& pattern);
-    void ShowSequence(const Sequence& frames, std::size_t current);
+    void ShowSequence(const SequenceChange& change, bool redo, std::size_t current);
     void MakeCurrent(std::size_t index);
     void WriteLines(const LedPattern& pattern, const QString& lines);
     bool StrokeGoesOn() const;
