@@ -1,20 +1,26 @@
 """The real zelvan driven by real X input, as a person drives it with mouse
 and keyboard: clicks, a double click, strokes (one of them interrupted by the
 context menu), the context menu by key and by click, the file dialog
-cancelled, and undo and redo. Every input is sent by xdotool through the X
+cancelled, undo and redo, and a sequence of three frames made, saved, loaded
+again and copied as program lines. Every input is sent by xdotool through the X
 server; every check reads what the window shows, from a grab of the screen,
 and what undo and redo then do to it.
 
     python3 e2e.py <zelvan>   (on an X server of its own, without a window manager)
+
+The sequence file is written into a folder of the script's own, removed at
+the end.
 
 Each case runs from the LEDs the one before left, so a failing case does not
 make the next fail; all cases run, and the exit status is 1 if any failed.
 """
 
 import os
+import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 
 WAIT = 5.0  # seconds a change may take to show
@@ -96,7 +102,9 @@ def pixels(twips):
 
 
 class Zelvan:
-    def __init__(self, process):
+    def __init__(self, program, process, folder):
+        self.program = program
+        self.folder = folder  # for the files a case writes
         self.pid = process.pid
         self.id = until("the window Form1", lambda: xdotool(
             "search", "--onlyvisible", "--name", "^Form1$", check=False).split())[0]
@@ -409,6 +417,87 @@ def case_undo_redo(window):
         shows(window, states[step], "after Ctrl+Y number %d" % step)
 
 
+def sequence_window(window):
+    """The window "Bildfolge" once it is on screen."""
+    return until("the window Bildfolge", lambda: xdotool(
+        "search", "--onlyvisible", "--pid", window.pid, "--name", "^Bildfolge$", check=False).split())[0]
+
+
+def overlap(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def file_dialog(window, keys, title, path):
+    """Opens the file dialog by `keys` in the focused window, types `path` into it and takes it."""
+    opened = window.windows()
+    key(keys)
+    dialog = new_window(window, opened, "the dialog " + title)
+    names = [xdotool("getwindowname", wid).strip() for wid in dialog]
+    if title not in names:
+        raise Failed("%s opened %s, not \"%s\"" % (keys, names, title))
+    xdotool("type", "--delay", 5, path)
+    key("Return")
+    gone(window, dialog, "the dialog " + title)
+
+
+def case_sequence(window):
+    """Ctrl+B shows the sequence window beside the main one. Two new frames
+    (Ctrl+N there), each given an LED by a click in the main window, make a
+    sequence of three; Ctrl+S saves it, two Deletes leave one frame, Ctrl+O
+    loads the file again (three frames, the first shown, the arrow keys go
+    through them), and Ctrl+Shift+C copies the lines that
+    zelvan --print-lines gives for the file."""
+    first = settled(window)
+    window.focus()
+    key("ctrl+b")
+    sequence = sequence_window(window)
+    if overlap(geometry(sequence), (window.left, window.top, window.width, window.height)):
+        raise Failed("the sequence window covers the main window: %s over %s" % (
+            geometry(sequence), (window.left, window.top, window.width, window.height)))
+    frames = [first]
+    for led in (5, 6):
+        xdotool("windowfocus", "--sync", sequence)
+        key("ctrl+n")
+        shows(window, frozenset(), "after Ctrl+N in the sequence window (a new frame, all off)")
+        click(window, led)
+        frames.append(leds(led))
+        shows(window, frames[-1], "after a click on LED %d in the new frame" % led)
+
+    path = os.path.join(window.folder, "folge.LEDS")
+    xdotool("windowfocus", "--sync", sequence)
+    file_dialog(window, "ctrl+s", "Folge speichern", path)
+    until("the sequence file written", lambda: os.path.exists(path))
+    with open(path, "rb") as saved:
+        lines = saved.read().split(b"\r\n")
+    if len(lines) != 6 or lines[0] != b"Zelvan-Bildfolge 1":
+        raise Failed("the saved sequence file is not of three frames: %r" % lines)
+
+    xdotool("windowfocus", "--sync", sequence)
+    key("Delete")
+    shows(window, frames[1], "after Delete of frame 3")
+    key("Delete")
+    shows(window, frames[0], "after Delete of frame 2")
+
+    file_dialog(window, "ctrl+o", "Folge laden", path)
+    shows(window, frames[0], "after the sequence was loaded again (frame 1)")
+    xdotool("windowfocus", "--sync", sequence)
+    for number in (2, 3):
+        key("Right")
+        shows(window, frames[number - 1], "after Right to frame %d of the loaded sequence" % number)
+
+    key("ctrl+shift+c")
+    expected = subprocess.run([window.program, "--print-lines", path], capture_output=True, check=True,
+                              timeout=WAIT).stdout
+
+    def clipboard():
+        done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=WAIT)
+        return done.returncode == 0 and done.stdout == expected
+
+    until("the sequence's program lines on the clipboard, as zelvan --print-lines gives them", clipboard)
+
+
 CASES = [
     ("1 click", case_click),
     ("2 double click", case_double_click),
@@ -417,6 +506,7 @@ CASES = [
     ("5 context menu by key and by right click", case_context_menu),
     ("6 file dialog cancelled with Escape", case_dialog),
     ("7 undo and redo", case_undo_redo),
+    ("8 sequence made, saved, loaded and copied", case_sequence),
 ]
 
 
@@ -424,11 +514,12 @@ def main():
     zelvan = sys.argv[1]
     started = time.monotonic()
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    folder = tempfile.mkdtemp(prefix="zelvan-e2e-")
     process = subprocess.Popen([zelvan], env=environment)
     failures = 0
     try:
         try:
-            window = Zelvan(process)
+            window = Zelvan(zelvan, process, folder)
             # No window manager gives the window the keyboard, as one would at start.
             window.focus()
             shows(window, frozenset(), "at start")
@@ -448,6 +539,7 @@ def main():
     finally:
         process.terminate()
         process.wait(10)
+        shutil.rmtree(folder, ignore_errors=True)
     print("%d of %d cases failed, %.1f s" % (failures, len(CASES), time.monotonic() - started))
     return 1 if failures else 0
 
