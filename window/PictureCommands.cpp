@@ -81,6 +81,11 @@ PictureCommands::PictureCommands(QWidget& window, PictureTargets targets, Pictur
     };
 }
 
+bool PictureCommands::DialogOpen() const
+{
+    return open_ && open_->isVisible();
+}
+
 void PictureCommands::OpenPreviewing(QDialog* dialog)
 {
     connect(dialog, &QDialog::finished, this, [this] { targets_.endPreview(); });
@@ -91,7 +96,7 @@ void PictureCommands::OpenPreviewing(QDialog* dialog)
 
 void PictureCommands::WriteText()
 {
-    if (open_)
+    if (DialogOpen())
         return;
     std::vector<BitmapFont> fonts = AvailableBitmapFonts(fontFolder_);
     if (fonts.empty()) {
@@ -125,7 +130,7 @@ void PictureCommands::WriteText()
 
 void PictureCommands::ImportPicture()
 {
-    if (open_)
+    if (DialogOpen())
         return;
     const QString path = dialog_.ChoosePicturePath(targets_.folder());
     if (path.isEmpty())
@@ -155,7 +160,7 @@ void PictureCommands::ImportPicture()
 template <typename Write>
 void PictureCommands::AskScaleThen(const QString& title, Write write)
 {
-    if (open_)
+    if (DialogOpen())
         return;
     auto* dialog = new ExportScaleDialog(title, scale_, &window_);
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);

@@ -27,8 +27,8 @@ class PictureCommands : public QObject {
     Q_OBJECT
 
 public:
-    // The dialog and the report must outlive the commands. The fonts are
-    // looked for in `fontFolder`.
+    // The commands are a child of the window; the dialog and the report
+    // must outlive them. The fonts are looked for in `fontFolder`.
     PictureCommands(QWidget& window, PictureTargets targets, PictureDialog& dialog, FailureReport& report,
                     QString fontFolder = BitmapFontFolder());
 
@@ -41,6 +41,8 @@ public:
     void SaveAnimation();
 
 private:
+    // One dialog of the commands at a time.
+    bool DialogOpen() const;
     // A dialog of the commands opened; the board picture previews while it
     // is open and returns to the current frame when it closes.
     void OpenPreviewing(QDialog* dialog);
@@ -57,6 +59,5 @@ private:
     QList<QAction*> actions_;
     // The size last chosen for a written picture.
     int scale_ = 4;
-    // One dialog of the commands at a time.
     QPointer<QDialog> open_;
 };

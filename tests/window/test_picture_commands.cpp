@@ -458,6 +458,27 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // While one dialog of the commands is open, another command opens none;
+    // once it is closed, the next opens at once.
+    void oneDialogAtATime()
+    {
+        QTemporaryDir folder;
+        PictureHarness harness;
+        harness.dialog.picturePaths.enqueue(Saved(folder, QStringLiteral("verlauf.png"), PictureOfLeds(ColumnGrey)));
+        harness.Action("SavePicture")->trigger();
+        auto* scale = harness.Open<ExportScaleDialog>();
+        QVERIFY(scale);
+        harness.Action("ImportPicture")->trigger();
+        harness.Action("SaveAnimation")->trigger();
+        QCOMPARE(harness.dialog.pictureDialogs, 0);
+        QCOMPARE(harness.window.findChildren<QDialog*>().size(), 1);
+
+        QTest::keyClick(Find<QSpinBox>(scale, "Scale"), Qt::Key_Escape);
+        harness.Action("ImportPicture")->trigger();
+        QCOMPARE(harness.dialog.pictureDialogs, 1);
+        QVERIFY(harness.Open<PictureImportDialog>());
+    }
+
     // Escape before the file is chosen, or a cancelled file dialog, writes
     // and reports nothing.
     void cancelledSaveWritesNothing()
