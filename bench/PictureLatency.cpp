@@ -54,18 +54,17 @@ public:
     void ReportFailure(const QString& message) override { Fail(message); }
 };
 
-// Milliseconds from the start of `act` until it has handed a preview over,
-// each of `count` times after the warm-up; `act(i)` does the i-th step.
-std::vector<double> Timed(int count, int& previews, const std::function<void(int)>& act)
+// Milliseconds `act(i)` takes for the i-th step, each of `count` times
+// after the warm-up; `act` says whether the step did what it should.
+std::vector<double> Timed(int count, const std::function<bool(int)>& act)
 {
     std::vector<double> milliseconds;
     for (int i = -WarmUpRepetitions; i < count; ++i) {
-        const int before = previews;
         const auto start = std::chrono::steady_clock::now();
-        act(i);
+        const bool done = act(i);
         const auto end = std::chrono::steady_clock::now();
-        if (previews == before)
-            Fail(QStringLiteral("a step showed no preview"));
+        if (!done)
+            Fail(QStringLiteral("a step did not do what it should"));
         if (i >= 0)
             milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
@@ -139,11 +138,10 @@ int main(int argc, char* argv[])
         Fail(QStringLiteral("the text dialog did not open"));
     auto* field = text->findChild<QLineEdit*>(QStringLiteral("TextField"));
     QTest::keyClicks(field, QStringLiteral("Hallo"));
-    const std::vector<double> typed = Timed(repetitions, previews, [field](int i) {
-        if (i % 2 == 0)
-            QTest::keyClick(field, Qt::Key_A);
-        else
-            QTest::keyClick(field, Qt::Key_Backspace);
+    const std::vector<double> typed = Timed(repetitions, [field, &previews](int i) {
+        const int before = previews;
+        QTest::keyClick(field, i % 2 == 0 ? Qt::Key_A : Qt::Key_Backspace);
+        return previews > before;
     });
     const QString typedFont = text->findChild<QComboBox*>(QStringLiteral("FontChoice"))->currentText();
     text->reject();
@@ -154,13 +152,11 @@ int main(int argc, char* argv[])
     const BitmapFont& font = fiveBySeven != fonts.end() ? *fiveBySeven : fonts.front();
     const std::string hundred(100, 'x');
     std::size_t frames = 0;
-    const std::vector<double> scrolling = Timed(repetitions, previews, [&](int) {
+    const std::vector<double> scrolling = Timed(repetitions, [&](int) {
         const RenderedText rendered = RenderText(font, hundred);
-        frames += ScrollingText(rendered.bitmap, CentredTopRow(rendered.bitmap.height), 100).size();
-        ++previews;
+        frames = ScrollingText(rendered.bitmap, CentredTopRow(rendered.bitmap.height), 100).size();
+        return rendered.ok && frames == static_cast<std::size_t>(rendered.bitmap.width + ColumnCount);
     });
-    if (frames == 0)
-        Fail(QStringLiteral("no scrolling text was made"));
 
     // The slider stepped up and down by its keys, each step until its preview.
     commands.ImportPicture();
@@ -168,18 +164,25 @@ int main(int argc, char* argv[])
     if (picture == nullptr)
         Fail(QStringLiteral("the picture dialog did not open"));
     auto* slider = picture->findChild<QSlider*>(QStringLiteral("Threshold"));
-    const std::vector<double> stepped = Timed(repetitions, previews, [slider](int i) {
+    const std::vector<double> stepped = Timed(repetitions, [slider, &previews](int i) {
+        const int before = previews;
         QTest::keyClick(slider, i % 2 == 0 ? Qt::Key_Up : Qt::Key_Down);
+        return previews > before;
     });
     picture->reject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // The file read and decoded, until the dialog shows its first preview.
+    // The file read and decoded, its dialog opened with its first preview, then closed.
     const int imports = repetitions / 10;
-    const std::vector<double> imported = Timed(imports, previews, [&window, &commands](int) {
+    const std::vector<double> imported = Timed(imports, [&](int) {
+        const int before = previews;
         commands.ImportPicture();
-        window.findChild<PictureImportDialog*>()->reject();
+        auto* opened = window.findChild<PictureImportDialog*>();
+        if (opened == nullptr)
+            return false;
+        opened->reject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return previews > before;
     });
 
     Row(qPrintable(QStringLiteral("text rendered and placed: a key typed after „Hallo“ (%1) until its preview")
@@ -187,10 +190,11 @@ int main(int argc, char* argv[])
         repetitions, typed, 16);
     Row(qPrintable(QStringLiteral("100-character scrolling text made (%1, %2 frames)")
                        .arg(font.name)
-                       .arg(frames / static_cast<std::size_t>(repetitions + WarmUpRepetitions))),
+                       .arg(frames)),
         repetitions, scrolling, 50);
     Row("640 × 480 picture imported, preview following the slider: one key step until its preview", repetitions,
         stepped, 16);
-    Row("640 × 480 picture read and decoded, until the dialog's first preview", imports, imported, 0);
+    Row("640 × 480 picture read and decoded, its dialog opened with the first preview and closed", imports,
+        imported, 0);
     return 0;
 }

@@ -21,8 +21,9 @@ constexpr QKeyCombination WriteTextKey = Qt::CTRL | Qt::Key_T;
 constexpr QKeyCombination ImportPictureKey = Qt::CTRL | Qt::SHIFT | Qt::Key_I;
 
 // The tooltip ends with the key, as those of the window's other commands do.
-QAction* AddAction(QWidget& window, const char* name, const QString& text, const QString& tip, QKeyCombination key,
-                   std::function<void()> run)
+// `run` is done while `receiver` lives.
+QAction* AddAction(QWidget& window, const QObject* receiver, const char* name, const QString& text,
+                   const QString& tip, QKeyCombination key, std::function<void()> run)
 {
     auto* action = new QAction(text, &window);
     action->setObjectName(QString::fromLatin1(name));
@@ -34,7 +35,7 @@ QAction* AddAction(QWidget& window, const char* name, const QString& text, const
     } else {
         action->setToolTip(tip);
     }
-    QObject::connect(action, &QAction::triggered, &window, std::move(run));
+    QObject::connect(action, &QAction::triggered, receiver, std::move(run));
     window.addAction(action);
     return action;
 }
@@ -63,18 +64,18 @@ PictureCommands::PictureCommands(QWidget& window, PictureTargets targets, Pictur
       fontFolder_(std::move(fontFolder))
 {
     actions_ = {
-        AddAction(window, "WriteText", QStringLiteral("Text schreiben…"),
+        AddAction(window, this, "WriteText", QStringLiteral("Text schreiben…"),
                   QStringLiteral("Text in einer kleinen Bitmap-Schrift auf das Muster schreiben oder als "
                                  "Laufschrift nach dem Bild einfügen"),
                   WriteTextKey, [this] { WriteText(); }),
-        AddAction(window, "ImportPicture", QStringLiteral("Bild importieren…"),
+        AddAction(window, this, "ImportPicture", QStringLiteral("Bild importieren…"),
                   QStringLiteral("Ein Bild auf das Muster bringen; ein animiertes GIF wird zu einem Bild je "
                                  "GIF-Bild, nach dem Bild eingefügt"),
                   ImportPictureKey, [this] { ImportPicture(); }),
-        AddAction(window, "SavePicture", QStringLiteral("Als Bild speichern…"),
+        AddAction(window, this, "SavePicture", QStringLiteral("Als Bild speichern…"),
                   QStringLiteral("Das Muster als PNG-Bild speichern, 1- bis 8-mal 120 × 100 Pixel groß"),
                   QKeyCombination(Qt::Key_unknown), [this] { SavePicture(); }),
-        AddAction(window, "SaveAnimation", QStringLiteral("Folge als GIF speichern…"),
+        AddAction(window, this, "SaveAnimation", QStringLiteral("Folge als GIF speichern…"),
                   QStringLiteral("Alle Bilder der Folge als animiertes GIF speichern, jedes so lange wie sein "
                                  "Bild, in der Größe, die vorher gefragt wird (1- bis 8-mal 120 × 100 Pixel)"),
                   QKeyCombination(Qt::Key_unknown), [this] { SaveAnimation(); }),
