@@ -85,7 +85,7 @@ GreyImage GreyOf(const QImage& image)
     return grey;
 }
 
-PictureReadOutcome ReadPicture(const QString& path, int threshold, bool invert)
+GreyPictureOutcome ReadGreyPicture(const QString& path)
 {
     // A FIFO or a device at the path would hold the reader; only regular
     // files are read.
@@ -113,14 +113,30 @@ PictureReadOutcome ReadPicture(const QString& path, int threshold, bool invert)
     if (qint64{size.width()} * size.height() * 4 * count > PictureMostDecodedBytes)
         return {false, {}, Failure(path, QStringLiteral("Entpackt wäre es größer als 64 MiB."))};
 
-    PictureReadOutcome outcome{true, {}, {}};
+    GreyPictureOutcome outcome{true, {}, {}};
     for (qint64 i = 0; i < count; ++i) {
         const QImage image = reader.read();
         if (image.isNull())
             return {false, {}, Failure(path, Unreadable())};
         const int delay = reader.nextImageDelay();
-        outcome.frames.push_back({FitAndThreshold(GreyOf(image), threshold, invert),
-                                  ClampedDurationMs(delay > 0 ? delay : PictureDefaultFrameMs)});
+        outcome.frames.push_back({GreyOf(image), ClampedDurationMs(delay > 0 ? delay : PictureDefaultFrameMs)});
     }
     return outcome;
+}
+
+std::vector<SequenceFrame> FramesOf(const std::vector<GreyFrame>& frames, int threshold, bool invert)
+{
+    std::vector<SequenceFrame> fitted;
+    fitted.reserve(frames.size());
+    for (const GreyFrame& frame : frames)
+        fitted.push_back({FitAndThreshold(frame.image, threshold, invert), frame.durationMs});
+    return fitted;
+}
+
+PictureReadOutcome ReadPicture(const QString& path, int threshold, bool invert)
+{
+    GreyPictureOutcome grey = ReadGreyPicture(path);
+    if (!grey.ok)
+        return {false, {}, grey.message};
+    return {true, FramesOf(grey.frames, threshold, invert), {}};
 }

@@ -28,5 +28,24 @@ struct PictureReadOutcome {
 
 PictureReadOutcome ReadPicture(const QString& path, int threshold = DefaultThreshold, bool invert = false);
 
+// A picture of the file in shades of grey, with how long it shows.
+struct GreyFrame {
+    GreyImage image;
+    int durationMs = PictureDefaultFrameMs;  // held to 10 to 60 000 ms
+};
+
+struct GreyPictureOutcome {
+    bool ok = false;
+    std::vector<GreyFrame> frames;
+    QString message;  // on failure, for a person
+};
+
+// The file's pictures decoded once, under the limits above, so that a new
+// threshold needs no second reading: ReadPicture is this and FramesOf.
+GreyPictureOutcome ReadGreyPicture(const QString& path);
+
+// Each picture put onto the board by FitAndThreshold, with its duration.
+std::vector<SequenceFrame> FramesOf(const std::vector<GreyFrame>& frames, int threshold, bool invert);
+
 // The picture's brightness, transparent parts taken as black.
 GreyImage GreyOf(const QImage& image);
