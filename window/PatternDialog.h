@@ -1,14 +1,15 @@
 #pragma once
 
+#include "PictureDialog.h"
+
 #include <QString>
 #include <QStringList>
 
 // The window's file dialog (CmDialog1) and the questions it asks, given to
 // the window so that tests can answer them with a path, a cancel or a choice
-// instead of a modal dialog.
-class PatternDialog {
+// instead of a modal dialog. The dialogs of pictures are among them.
+class PatternDialog : public PictureDialog {
 public:
-    virtual ~PatternDialog() = default;
 
     // The name chosen in the save dialog (filter "*.LED"), or an empty text
     // when the user cancelled. The dialog opens in `folder` and proposes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PatternDialog.h"
+#include "PictureFileDialog.h"
 
 #include <QString>
 
@@ -15,7 +16,11 @@ class PatternFileDialog : public PatternDialog {
 public:
     // The window the dialogs belong to; may be set after construction,
     // since the window itself is made with this dialog.
-    void SetOwner(QWidget* owner) { owner_ = owner; }
+    void SetOwner(QWidget* owner)
+    {
+        owner_ = owner;
+        pictures_.SetOwner(owner);
+    }
 
     QString ChooseSavePath(const QString& folder, const QString& proposedFile) override;
     QString ChooseOpenPath(const QString& folder) override;
@@ -25,7 +30,18 @@ public:
     QStringList ChoosePatternPaths(const QString& folder) override;
     CloseAnswer AskSaveBeforeClosing(bool aboutSequence) override;
 
+    QString ChoosePicturePath(const QString& folder) override { return pictures_.ChoosePicturePath(folder); }
+    QString ChoosePngPath(const QString& folder, const QString& proposed) override
+    {
+        return pictures_.ChoosePngPath(folder, proposed);
+    }
+    QString ChooseGifPath(const QString& folder, const QString& proposed) override
+    {
+        return pictures_.ChooseGifPath(folder, proposed);
+    }
+
 private:
     QWidget* owner_ = nullptr;
+    PictureFileDialog pictures_;
     QString filter_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakePictureDialog.h"
 #include "PatternDialog.h"
 
 #include <QQueue>
@@ -66,6 +67,18 @@ public:
         lastFolder = folder;
         return patternPathLists.isEmpty() ? QStringList() : patternPathLists.dequeue();
     }
+    // The picture commands' dialogs.
+    FakePictureDialog pictures;
+    QString ChoosePicturePath(const QString& folder) override { return pictures.ChoosePicturePath(folder); }
+    QString ChoosePngPath(const QString& folder, const QString& proposed) override
+    {
+        return pictures.ChoosePngPath(folder, proposed);
+    }
+    QString ChooseGifPath(const QString& folder, const QString& proposed) override
+    {
+        return pictures.ChooseGifPath(folder, proposed);
+    }
+
     CloseAnswer AskSaveBeforeClosing(bool aboutSequence) override
     {
         ++closeQuestions;

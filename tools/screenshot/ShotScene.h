@@ -16,6 +16,9 @@ public:
     QString ChooseSequenceOpenPath(const QString&) override { return {}; }
     QStringList ChoosePatternPaths(const QString&) override { return {}; }
     CloseAnswer AskSaveBeforeClosing(bool) override { return CloseAnswer::Discard; }
+    QString ChoosePicturePath(const QString&) override { return {}; }
+    QString ChoosePngPath(const QString&, const QString&) override { return {}; }
+    QString ChooseGifPath(const QString&, const QString&) override { return {}; }
 };
 
 class NoReport : public FailureReport {
