@@ -23,6 +23,24 @@ QRect CaptionButton::CaptionArea() const
     return rect().adjusted(CaptionMargin, CaptionMargin, -CaptionMargin - 1, -CaptionMargin - 1);
 }
 
+bool CaptionButton::ShowsFocus() const
+{
+    return window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void CaptionButton::focusInEvent(QFocusEvent* event)
+{
+    if (ShowsFocus())
+        QAbstractButton::focusInEvent(event);
+}
+
+void CaptionButton::focusOutEvent(QFocusEvent* event)
+{
+    // A button held down is let go, and shows it.
+    if (ShowsFocus() || isDown())
+        QAbstractButton::focusOutEvent(event);
+}
+
 QSize CaptionButton::sizeHint() const
 {
     return size();
@@ -46,7 +64,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(caption, CaptionFlags, text());
 
-    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    if (hasFocus() && ShowsFocus()) {
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(area.adjusted(3, 3, -4, -4));
     }

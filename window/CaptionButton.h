@@ -21,4 +21,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The focus shows only once the keyboard has moved it: until then a
+    // click that takes the focus from another button repaints neither.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool ShowsFocus() const;
 };
