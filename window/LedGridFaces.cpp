@@ -3,6 +3,7 @@
 #include "Colours.h"
 #include "LedToggle.h"
 
+#include <QBackingStore>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
@@ -16,16 +17,20 @@ bool Whole(qreal value)
     return value == std::round(value);
 }
 
-// The screen's image that `painter` draws into, scaled by a whole number
-// and moved by whole device pixels; null for anything else.
-const QImage* WholePixelImage(QPainter& painter)
+// The image of the window on the screen that `painter` draws into, scaled
+// by a whole number and moved by whole device pixels; null for anything
+// else, such as a grab of the grid into a picture.
+const QImage* WholePixelScreen(QPainter& painter, const QWidget& grid)
 {
     const QTransform transform = painter.deviceTransform();
     if (transform.type() > QTransform::TxScale || transform.m11() != transform.m22() || !Whole(transform.m11()) ||
         !Whole(transform.dx()) || !Whole(transform.dy()))
         return nullptr;
     const QPaintDevice* device = painter.paintEngine()->paintDevice();
-    return device->devType() == QInternal::Image ? static_cast<const QImage*>(device) : nullptr;
+    QBackingStore* screen = grid.window()->backingStore();
+    if (screen == nullptr || device != screen->paintDevice() || device->devType() != QInternal::Image)
+        return nullptr;
+    return static_cast<const QImage*>(device);
 }
 
 } // namespace
@@ -37,7 +42,7 @@ bool LedGridFaces::Paint(QPainter& painter, const QRect& area, const QWidget& gr
         pastFirstPaint_ = true;
         return false;
     }
-    const QImage* screen = WholePixelImage(painter);
+    const QImage* screen = WholePixelScreen(painter, grid);
     if (screen == nullptr)
         return false;
     const qreal ratio = painter.deviceTransform().m11();
