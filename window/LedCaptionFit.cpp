@@ -216,10 +216,9 @@ QString LedCaptionFontKey(const QFont& standard)
     const QFontInfo info(standard);
     const QFontMetricsF metrics(standard);
     const auto number = [](qreal value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); };
-    QString key = info.family() + QLatin1Char('|') + info.styleName() + QLatin1Char('|') +
-                  QString::number(info.pixelSize()) + QLatin1Char('|') + number(metrics.ascent()) +
-                  QLatin1Char('|') + number(metrics.descent());
-    for (char digit = '0'; digit <= '9'; ++digit)
-        key += QLatin1Char('|') + number(metrics.horizontalAdvance(QLatin1Char(digit)));
-    return key;
+    // The digits measured together: each measurement lays its text out.
+    return info.family() + QLatin1Char('|') + info.styleName() + QLatin1Char('|') +
+           QString::number(info.pixelSize()) + QLatin1Char('|') + number(metrics.ascent()) + QLatin1Char('|') +
+           number(metrics.descent()) + QLatin1Char('|') +
+           number(metrics.horizontalAdvance(QStringLiteral("0123456789")));
 }
