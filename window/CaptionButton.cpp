@@ -16,6 +16,29 @@ constexpr int CaptionMargin = 2;
 CaptionButton::CaptionButton(QWidget* parent)
     : OpaqueAfterPolish(parent)
 {
+    // A command that opens a dialog paints the button raised from the
+    // dialog's event loop.
+    connect(this, &QAbstractButton::released, this, &CaptionButton::RepaintLater);
+}
+
+void CaptionButton::RepaintLater()
+{
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);
+}
+
+void CaptionButton::mousePressEvent(QMouseEvent* event)
+{
+    setUpdatesEnabled(false);
+    QAbstractButton::mousePressEvent(event);
+    RepaintLater();
+}
+
+void CaptionButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    setUpdatesEnabled(false);
+    QAbstractButton::mouseReleaseEvent(event);
+    RepaintLater();
 }
 
 QRect CaptionButton::CaptionArea() const

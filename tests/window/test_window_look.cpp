@@ -399,9 +399,9 @@ private slots:
         QCOMPARE(watch.areas.value(QStringLiteral("LedGrid")), QRegion(bounds));
     }
 
-    // A load or a clear paints the grid once and the picture once besides
-    // the clicked button; the path label only when the path changes, and
-    // the program lines only while they are shown.
+    // A load or a clear paints the clicked button, the grid and the picture
+    // once each; the path label only when the path changes, and the program
+    // lines only while they are shown.
     void aLoadOrClearPaintsEachViewOnce_data()
     {
         QTest::addColumn<QString>("button");
@@ -452,7 +452,8 @@ private slots:
         PaintWatch watch;
         driver.Click(button);
         QCoreApplication::processEvents();
-        watch.painted.removeAll(button);
+        painted.append(button);
+        painted.sort();
         watch.painted.sort();
         QVERIFY2(watch.painted == painted, qPrintable(watch.painted.join(QStringLiteral(", "))));
     }
