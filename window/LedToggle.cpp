@@ -66,13 +66,6 @@ bool LedToggle::SetChecked(bool on)
     return true;
 }
 
-void LedToggle::Paint(QPainter& painter, bool focusRing) const
-{
-    PaintFace(painter, checked_);
-    if (focusRing)
-        PaintFocusRing(painter);
-}
-
 void LedToggle::PaintFace(QPainter& painter, bool on) const
 {
     // Cheaper than saving the painter's whole state for each of 120.

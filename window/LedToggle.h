@@ -45,10 +45,8 @@ public:
     // changed anything. The grid repaints.
     bool SetChecked(bool on);
 
-    // Paints the toggle at its place, with the keyboard's ring or without.
-    void Paint(QPainter& painter, bool focusRing) const;
-    // Paints it at its place as it looks on or off, whatever its state,
-    // without the ring; then the ring alone, over it.
+    // Paints the toggle at its place as it looks on or off, whatever its
+    // state, without the keyboard's ring; then the ring alone, over it.
     void PaintFace(QPainter& painter, bool on) const;
     void PaintFocusRing(QPainter& painter) const;
 
