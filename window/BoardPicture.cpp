@@ -46,10 +46,16 @@ void BoardPicture::PlaceIndicators()
     }
 }
 
+// One repaint over the bounds of the indicators that changed: a region of
+// many squares would clip every drawing in it square by square.
 void BoardPicture::SetPattern(const LedPattern& pattern)
 {
-    for (int led = 1; led <= LedCount; ++led)
-        indicators_[led - 1]->SetLit(pattern[led - 1]);
+    QRect changed;
+    for (Indicator* indicator : indicators_)
+        if (indicator->SetLit(pattern[indicator->Led() - 1]))
+            changed |= indicator->Place();
+    if (!changed.isNull())
+        update(changed);
 }
 
 int BoardPicture::LedAt(QPoint point) const

@@ -16,11 +16,52 @@ constexpr int CaptionMargin = 2;
 CaptionButton::CaptionButton(QWidget* parent)
     : OpaqueAfterPolish(parent)
 {
+    // A command that opens a dialog paints the button raised from the
+    // dialog's event loop.
+    connect(this, &QAbstractButton::released, this, &CaptionButton::RepaintLater);
+}
+
+void CaptionButton::RepaintLater()
+{
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);
+}
+
+void CaptionButton::mousePressEvent(QMouseEvent* event)
+{
+    setUpdatesEnabled(false);
+    QAbstractButton::mousePressEvent(event);
+    RepaintLater();
+}
+
+void CaptionButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    setUpdatesEnabled(false);
+    QAbstractButton::mouseReleaseEvent(event);
+    RepaintLater();
 }
 
 QRect CaptionButton::CaptionArea() const
 {
     return rect().adjusted(CaptionMargin, CaptionMargin, -CaptionMargin - 1, -CaptionMargin - 1);
+}
+
+bool CaptionButton::ShowsFocus() const
+{
+    return window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void CaptionButton::focusInEvent(QFocusEvent* event)
+{
+    if (ShowsFocus())
+        QAbstractButton::focusInEvent(event);
+}
+
+void CaptionButton::focusOutEvent(QFocusEvent* event)
+{
+    // A button held down is let go, and shows it.
+    if (ShowsFocus() || isDown())
+        QAbstractButton::focusOutEvent(event);
 }
 
 QSize CaptionButton::sizeHint() const
@@ -46,7 +87,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(caption, CaptionFlags, text());
 
-    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    if (hasFocus() && ShowsFocus()) {
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(area.adjusted(3, 3, -4, -4));
     }

@@ -6,7 +6,7 @@
 
 // A push button whose caption wraps onto further lines, at blanks, when it is
 // wider than the button, instead of being cut. Made checkable it stays
-// pressed while on (Check121).
+// pressed while on (Check121). A click paints it once.
 class CaptionButton : public OpaqueAfterPolish<QAbstractButton> {
     Q_OBJECT
 
@@ -21,4 +21,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The focus shows only once the keyboard has moved it: until then a
+    // click that takes the focus from another button repaints neither.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Qt's button repaints at once on the press and again on the release;
+    // this one repaints in the event loop, once for a press and a release
+    // that come before it paints, and before its command runs.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool ShowsFocus() const;
+    void RepaintLater();
 };

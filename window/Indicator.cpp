@@ -7,18 +7,18 @@
 #include <QWidget>
 
 Indicator::Indicator(int led, const QRect& place, QWidget* picture)
-    : QObject(picture), picture_(*picture), led_(led), place_(place)
+    : QObject(picture), led_(led), place_(place)
 {
 }
 
-void Indicator::SetLit(bool lit)
+bool Indicator::SetLit(bool lit)
 {
     if (lit == lit_)
-        return;
+        return false;
     lit_ = lit;
-    picture_.update(place_);
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+    return true;
 }
 
 void Indicator::Paint(QPainter& painter, const QColor& border) const

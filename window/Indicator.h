@@ -23,13 +23,13 @@ public:
     int Led() const { return led_; }
     QRect Place() const { return place_; }
     bool IsLit() const { return lit_; }
-    // Repaints its square only when the state changes.
-    void SetLit(bool lit);
+    // Shows the LED lit or dark and tells screen readers; whether that
+    // changed anything. The picture repaints.
+    bool SetLit(bool lit);
 
     void Paint(QPainter& painter, const QColor& border) const;
 
 private:
-    QWidget& picture_;
     int led_;
     QRect place_;
     bool lit_ = false;

@@ -90,11 +90,15 @@ bool LedGrid::event(QEvent* event)
 void LedGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), Colours::WindowBackground);
-    const int ring = ShowsFocusRing() ? focused_ : 0;
-    for (const LedToggle* toggle : toggles_)
-        if (event->rect().intersects(toggle->Place()))
-            toggle->Paint(painter, toggle->Led() == ring);
+    const QRect area = event->rect();
+    if (!faces_.Paint(painter, area, *this, toggles_)) {
+        painter.fillRect(area, Colours::WindowBackground);
+        for (const LedToggle* toggle : toggles_)
+            if (area.intersects(toggle->Place()))
+                toggle->PaintFace(painter, toggle->isChecked());
+    }
+    if (ShowsFocusRing() && area.intersects(Toggle(focused_)->Place()))
+        Toggle(focused_)->PaintFocusRing(painter);
 }
 
 void LedGrid::keyPressEvent(QKeyEvent* event)

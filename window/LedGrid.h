@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LedGridFaces.h"
 #include "LedPattern.h"
 
 #include <QWidget>
@@ -9,7 +10,8 @@
 class LedToggle;
 
 // The 120 LED toggles (its LedToggle children, Check1 ... Check120), painted
-// by the grid in one paint event with the window's grey between them. A
+// by the grid in one paint event with the window's grey between them, copied
+// from faces drawn once (LedGridFaces.h) where that gives the same pixels. A
 // change of one LED repaints its square; a change of many, the bounds of
 // all of them at once.
 //
@@ -54,5 +56,6 @@ private:
     void TellFocus() const;
 
     std::array<LedToggle*, LedCount> toggles_{};
+    LedGridFaces faces_;
     int focused_ = 1;
 };

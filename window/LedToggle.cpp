@@ -11,22 +11,6 @@
 #include <QApplication>
 #include <QPainter>
 
-#include <cmath>
-
-namespace {
-
-// The focus ring lies on the first pixels inside the frame.
-constexpr int FocusRingInset = LedToggle::FrameWidth;
-
-// A position in the toggle's pixels moved onto whole device pixels, so that
-// a caption drawn there looks the same as where the fitting measured it.
-qreal OnDevicePixel(qreal position, qreal pixelRatio)
-{
-    return std::round(position * pixelRatio) / pixelRatio;
-}
-
-} // namespace
-
 QString LedToolTip(int led)
 {
     const int row = RowOfLed(led);
@@ -82,31 +66,12 @@ bool LedToggle::SetChecked(bool on)
     return true;
 }
 
-QSize LedToggle::Size()
-{
-    return ToPixels(LedToggleTwips(1)).size();
-}
-
-QRect LedToggle::CaptionBox()
-{
-    const int inset = FocusRingInset + 1;
-    return QRect(QPoint(0, 0), Size()).adjusted(inset, inset, -inset, -inset);
-}
-
-QPointF LedToggle::CaptionOrigin(const QSizeF& size, qreal inkMiddle, qreal pixelRatio)
-{
-    const QSizeF toggle = Size();
-    return {OnDevicePixel((toggle.width() - size.width()) / 2, pixelRatio),
-            OnDevicePixel(toggle.height() / 2 - inkMiddle, pixelRatio)};
-}
-
-void LedToggle::Paint(QPainter& painter, bool focusRing) const
+void LedToggle::PaintFace(QPainter& painter, bool on) const
 {
     // Cheaper than saving the painter's whole state for each of 120.
     painter.translate(place_.topLeft());
     const QRect area(QPoint(0, 0), place_.size());
     painter.fillRect(area, Colours::LedToggleFace);
-    const bool on = checked_;
     const QRect inner = area.adjusted(1, 1, -1, -1);
     if (on) {
         // Every other device pixel, the first red, whatever the scale: the
@@ -127,8 +92,6 @@ void LedToggle::Paint(QPainter& painter, bool focusRing) const
     const qreal pixelRatio = painter.deviceTransform().m11();
     const LedCaptionLook& look = LedCaptionAt(pixelRatio);
     const QStaticText& text = look.captions[static_cast<std::size_t>(led_ - 1)];
-    const QColor caption = led_ <= Colours::LedsWithBlackCaption ? Colours::FirstLedCaptions
-                                                                 : QApplication::palette().color(QPalette::ButtonText);
     painter.setFont(look.font);
     QPointF origin = CaptionOrigin(text.size(), look.inkMiddle, pixelRatio) + QPointF(look.across, 0);
     if (on) {
@@ -140,13 +103,20 @@ void LedToggle::Paint(QPainter& painter, bool focusRing) const
         for (QPointF beside : {QPointF(-pixel, 0), QPointF(pixel, 0), QPointF(0, -pixel), QPointF(0, pixel)})
             painter.drawStaticText(origin + beside, text);
     }
-    painter.setPen(caption);
+    painter.setPen(LedCaptionColour(led_));
     painter.drawStaticText(origin, text);
-
-    if (focusRing) {
-        const QRect ring = area.adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset);
-        const QColor mark = on ? Colours::LedFocusRingSunken : Colours::LedFocusRingRaised;
-        DrawRing(painter, ring, mark, mark);
-    }
     painter.translate(-place_.topLeft());
+}
+
+void LedToggle::PaintFocusRing(QPainter& painter) const
+{
+    const QRect ring = place_.adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset);
+    const QColor mark = checked_ ? Colours::LedFocusRingSunken : Colours::LedFocusRingRaised;
+    DrawRing(painter, ring, mark, mark);
+}
+
+QColor LedCaptionColour(int led)
+{
+    return led <= Colours::LedsWithBlackCaption ? Colours::FirstLedCaptions
+                                                : QApplication::palette().color(QPalette::ButtonText);
 }

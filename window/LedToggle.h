@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPointF>
 #include <QRect>
@@ -44,12 +45,16 @@ public:
     // changed anything. The grid repaints.
     bool SetChecked(bool on);
 
-    // Paints the toggle at its place, with the keyboard's ring or without.
-    void Paint(QPainter& painter, bool focusRing) const;
+    // Paints the toggle at its place as it looks on or off, whatever its
+    // state, without the keyboard's ring; then the ring alone, over it.
+    void PaintFace(QPainter& painter, bool on) const;
+    void PaintFocusRing(QPainter& painter) const;
 
     // The toggle's size, and the width of its frame, off and on.
     static QSize Size();
     static constexpr int FrameWidth = 2;
+    // The focus ring lies on the first pixels inside the frame.
+    static constexpr int FocusRingInset = FrameWidth;
     // Where the caption's ink must stay: inside the focus ring, which lies
     // just inside the wider frame.
     static QRect CaptionBox();
@@ -64,6 +69,10 @@ private:
     QRect place_;
     bool checked_ = false;
 };
+
+// The colour of LED `led`'s caption: black for the first ones, the
+// system's button text for the others.
+QColor LedCaptionColour(int led);
 
 // "LED 15: Spalte 2, Bit 4, Wert 16": where the LED stands in the column
 // word and what it adds to it.

@@ -1,5 +1,7 @@
 #include "PathLabel.h"
 
+#include "Colours.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -7,6 +9,9 @@ PathLabel::PathLabel(QWidget* parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+    // It paints the window's grey behind the path itself, so a new path
+    // repaints the label alone, not the window behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PathLabel::SetPath(const QString& path)
@@ -20,6 +25,7 @@ void PathLabel::SetPath(const QString& path)
 void PathLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), Colours::WindowBackground);
     const QRect area = contentsRect();
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width());
     style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(), shown,

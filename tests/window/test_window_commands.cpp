@@ -684,7 +684,10 @@ private slots:
         reference.setFont(label2->font());
         reference.setAlignment(label2->alignment());
         reference.setGeometry(label2->geometry());
-        QCOMPARE(label2->grab().toImage(), reference.grab().toImage());
+        // The path label paints its own background, so its picture has no
+        // alpha channel; the pixels are what count.
+        QCOMPARE(label2->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 reference.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     void otherDropsAreRefused_data()

@@ -5,6 +5,7 @@
 #include "WindowDriver.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
@@ -73,6 +74,27 @@ private slots:
         QCOMPARE(shot.pixelColor(400, 441), QApplication::palette().color(QPalette::WindowText));
         // The toggle's face, just inside its doubled frame.
         QCOMPARE(shot.pixelColor(2 * 488 + 5, 2 * 248 + 5), QColor(255, 0, 0));
+    }
+
+    // The grid copies its toggles onto the screen from faces drawn at the
+    // screen's ratio: what it shows there is what drawing each toggle
+    // afresh, as a grab into a picture does, gives.
+    void theGridOnScreenIsTheGridDrawnAfresh()
+    {
+        WindowDriver driver;
+        for (int led : {50, 50, 1, 10, 15, 100, 120})
+            driver.ClickLed(led);
+        QCoreApplication::processEvents();
+        LedGrid* grid = driver.Grid();
+        const auto* screen = static_cast<const QImage*>(driver.window.backingStore()->paintDevice());
+        QCOMPARE(screen->size(), driver.window.size() * Scale);
+        const QRect place = GeometryInWindow(grid);
+        QImage onScreen =
+            screen->copy(QRect(place.topLeft() * Scale, place.size() * Scale)).convertToFormat(QImage::Format_RGB32);
+        QImage drawn = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        onScreen.setDevicePixelRatio(1);
+        drawn.setDevicePixelRatio(1);
+        QCOMPARE(onScreen, drawn);
     }
 
     void boardPictureIsSharp()

@@ -5,6 +5,8 @@
 #include "WindowDriver.h"
 
 #include "CaptionButton.h"
+#include "Encoding.h"
+#include "PatternFile.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -14,7 +16,9 @@
 #include <QRegion>
 #include <QPalette>
 #include <QStyle>
+#include <QScreen>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -393,6 +397,111 @@ private slots:
         watch.painted.sort();
         QCOMPARE(watch.painted, (QStringList{QStringLiteral("Image1"), QStringLiteral("LedGrid")}));
         QCOMPARE(watch.areas.value(QStringLiteral("LedGrid")), QRegion(bounds));
+    }
+
+    // A load or a clear paints the clicked button, the grid and the picture
+    // once each; the path label only when the path changes, and the program
+    // lines only while they are shown.
+    void aLoadOrClearPaintsEachViewOnce_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("linesShown");
+        QTest::addColumn<QStringList>("painted");
+        const QString grid = QStringLiteral("LedGrid");
+        const QString picture = QStringLiteral("Image1");
+        const QString path = QStringLiteral("Label2");
+        // The lines' field (without a name of its own) and its text area.
+        const QString lines = QStringLiteral("qt_scrollarea_viewport");
+        QTest::newRow("load of another file") << "Command7" << "b.LED" << false << QStringList{picture, path, grid};
+        QTest::newRow("load of the same file again") << "Command7" << "a.LED" << false << QStringList{picture, grid};
+        QTest::newRow("load with the lines shown")
+            << "Command7" << "b.LED" << true << QStringList{QString(), picture, path, grid, lines};
+        QTest::newRow("clear") << "Command2" << "" << false << QStringList{picture, grid};
+        // The clear hides the lines, which uncovers the picture, the heading
+        // above it and the window between.
+        QTest::newRow("clear with the lines shown")
+            << "Command2" << "" << true
+            << QStringList{QStringLiteral("Check121"), QStringLiteral("Form1"), picture, QStringLiteral("Label1"), grid};
+    }
+    void aLoadOrClearPaintsEachViewOnce()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(bool, linesShown);
+        QFETCH(QStringList, painted);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const auto write = [&folder](const QString& name, const LedPattern& pattern) {
+            const QString path = folder.filePath(name);
+            QVERIFY(WritePatternFile(path, EncodePattern(pattern).byteList).ok);
+        };
+        write(QStringLiteral("a.LED"), PatternWith({1, 2, 3, 50}));
+        write(QStringLiteral("b.LED"), PatternWith({4, 60, 120}));
+        WindowDriver driver;
+        Activate(driver);
+        driver.dialog.openPaths.enqueue(folder.filePath(QStringLiteral("a.LED")));
+        driver.Load();
+        if (linesShown)
+            driver.ShowOrHide();
+        // The LEDs differ from the file's, so a load of it again changes them.
+        driver.ClickLed(90);
+        QCoreApplication::processEvents();
+        if (!file.isEmpty())
+            driver.dialog.openPaths.enqueue(folder.filePath(file));
+        PaintWatch watch;
+        driver.Click(button);
+        QCoreApplication::processEvents();
+        painted.append(button);
+        painted.sort();
+        watch.painted.sort();
+        QVERIFY2(watch.painted == painted, qPrintable(watch.painted.join(QStringLiteral(", "))));
+    }
+
+    // The grid copies its toggles from faces it drew once: on the screen it
+    // shows what drawing each toggle afresh shows, pressed and raised, with
+    // the focus ring on either.
+    void theGridOnScreenIsTheGridDrawnAfresh_data()
+    {
+        QTest::addColumn<QList<int>>("clicked");
+        QTest::addColumn<int>("key");
+        QTest::newRow("all raised") << QList<int>{} << 0;
+        QTest::newRow("some pressed") << QList<int>{1, 9, 10, 15, 99, 100, 111, 120} << 0;
+        QTest::newRow("ring on a raised toggle") << QList<int>{12} << int(Qt::Key_Down);
+        QTest::newRow("ring on a pressed toggle") << QList<int>{1, 2} << int(Qt::Key_Down);
+        QTest::newRow("all pressed, after an invert") << QList<int>{} << int(Qt::Key_I);
+    }
+    void theGridOnScreenIsTheGridDrawnAfresh()
+    {
+        QFETCH(QList<int>, clicked);
+        QFETCH(int, key);
+        WindowDriver driver;
+        Activate(driver);
+        // The first paint draws; every later one copies.
+        driver.ClickLed(50);
+        driver.ClickLed(50);
+        QCoreApplication::processEvents();
+        for (int led : clicked)
+            driver.ClickLed(led);
+        if (key == Qt::Key_I)
+            QTest::keyClick(&driver.window, Qt::Key_I, Qt::ControlModifier);
+        else if (key != 0) {
+            // Tab from the folder field comes round to the grid.
+            driver.Named(QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), driver.Grid());
+            QTest::keyClick(driver.Grid(), Qt::Key(key));
+        }
+        QCoreApplication::processEvents();
+        LedGrid* grid = driver.Grid();
+        const QRect place = GeometryInWindow(grid);
+        QImage onScreen = driver.window.screen()
+                              ->grabWindow(driver.window.winId(), place.x(), place.y(), place.width(), place.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+        QImage drawn = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(onScreen.size(), drawn.size());
+        QCOMPARE(DifferingPixels(onScreen, drawn), 0);
     }
 
     void showingTheProgramLinesRepaintsNothingBehindThem()
