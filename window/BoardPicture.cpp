@@ -52,6 +52,12 @@ void BoardPicture::SetPattern(const LedPattern& pattern)
         indicators_[led - 1]->SetLit(pattern[led - 1]);
 }
 
+void BoardPicture::SetGhosts(const LedPattern& ghosts)
+{
+    for (int led = 1; led <= LedCount; ++led)
+        indicators_[led - 1]->SetGhost(ghosts[led - 1]);
+}
+
 int BoardPicture::LedAt(QPoint point) const
 {
     // Half the space between two indicators on each side of one.

@@ -21,8 +21,20 @@ void Indicator::SetLit(bool lit)
     QAccessible::updateAccessibility(&changed);
 }
 
+void Indicator::SetGhost(bool ghost)
+{
+    if (ghost == ghost_)
+        return;
+    ghost_ = ghost;
+    // A lit LED shows no ghost.
+    if (!lit_)
+        picture_.update(place_);
+}
+
 void Indicator::Paint(QPainter& painter, const QColor& border) const
 {
     painter.fillRect(place_, border);
-    painter.fillRect(place_.adjusted(1, 1, -1, -1), lit_ ? Colours::IndicatorLit : Colours::IndicatorDark);
+    painter.fillRect(place_.adjusted(1, 1, -1, -1), lit_     ? Colours::IndicatorLit
+                                                     : ghost_ ? Colours::IndicatorGhost
+                                                              : Colours::IndicatorDark);
 }
