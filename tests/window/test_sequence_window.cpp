@@ -20,6 +20,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -34,10 +35,12 @@
 
 namespace {
 
+// Waits for the window itself to be active: Qt counts the main window as
+// active while the sequence window, which stands on it, is.
 void Activate(QWidget& window)
 {
     window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
+    if (!QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }))
         qFatal("the window %s was not activated", qPrintable(window.objectName()));
 }
 
@@ -61,6 +64,8 @@ public:
         sequence = window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
         if (sequence == nullptr || !QTest::qWaitForWindowExposed(sequence))
             qFatal("Ctrl+B did not show the sequence window");
+        // Shown, it takes the keyboard.
+        Activate(*sequence);
     }
 
     template <typename Control = QWidget>
@@ -313,14 +318,21 @@ private slots:
     // meaning there.
     void keysOfTheMainWindowKeepTheirMeaning()
     {
+        QTemporaryDir folder;
         SequenceDriver driver;
-        driver.dialog.savePaths.enqueue(QString());
+        driver.ClickLed(8);
+        driver.dialog.savePaths.enqueue(folder.filePath(QStringLiteral("muster")));
+        driver.dialog.sequenceSavePaths.enqueue(folder.filePath(QStringLiteral("folge")));
         Press(driver.window, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(driver.dialog.saveDialogs, 1);
-        QCOMPARE(driver.dialog.lastProposedFile, QString());
+        QCOMPARE(FileBytes(folder.filePath(QStringLiteral("muster.LED"))),
+                 PatternFileBytes(EncodePattern(PatternWith({8})).byteList));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("folge.LEDS"))));
+        Press(*driver.sequence, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("folge.LEDS"))));
         Press(driver.window, Qt::Key_N, Qt::ControlModifier);
         Press(driver.window, Qt::Key_Delete);
         QCOMPARE(driver.Frames(), 1);
+        QCOMPARE(driver.Pattern(), PatternWith({8}));
         Press(*driver.sequence, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(driver.Frames(), 2);
         // A focused text field keeps Delete.
