@@ -198,9 +198,10 @@ void Form1::PasteLines()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (files_->MayClose())
+    if (files_->MayClose()) {
+        sequence_->HideWindow();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

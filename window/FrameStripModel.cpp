@@ -4,6 +4,8 @@
 
 #include <QMimeData>
 
+#include <algorithm>
+
 FrameStripModel::FrameStripModel(PatternDocument& document, QObject* parent)
     : QAbstractListModel(parent), document_(document), rows_(static_cast<int>(document.Frames().frames.size()))
 {

@@ -1,6 +1,7 @@
 #include "SequenceActions.h"
 
 #include "ActionKeys.h"
+#include "FileCommands.h"
 #include "LinesClipboard.h"
 #include "OnionSkin.h"
 #include "PatternDocument.h"
@@ -8,7 +9,6 @@
 #include "SequencePlayer.h"
 #include "SequenceWindow.h"
 #include "WindowPlacement.h"
-#include "FileCommands.h"
 
 #include <QAction>
 #include <QScreen>
@@ -95,4 +95,10 @@ void SequenceActions::ShowWindow()
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+void SequenceActions::HideWindow()
+{
+    if (window_ != nullptr)
+        window_->hide();
 }

@@ -40,6 +40,9 @@ public:
 
     // Shows the sequence window, beside the main window the first time.
     void ShowWindow();
+    // Hides it with the main window, so that closing that one ends the
+    // program.
+    void HideWindow();
 
 private:
     SequencePlayer& Player();

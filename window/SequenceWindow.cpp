@@ -1,8 +1,8 @@
 #include "SequenceWindow.h"
 
 #include "ActionKeys.h"
-#include "FileCommands.h"
 #include "FailureReport.h"
+#include "FileCommands.h"
 #include "FrameStrip.h"
 #include "FrameStripModel.h"
 #include "OnionSkin.h"

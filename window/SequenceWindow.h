@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
+
+#include <functional>
 
 class FailureReport;
 class FileCommands;

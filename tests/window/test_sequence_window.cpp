@@ -725,16 +725,23 @@ private slots:
     }
 
     // The close question of the main window asks about the sequence, and
-    // "Speichern" writes it as a .LEDS file.
+    // "Speichern" writes it as a .LEDS file; the sequence window closes with
+    // the main window.
     void closingAsksAboutTheSequence()
     {
         QTemporaryDir folder;
         SequenceDriver driver;
         driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
-        driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Save;
         driver.dialog.sequenceSavePaths.enqueue(folder.filePath(QStringLiteral("folge")));
+        // Cancelled, both windows stay.
+        driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Cancel;
+        QVERIFY(!driver.window.close());
+        QVERIFY(driver.sequence->isVisible());
+        driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Save;
         QVERIFY(driver.window.close());
-        QCOMPARE(driver.dialog.closeQuestions, 1);
+        QCOMPARE(driver.dialog.closeQuestions, 2);
+        // The sequence window goes with the main window, so the program ends.
+        QVERIFY(!driver.sequence->isVisible());
         QVERIFY(driver.dialog.lastQuestionAboutSequence);
         QCOMPARE(FileBytes(folder.filePath(QStringLiteral("folge.LEDS"))),
                  QByteArray::fromStdString(SequenceFileBytes(ThreeFrames())));
