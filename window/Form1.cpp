@@ -198,11 +198,12 @@ void Form1::PasteLines()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (files_->MayClose()) {
-        sequence_->HideWindow();
-        event->accept();
-    } else
+    if (!files_->MayClose()) {
         event->ignore();
+        return;
+    }
+    sequence_->HideWindow();
+    event->accept();
 }
 
 // The grid (a toggle or the grey between) and the board picture have the

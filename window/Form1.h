@@ -14,10 +14,10 @@ class PathLabel;
 class PatternDialog;
 class PatternMenu;
 class PlayClock;
-class SequenceActions;
 class ProgramLinesPanel;
 class QLabel;
 class QLineEdit;
+class SequenceActions;
 
 // The main window: the board picture with one indicator per LED, the grid of
 // 120 LED toggles, the program-lines panel and the five commands, all views

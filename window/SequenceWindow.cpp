@@ -82,15 +82,12 @@ void SequenceWindow::BuildControls(const SharedSequenceActions& shared, Sequence
             document_.ShowFrame(static_cast<std::size_t>(current.row()));
     });
 
-    const auto refusing = [this](QString (PatternDocument::*edit)()) {
-        return [this, edit] { Report((document_.*edit)()); };
-    };
     QAction* newFrame = AddAction("NewFrame", QStringLiteral("Neues Bild"), Keys({Qt::CTRL | Qt::Key_N}),
-                                  refusing(&PatternDocument::NewFrame));
+                                  [this] { Report(document_.NewFrame()); });
     QAction* duplicate = AddAction("DuplicateFrame", QStringLiteral("Bild duplizieren"), Keys({Qt::CTRL | Qt::Key_D}),
-                                   refusing(&PatternDocument::DuplicateFrame));
+                                   [this] { Report(document_.DuplicateFrame()); });
     deleteFrame_ = AddAction("DeleteFrame", QStringLiteral("Bild löschen"), Keys({Qt::Key_Delete}),
-                             refusing(&PatternDocument::DeleteFrame));
+                             [this] { Report(document_.DeleteFrame()); });
     moveLeft_ = AddAction("MoveFrameLeft", QStringLiteral("Bild nach links verschieben"),
                           Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Left}), [this] { MoveCurrentBy(-1); });
     moveRight_ = AddAction("MoveFrameRight", QStringLiteral("Bild nach rechts verschieben"),
