@@ -2,7 +2,7 @@
 // through the document, and the memory it takes over a sequence of one
 // frame. Prints rows of the table that bench/run heads.
 //
-//   bench_sequence [REPETITIONS]     30 by default
+//   bench_sequence_file [REPETITIONS]     30 by default
 #include "Statistics.h"
 
 #include "PatternDocument.h"
@@ -27,7 +27,7 @@ constexpr int LoadSaveGoalMs = 100;
 
 [[noreturn]] void Fail(const char* why)
 {
-    std::fprintf(stderr, "bench_sequence: %s\n", why);
+    std::fprintf(stderr, "bench_sequence_file: %s\n", why);
     std::exit(1);
 }
 

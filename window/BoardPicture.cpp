@@ -58,6 +58,16 @@ void BoardPicture::SetPattern(const LedPattern& pattern)
         update(changed);
 }
 
+void BoardPicture::SetGhosts(const LedPattern& ghosts)
+{
+    QRect changed;
+    for (Indicator* indicator : indicators_)
+        if (indicator->SetGhost(ghosts[indicator->Led() - 1]))
+            changed |= indicator->Place();
+    if (!changed.isNull())
+        update(changed);
+}
+
 int BoardPicture::LedAt(QPoint point) const
 {
     // Half the space between two indicators on each side of one.

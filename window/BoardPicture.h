@@ -30,6 +30,9 @@ public:
     void PlaceIndicators();
 
     void SetPattern(const LedPattern& pattern);
+    // The LEDs to show as lit in the frame before (Indicator::SetGhost);
+    // all off for none.
+    void SetGhosts(const LedPattern& ghosts);
     // The LED at a point of the picture, 0 for none.
     int LedAt(QPoint point) const;
 

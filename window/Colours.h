@@ -29,6 +29,12 @@ inline const QColor LedFocusRingRaised{0, 0, 128};
 inline const QColor LedFocusRingSunken{255, 255, 0};
 inline const QColor IndicatorDark{64, 0, 0};
 inline const QColor IndicatorLit{255, 0, 0};
+// An LED that is off but was lit in the frame before, while the sequence
+// window shows the previous frame: a dim red between the two above, apart
+// from both in greyscale too.
+inline const QColor IndicatorGhost{140, 20, 20};
+// The board behind the LEDs of a frame in the sequence window's strip.
+inline const QColor FrameBoard{30, 96, 48};
 // LED toggles 1 to 20 have black captions; the others the application's
 // button text, as do the indicators' borders its window text: the only two
 // colours the system gives.

@@ -10,6 +10,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -104,7 +105,9 @@ void FileCommands::InsertPatternFiles()
     if (paths.isEmpty())
         return;
     // The order of their names, as a file manager lists them: "2" before "10".
-    QCollator byName;
+    // In German, as the program speaks: the C locale's collator compares
+    // code points only and knows no numbers.
+    QCollator byName{QLocale(QLocale::German, QLocale::Germany)};
     byName.setNumericMode(true);
     std::sort(paths.begin(), paths.end(),
               [&byName](const QString& a, const QString& b) { return byName.compare(a, b) < 0; });

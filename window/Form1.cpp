@@ -19,6 +19,7 @@
 #include "PatternMenu.h"
 #include "ProgramLines.h"
 #include "ProgramLinesPanel.h"
+#include "SequenceActions.h"
 #include "WindowFonts.h"
 #include "WindowIcon.h"
 #include "WindowPalette.h"
@@ -61,6 +62,16 @@ Control* Place(Control* control, std::string_view name)
 } // namespace
 
 Form1::Form1(PatternDialog& dialog, FailureReport& report, QWidget* parent)
+    : Form1(dialog, report, nullptr, parent)
+{
+}
+
+Form1::Form1(PatternDialog& dialog, FailureReport& report, PlayClock& clock, QWidget* parent)
+    : Form1(dialog, report, &clock, parent)
+{
+}
+
+Form1::Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWidget* parent)
     : QWidget(parent), report_(report)
 {
     // Before any control exists: a control's accessible interface is made
@@ -78,7 +89,13 @@ Form1::Form1(PatternDialog& dialog, FailureReport& report, QWidget* parent)
     BuildControls();
     files_ = new FileCommands(document_, dialog, report, *folderField_, this);
     ConnectDocument();
-    ConnectCommands();
+    ConnectCommands(clock);
+}
+
+// The sequence window goes before the document it shows.
+Form1::~Form1()
+{
+    delete sequence_;
 }
 
 void Form1::BuildControls()
@@ -139,7 +156,7 @@ void Form1::ConnectDocument()
         [this](int) { boardPicture_->setFocus(Qt::MouseFocusReason); });
 }
 
-void Form1::ConnectCommands()
+void Form1::ConnectCommands(PlayClock* clock)
 {
     connect(showLinesButton_, &QAbstractButton::toggled, linesPanel_, &QWidget::setVisible);
     connect(createLinesButton_, &QAbstractButton::clicked, &document_, &PatternDocument::CreateLines);
@@ -151,7 +168,8 @@ void Form1::ConnectCommands()
                                                      {[this] { files_->Save(); }, [this] { files_->Load(); },
                                                       [this] { CopyLines(); }, [this] { PasteLines(); },
                                                       [this] { close(); }});
-    menu_ = new PatternMenu(actions, document_, *this);
+    sequence_ = new SequenceActions(*this, document_, *files_, report_, actions, *boardPicture_, clock);
+    menu_ = new PatternMenu(actions, sequence_->MenuEntries(), document_, *this);
 }
 
 void Form1::LoadFile(const QString& path)
@@ -180,10 +198,12 @@ void Form1::PasteLines()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (files_->MayClose())
-        event->accept();
-    else
+    if (!files_->MayClose()) {
         event->ignore();
+        return;
+    }
+    sequence_->HideWindow();
+    event->accept();
 }
 
 // The grid (a toggle or the grey between) and the board picture have the

@@ -13,9 +13,11 @@ class LedGrid;
 class PathLabel;
 class PatternDialog;
 class PatternMenu;
+class PlayClock;
 class ProgramLinesPanel;
 class QLabel;
 class QLineEdit;
+class SequenceActions;
 
 // The main window: the board picture with one indicator per LED, the grid of
 // 120 LED toggles, the program-lines panel and the five commands, all views
@@ -27,14 +29,18 @@ class QLineEdit;
 // Besides the buttons: the window's actions (PatternActions.h) with their
 // keys, strokes of the mouse across the grid and the picture, a context
 // menu on both, and a .LED file dropped on the window is loaded as a load
-// would after its dialog. Closing asks first when no file holds the LEDs on
-// screen.
+// would after its dialog (a .LEDS file as a sequence). The sequence window
+// opens from here (SequenceActions.h). Closing asks first when no file
+// holds the LEDs on screen, or the sequence.
 class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    // The dialog and the report must outlive the window.
+    // The dialog and the report must outlive the window. A sequence plays
+    // by the system's steady clock, or by `clock`.
     Form1(PatternDialog& dialog, FailureReport& report, QWidget* parent = nullptr);
+    Form1(PatternDialog& dialog, FailureReport& report, PlayClock& clock, QWidget* parent = nullptr);
+    ~Form1() override;
 
     // The byte list (List1) as the commands left it.
     const ByteList& List1() const { return document_.List1(); }
@@ -51,9 +57,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWidget* parent);
+
     void BuildControls();
     void ConnectDocument();
-    void ConnectCommands();
+    void ConnectCommands(PlayClock* clock);
 
     void OpenMenuOnFocusedLed();
     void Clear();
@@ -64,6 +72,7 @@ private:
     FailureReport& report_;
     FileCommands* files_ = nullptr;
     PatternMenu* menu_ = nullptr;
+    SequenceActions* sequence_ = nullptr;
     bool iconSet_ = false;
 
     QLabel* heading_ = nullptr;

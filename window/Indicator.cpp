@@ -21,8 +21,19 @@ bool Indicator::SetLit(bool lit)
     return true;
 }
 
+bool Indicator::SetGhost(bool ghost)
+{
+    if (ghost == ghost_)
+        return false;
+    ghost_ = ghost;
+    // A lit LED shows no ghost.
+    return !lit_;
+}
+
 void Indicator::Paint(QPainter& painter, const QColor& border) const
 {
     painter.fillRect(place_, border);
-    painter.fillRect(place_.adjusted(1, 1, -1, -1), lit_ ? Colours::IndicatorLit : Colours::IndicatorDark);
+    painter.fillRect(place_.adjusted(1, 1, -1, -1), lit_     ? Colours::IndicatorLit
+                                                     : ghost_ ? Colours::IndicatorGhost
+                                                              : Colours::IndicatorDark);
 }

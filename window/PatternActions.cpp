@@ -1,5 +1,6 @@
 #include "PatternActions.h"
 
+#include "ActionKeys.h"
 #include "Layout.h"
 #include "PatternCommands.h"
 #include "PatternDocument.h"
@@ -14,21 +15,10 @@
 
 namespace {
 
-// The action's keys, shown in menus and in its tooltip: "Invertieren (Strg+I)".
-void SetKeys(QAction& action, const QList<QKeySequence>& keys)
-{
-    action.setShortcuts(keys);
-    action.setShortcutContext(Qt::WindowShortcut);
-    action.setShortcutVisibleInContextMenu(true);
-    const QString text = action.text();
-    action.setToolTip(keys.isEmpty() ? text
-                                     : QStringLiteral("%1 (%2)").arg(text, keys.front().toString(QKeySequence::NativeText)));
-}
-
 QAction* Add(QWidget& window, QAction* action, const char* name, const QList<QKeySequence>& keys)
 {
     action->setObjectName(QString::fromLatin1(name));
-    SetKeys(*action, keys);
+    SetActionKeys(*action, keys);
     window.addAction(action);
     return action;
 }
@@ -39,11 +29,6 @@ QAction* Add(QWidget& window, const char* name, const QString& text, const QList
     auto* action = new QAction(text, &window);
     QObject::connect(action, &QAction::triggered, &window, std::move(run));
     return Add(window, action, name, keys);
-}
-
-QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys)
-{
-    return QList<QKeySequence>(keys.begin(), keys.end());
 }
 
 } // namespace

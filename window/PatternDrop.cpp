@@ -1,6 +1,7 @@
 #include "PatternDrop.h"
 
 #include "SaveTarget.h"
+#include "SequenceFile.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -16,7 +17,7 @@ QString AcceptPatternDrop(QDropEvent& event)
     if (!url.isLocalFile())
         return {};
     const QString path = url.toLocalFile();
-    if (!path.endsWith(QString::fromLatin1(PatternSuffix), Qt::CaseInsensitive))
+    if (!path.endsWith(QString::fromLatin1(PatternSuffix), Qt::CaseInsensitive) && !IsSequenceFileName(path))
         return {};
     event.setDropAction(Qt::CopyAction);
     event.accept();

@@ -6,8 +6,9 @@
 #include <QAction>
 #include <QMenu>
 
-PatternMenu::PatternMenu(const PatternActions& actions, PatternDocument& document, QWidget& owner)
-    : QObject(&owner), actions_(actions), document_(document), owner_(owner)
+PatternMenu::PatternMenu(const PatternActions& actions, const QList<QAction*>& more, PatternDocument& document,
+                         QWidget& owner)
+    : QObject(&owner), actions_(actions), more_(more), document_(document), owner_(owner)
 {
 }
 
@@ -51,6 +52,10 @@ void PatternMenu::Build()
     menu_->addActions(actions_.edits);
     menu_->addSeparator();
     menu_->addActions({actions_.copyLines, actions_.pasteLines});
+    if (!more_.isEmpty()) {
+        menu_->addSeparator();
+        menu_->addActions(more_);
+    }
 }
 
 void PatternMenu::OfferColumnAndRow(int led)

@@ -14,14 +14,15 @@ class QWidget;
 
 // The context menu of the LED grid and the board picture (PatternMenu):
 // undo and redo, the column and row of the LED under the pointer, the edits
-// of the whole pattern, and copying and pasting the program lines; the
-// window's own actions, so the menu shows their keys and state. Built the
-// first time it opens, so the window starts without it.
+// of the whole pattern, copying and pasting the program lines, and the
+// window's further entries (`more`, "Bildfolge…"); the window's own
+// actions, so the menu shows their keys and state. Built the first time it
+// opens, so the window starts without it.
 class PatternMenu : public QObject {
     Q_OBJECT
 
 public:
-    PatternMenu(const PatternActions& actions, PatternDocument& document, QWidget& owner);
+    PatternMenu(const PatternActions& actions, const QList<QAction*>& more, PatternDocument& document, QWidget& owner);
 
     // Opens at `globalPos`; `led` (1 to 120) adds its column and row, 0 none.
     void Open(const QPoint& globalPos, int led);
@@ -31,6 +32,7 @@ private:
     void OfferColumnAndRow(int led);
 
     PatternActions actions_;
+    QList<QAction*> more_;
     PatternDocument& document_;
     QWidget& owner_;
 

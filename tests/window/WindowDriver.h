@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakePatternDialog.h"
+#include "FakePlayClock.h"
 #include "Form1.h"
 #include "Indicator.h"
 #include "LedGrid.h"
@@ -44,13 +45,15 @@ inline QRect GeometryInWindow(const LedToggle* toggle)
     return {grid->mapTo(grid->window(), toggle->Place().topLeft()), toggle->Place().size()};
 }
 
-// A shown window with a fake dialog and a recording report, driven through
-// its named controls as a person would drive it.
+// A shown window with a fake dialog, a recording report and a clock the
+// test advances, driven through its named controls as a person would drive
+// it.
 class WindowDriver {
 public:
     FakePatternDialog dialog;
     RecordingReport report;
-    Form1 window{dialog, report};
+    FakePlayClock clock;
+    Form1 window{dialog, report, clock};
 
     WindowDriver()
     {

@@ -16,17 +16,17 @@ namespace {
 QString Unescaped(QString text)
 {
     const std::pair<const char*, const char*> escapes[] = {
-        {"\\(:a", "ä"}, {"\\(:o", "ö"}, {"\\(:u", "ü"}, {"\\(ss", "ß"}, {"\\(en", "–"}, {"\\~", " "}};
+        {"\\(:a", "ä"}, {"\\(:o", "ö"}, {"\\(:u", "ü"}, {"\\(ss", "ß"}, {"\\(en", "–"}, {"\\[u2026]", "…"}, {"\\~", " "}};
     for (const auto& [escape, character] : escapes)
         text.replace(QString::fromLatin1(escape), QString::fromUtf8(character));
     return text;
 }
 
-// Key (as Qt writes it portably) to the quoted text of its entry, from the
-// commands' part of the page's KEYS section.
-QMap<QString, QString> KeysOnThePage(const QString& page)
+// Key (as Qt writes it portably) to the quoted text of its entry, from one
+// part of the page's KEYS section.
+QMap<QString, QString> KeysOnThePage(const QString& page, const QString& part)
 {
-    const qsizetype from = page.indexOf(QStringLiteral(".SS Commands"));
+    const qsizetype from = page.indexOf(QStringLiteral(".SS ") + part);
     const qsizetype to = page.indexOf(QStringLiteral(".SS"), from + 1);
     const QStringList entries = page.mid(from, to - from).split(QStringLiteral(".TP\n")).mid(1);
     QMap<QString, QString> keys;
@@ -42,6 +42,25 @@ QMap<QString, QString> KeysOnThePage(const QString& page)
     return keys;
 }
 
+// Key to text of every shortcut of the window's actions.
+QMap<QString, QString> KeysOf(const QWidget& window)
+{
+    QMap<QString, QString> keys;
+    for (const QAction* action : window.actions()) {
+        for (const QKeySequence& key : action->shortcuts())
+            keys.insert(key.toString(QKeySequence::PortableText), action->text());
+    }
+    return keys;
+}
+
+QString Page()
+{
+    QFile file(QStringLiteral(ZELVAN_MANUAL_PAGE));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the manual page");
+    return QString::fromUtf8(file.readAll());
+}
+
 } // namespace
 
 class ManualKeys : public QObject {
@@ -50,18 +69,30 @@ class ManualKeys : public QObject {
 private slots:
     void pageListsEveryKeyOfEveryCommand()
     {
-        QFile file(QStringLiteral(ZELVAN_MANUAL_PAGE));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QMap<QString, QString> page = KeysOnThePage(QString::fromUtf8(file.readAll()));
+        const QMap<QString, QString> page = KeysOnThePage(Page(), QStringLiteral("Commands"));
         QVERIFY(!page.isEmpty());
 
         WindowDriver driver;
-        QMap<QString, QString> window;
-        for (const QAction* action : driver.window.actions()) {
-            for (const QKeySequence& key : action->shortcuts())
-                window.insert(key.toString(QKeySequence::PortableText), action->text());
-        }
-        QVERIFY(window.size() >= 15);
+        const QMap<QString, QString> window = KeysOf(driver.window);
+        QVERIFY(window.size() >= 18);
+        QCOMPARE(page, window);
+    }
+
+    // The sequence window's own keys and those it shares with the main
+    // window.
+    void pageListsEveryKeyOfTheSequenceWindow()
+    {
+        const QMap<QString, QString> page = KeysOnThePage(Page(), QStringLiteral("In the sequence window"));
+        QVERIFY(!page.isEmpty());
+
+        WindowDriver driver;
+        driver.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+        QTest::keyClick(&driver.window, Qt::Key_B, Qt::ControlModifier);
+        const auto* sequence = driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+        QVERIFY(sequence != nullptr);
+        const QMap<QString, QString> window = KeysOf(*sequence);
+        QVERIFY(window.size() >= 12);
         QCOMPARE(page, window);
     }
 };

@@ -8,6 +8,7 @@
 #include "ProgramLines.h"
 
 #include <QDir>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,23 +58,30 @@ private slots:
         QVERIFY(driver.Toggle(16)->isChecked());
     }
 
-    // A sequence file is refused with a message: read as a pattern it would
-    // show a wrong one.
-    void refusesASequenceFile()
+    // A sequence file opens as a sequence: its frame 1 on the LEDs, the
+    // sequence window shown on it.
+    void opensASequenceFile()
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("folge.LEDS"));
-        WriteBytes(path, QByteArrayLiteral("Zelvan-Bildfolge 1\r\n200: 1 0 0 0 0 0 0 0 0 0 0 0\r\nZeile nach jedem Bild:\r\n"));
+        WriteBytes(path, QByteArrayLiteral("Zelvan-Bildfolge 1\r\n200: 1 0 0 0 0 0 0 0 0 0 0 0\r\n"
+                                           "300: 0 2 0 0 0 0 0 0 0 0 0 0\r\nZeile nach jedem Bild:\r\n"));
 
         WindowDriver driver;
         driver.ClickLed(15);
         const QString label2 = driver.Label2();
         OpenFromCommandLine(driver.window, path);
-        QCOMPARE(driver.report.messages.size(), 1);
-        QVERIFY(driver.report.messages.front().contains(QStringLiteral("Bildfolge")));
-        QCOMPARE(driver.Pattern(), PatternWith({15}));
+        QVERIFY(driver.report.messages.isEmpty());
+        QCOMPARE(driver.Pattern(), PatternWith({1}));
+        // The pattern file's path stays: no pattern file was read.
         QCOMPARE(driver.Label2(), label2);
+        auto* sequence = driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+        QVERIFY(sequence != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(sequence));
+        auto* strip = sequence->findChild<QListView*>(QStringLiteral("FrameStrip"));
+        QCOMPARE(strip->model()->rowCount(), 2);
+        QCOMPARE(strip->currentIndex().row(), 0);
     }
 
     void noFileLoadsNothing()

@@ -507,8 +507,10 @@ private slots:
                                      QStringLiteral("Nach unten verschieben"),
                                      QStringLiteral("Spiegeln links–rechts"),
                                      QStringLiteral("Spiegeln oben–unten")};
-        const QStringList lines{QStringLiteral("Programmzeilen kopieren"), QStringLiteral("Programmzeilen einfügen")};
         const QString line = QStringLiteral("|");
+        // The lines through the clipboard, then the sequence window.
+        const QStringList lines{QStringLiteral("Programmzeilen kopieren"), QStringLiteral("Programmzeilen einfügen"),
+                                line, QStringLiteral("Bildfolge…")};
         QCOMPARE(Entries(menu), QStringList({QStringLiteral("Rückgängig"), QStringLiteral("Wiederholen"), line,
                                              QStringLiteral("Spalte 2 einschalten"),
                                              QStringLiteral("Spalte 2 ausschalten"),
@@ -522,6 +524,7 @@ private slots:
         QCOMPARE(Entry(menu, "MirrorTopBottom")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
         QCOMPARE(Entry(menu, "CopyLines")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         QCOMPARE(Entry(menu, "PasteLines")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+        QCOMPARE(Entry(menu, "ShowSequence")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
         QTest::keyClick(menu, Qt::Key_Escape);
         QVERIFY(!menu->isVisible());
 

@@ -1,0 +1,187 @@
+// How quickly the sequence window answers with a sequence as large as a
+// file may hold, 9 999 frames, so that one more can be added: opening it from a file, a click on a frame of
+// the strip until the main window shows it, moving a frame and adding one,
+// and a frame shown while playing. Each from the action until everything it
+// changed is repainted, in one process. Prints one row a measure, as the
+// rows of the table bench/run heads.
+//
+//   bench_sequence_window [REPETITIONS]     at least 200, the default
+
+#include "Statistics.h"
+
+#include "FailureReport.h"
+#include "Form1.h"
+#include "PatternDialog.h"
+#include "PlayClock.h"
+#include "SequenceFile.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int LeastRepetitions = 200;
+constexpr int FirstOpenings = 5;
+
+[[noreturn]] void Fail(const char* why)
+{
+    std::fprintf(stderr, "bench_sequence_window: %s\n", why);
+    std::exit(1);
+}
+
+class NoDialog : public PatternDialog {
+public:
+    QString ChooseSavePath(const QString&, const QString&) override { return {}; }
+    QString ChooseOpenPath(const QString&) override { return {}; }
+    bool ConfirmReplace(const QString&) override { return false; }
+    QString ChooseSequenceSavePath(const QString&, const QString&) override { return {}; }
+    QString ChooseSequenceOpenPath(const QString&) override { return {}; }
+    QStringList ChoosePatternPaths(const QString&) override { return {}; }
+    CloseAnswer AskSaveBeforeClosing(bool) override { return CloseAnswer::Discard; }
+};
+
+class FailOnReport : public FailureReport {
+public:
+    void ReportFailure(const QString& message) override { Fail(qPrintable(message)); }
+};
+
+// A clock whose alarm goes off when the benchmark says.
+class SteppedClock : public PlayClock {
+public:
+    qint64 NowMs() const override { return now_; }
+    void WakeAt(qint64 ms, std::function<void()> wake) override
+    {
+        alarm_ = ms;
+        wake_ = std::move(wake);
+    }
+    void CancelWake() override { wake_ = nullptr; }
+    void GoOff()
+    {
+        now_ = alarm_;
+        if (wake_)
+            std::exchange(wake_, nullptr)();
+    }
+
+private:
+    qint64 now_ = 0;
+    qint64 alarm_ = 0;
+    std::function<void()> wake_;
+};
+
+// Frames that differ from their neighbours, so each one shown repaints.
+Sequence LargestSequence()
+{
+    Sequence sequence;
+    sequence.frames.resize(SequenceMaxFrames - 1);
+    for (std::size_t frame = 0; frame < sequence.frames.size(); ++frame)
+        for (int led = 0; led < LedCount; ++led)
+            sequence.frames[frame].pattern[led] = (frame + static_cast<std::size_t>(led)) % 3 == 0;
+    return sequence;
+}
+
+double MsSince(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The time of `action` and the repaint of everything it changed.
+double Timed(const std::function<void()>& action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    QCoreApplication::processEvents();
+    return MsSince(timer);
+}
+
+void Row(const char* measure, const std::vector<double>& samples, const char* goal, double limit)
+{
+    const double p99 = Percentile(samples, 0.99);
+    std::printf("| %s: median / 99th percentile (%zu repetitions) | %.3f / %.3f ms | | | | %s | %s |\n", measure,
+                samples.size(), Median(samples), p99, goal, p99 < limit ? "yes" : "no");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const int repetitions = argc > 1 ? std::max(LeastRepetitions, std::atoi(argv[1])) : LeastRepetitions;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gross.LEDS"));
+    if (!WriteSequenceFile(path, LargestSequence()).ok)
+        Fail("cannot write the sequence file");
+
+    NoDialog dialog;
+    FailOnReport report;
+    SteppedClock clock;
+
+    // The first opening makes the window, its model and its strip.
+    std::vector<double> firstOpenings;
+    for (int run = 0; run < FirstOpenings; ++run) {
+        Form1 window(dialog, report, clock);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            Fail("the window was not shown");
+        firstOpenings.push_back(Timed([&] { window.LoadFile(path); }));
+    }
+
+    Form1 window(dialog, report, clock);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        Fail("the window was not shown");
+    window.LoadFile(path);
+    QCoreApplication::processEvents();
+    auto* strip = window.findChild<QListView*>(QStringLiteral("FrameStrip"));
+    auto* sequence = window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+    if (strip == nullptr || sequence == nullptr || strip->model()->rowCount() != int(SequenceMaxFrames) - 1)
+        Fail("the sequence window does not show the file");
+
+    std::vector<double> loads;
+    std::vector<double> clicks;
+    std::vector<double> moves;
+    std::vector<double> newFrames;
+    std::vector<double> played;
+    const auto clickFrame = [strip](int row) {
+        const QModelIndex frame = strip->model()->index(row, 0);
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->visualRect(frame).center());
+    };
+    sequence->activateWindow();
+    if (!QTest::qWaitForWindowActive(sequence))
+        Fail("the sequence window was not activated");
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        clickFrame(1);
+        clicks.push_back(Timed([&] { clickFrame(2); }));
+        moves.push_back(Timed([&] { QTest::keyClick(strip, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier); }));
+        newFrames.push_back(Timed([&] { QTest::keyClick(strip, Qt::Key_N, Qt::ControlModifier); }));
+        QTest::keyClick(strip, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(strip, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QTest::keyClick(strip, Qt::Key_F5);
+        played.push_back(Timed([&] { clock.GoOff(); }));
+        QTest::keyClick(strip, Qt::Key_F5);
+        if (repetition % 20 == 0)
+            loads.push_back(Timed([&] { window.LoadFile(path); }));
+    }
+
+    Row("open a sequence file of 9 999 frames, the sequence window made", firstOpenings,
+        "99th percentile under 100 ms", 100);
+    Row("load a sequence file of 9 999 frames, the window open", loads, "99th percentile under 100 ms", 100);
+    Row("click a frame of 9 999 in the strip until the main window shows it", clicks,
+        "99th percentile under 2 ms", 2);
+    Row("move a frame of 9 999 (Ctrl+Shift+Right)", moves, "99th percentile under 2 ms", 2);
+    Row("add the 10 000th frame (Ctrl+N)", newFrames, "99th percentile under 2 ms", 2);
+    Row("next frame shown while playing 9 999 frames", played, "99th percentile under 2 ms", 2);
+    return 0;
+}

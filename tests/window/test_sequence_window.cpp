@@ -1,0 +1,844 @@
+// The sequence window ("Bildfolge") driven as a person drives it: opened
+// from the main window, frames added, duplicated, deleted and moved through
+// its buttons, keys and strip, the main window following the current frame,
+// undo across frames, playing by a clock the test advances, the previous
+// frame on the board picture, the program lines of the whole sequence, and
+// sequence files opened, dropped and saved on closing.
+
+#include "WindowDriver.h"
+
+#include "Colours.h"
+#include "Encoding.h"
+#include "PatternFile.h"
+#include "SequenceDescription.h"
+#include "SequenceFile.h"
+#include "WindowPlacement.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+// Waits for the window itself to be active: Qt counts the main window as
+// active while the sequence window, which stands on it, is.
+void Activate(QWidget& window)
+{
+    window.activateWindow();
+    if (!QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }))
+        qFatal("the window %s was not activated", qPrintable(window.objectName()));
+}
+
+// A key as the user presses it in `window`: to its focused control, or to
+// the window itself.
+void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    Activate(window);
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr && focused->window() == &window ? focused : &window, key, modifiers);
+}
+
+// The main window with its sequence window opened by Ctrl+B.
+class SequenceDriver : public WindowDriver {
+public:
+    QWidget* sequence = nullptr;
+
+    SequenceDriver()
+    {
+        Press(window, Qt::Key_B, Qt::ControlModifier);
+        sequence = window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+        if (sequence == nullptr || !QTest::qWaitForWindowExposed(sequence))
+            qFatal("Ctrl+B did not show the sequence window");
+        // Shown, it takes the keyboard.
+        Activate(*sequence);
+    }
+
+    template <typename Control = QWidget>
+    Control* InSequence(const QString& name) const
+    {
+        auto* control = sequence->findChild<Control*>(name);
+        if (control == nullptr)
+            qFatal("no control named %s in the sequence window", qPrintable(name));
+        return control;
+    }
+
+    QListView* Strip() const { return InSequence<QListView>(QStringLiteral("FrameStrip")); }
+    QSpinBox* Duration() const { return InSequence<QSpinBox>(QStringLiteral("Duration")); }
+    QAbstractButton* SequenceButton(const QString& name) const { return InSequence<QAbstractButton>(name); }
+    void ClickInSequence(const QString& name) const { QTest::mouseClick(SequenceButton(name), Qt::LeftButton); }
+
+    int Frames() const { return Strip()->model()->rowCount(); }
+    int CurrentFrame() const { return Strip()->currentIndex().row(); }
+    QString FrameText(int row) const
+    {
+        return Strip()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+    }
+
+    void ClickFrame(int row) const
+    {
+        QListView* strip = Strip();
+        const QModelIndex frame = strip->model()->index(row, 0);
+        strip->scrollTo(frame);
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->visualRect(frame).center());
+    }
+
+    // Types a duration for the current frame and confirms it with Enter.
+    void TypeDuration(int ms) const
+    {
+        QSpinBox* box = Duration();
+        Activate(*sequence);
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(ms));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    void TypeExportLine(const QString& line) const
+    {
+        auto* field = InSequence<QLineEdit>(QStringLiteral("ExportLine"));
+        Activate(*sequence);
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, line);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // Adds frames after the current one, each with its LEDs clicked on the
+    // main window's grid and its duration typed.
+    void AddFrames(const QList<std::pair<std::initializer_list<int>, int>>& frames) const
+    {
+        for (const auto& [leds, ms] : frames) {
+            ClickInSequence(QStringLiteral("NewFrame"));
+            for (int led : leds)
+                ClickLed(led);
+            TypeDuration(ms);
+        }
+    }
+
+    // Every frame's lit LEDs ("2 3") as the main window's toggles show them
+    // once the frame is clicked in the strip.
+    QStringList PatternsShown() const
+    {
+        QStringList shown;
+        for (int row = 0; row < Frames(); ++row) {
+            ClickFrame(row);
+            QStringList lit;
+            for (int led = 1; led <= LedCount; ++led)
+                if (Toggle(led)->isChecked())
+                    lit.append(QString::number(led));
+            shown.append(lit.join(QLatin1Char(' ')));
+        }
+        return shown;
+    }
+
+    bool Playing() const { return SequenceButton(QStringLiteral("Play"))->text() == QStringLiteral("Anhalten"); }
+};
+
+// A sequence of frames 2 and 3 after an empty frame 1, as AddFrames makes it.
+Sequence ThreeFrames()
+{
+    Sequence sequence;
+    sequence.frames = {SequenceFrame{LedPattern{}, FrameDefaultDurationMs}, SequenceFrame{PatternWith({1, 2}), 100},
+                       SequenceFrame{PatternWith({2, 3}), 300}};
+    return sequence;
+}
+
+QString WriteSequence(const QTemporaryDir& folder, const QString& name, const Sequence& sequence)
+{
+    const QString path = folder.filePath(name);
+    WriteBytes(path, QByteArray::fromStdString(SequenceFileBytes(sequence)));
+    return path;
+}
+
+void DropFile(QWidget& target, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = target.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+} // namespace
+
+class SequenceWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Nothing of the sequence window exists until it is first opened, while
+    // its keys in the main window work from the start.
+    void madeOnlyWhenFirstOpened()
+    {
+        WindowDriver driver;
+        QVERIFY(driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow")) == nullptr);
+        QVERIFY(driver.window.findChild<QListView*>() == nullptr);
+        auto* play = driver.window.findChild<QAction*>(QStringLiteral("Play"));
+        QVERIFY(play != nullptr);
+        QCOMPARE(play->shortcut(), QKeySequence(Qt::Key_F5));
+
+        // F5 plays the one frame there is, and stops after its time.
+        Press(driver.window, Qt::Key_F5);
+        QVERIFY(driver.clock.AlarmSet());
+        QCOMPARE(play->text(), QStringLiteral("Anhalten"));
+        driver.clock.AdvanceBy(FrameDefaultDurationMs);
+        QCOMPARE(play->text(), QStringLiteral("Abspielen"));
+        QVERIFY(driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow")) == nullptr);
+    }
+
+    void opensFromTheContextMenu()
+    {
+        WindowDriver driver;
+        Activate(driver.window);
+        const QPoint at = driver.LedCentre(15);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, driver.Grid()->mapToGlobal(at));
+        QApplication::sendEvent(driver.Grid(), &event);
+        auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
+        QVERIFY(menu != nullptr && menu->isVisible());
+        QAction* entry = menu->actions().constLast();
+        QCOMPARE(entry->objectName(), QStringLiteral("ShowSequence"));
+        QCOMPARE(entry->text(), QStringLiteral("Bildfolge…"));
+        menu->hide();
+        entry->trigger();
+        auto* sequence = driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+        QVERIFY(sequence != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(sequence));
+        QCOMPARE(sequence->windowTitle(), QStringLiteral("Bildfolge"));
+        QVERIFY(sequence->isWindow());
+    }
+
+    // Closed, the window is hidden; opened again, it shows the same frames.
+    void closingOnlyHides()
+    {
+        SequenceDriver driver;
+        driver.ClickInSequence(QStringLiteral("NewFrame"));
+        QWidget* shown = driver.sequence;
+        QVERIFY(shown->close());
+        QVERIFY(!shown->isVisible());
+        QVERIFY(driver.window.isVisible());
+        Press(driver.window, Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QCOMPARE(driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow")), shown);
+        QCOMPARE(driver.Frames(), 2);
+    }
+
+    void shownBesideTheMainWindow()
+    {
+        SequenceDriver driver;
+        QVERIFY(!driver.sequence->frameGeometry().intersects(driver.window.frameGeometry()));
+        QVERIFY(driver.window.screen()->availableGeometry().contains(driver.sequence->frameGeometry()));
+    }
+
+    void placementLeavesTheMainWindowFree_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QPoint>("expected");
+        const QRect screen(0, 0, 1600, 900);
+        QTest::newRow("right") << QRect(100, 50, 500, 400) << QPoint(608, 50);
+        QTest::newRow("left") << QRect(1000, 50, 500, 400) << QPoint(492, 50);
+        QTest::newRow("below") << QRect(500, 50, 600, 400) << QPoint(500, 458);
+        QTest::newRow("above") << QRect(500, 450, 600, 400) << QPoint(500, 142);
+        QTest::newRow("right, top kept on the screen") << QRect(100, 700, 500, 150) << QPoint(608, 600);
+    }
+    void placementLeavesTheMainWindowFree()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QPoint, expected);
+        const QRect screen(0, 0, 1600, 900);
+        const QSize size(500, 300);
+        const QPoint placed = PlaceBeside(main, size, screen);
+        QCOMPARE(placed, expected);
+        QVERIFY(!QRect(placed, size).intersects(main));
+        QVERIFY(screen.contains(QRect(placed, size)));
+    }
+
+    void framesAreAddedDuplicatedAndDeleted_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("buttons") << false;
+        QTest::newRow("keys") << true;
+    }
+    void framesAreAddedDuplicatedAndDeleted()
+    {
+        QFETCH(bool, byKeys);
+        SequenceDriver driver;
+        const auto command = [&](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            if (byKeys)
+                Press(*driver.sequence, key, modifiers);
+            else
+                driver.ClickInSequence(QString::fromLatin1(name));
+        };
+        driver.ClickLed(4);
+        command("NewFrame", Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(driver.Frames(), 2);
+        QCOMPARE(driver.CurrentFrame(), 1);
+        QCOMPARE(driver.Pattern(), LedPattern{});
+        driver.ClickLed(5);
+        command("DuplicateFrame", Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(driver.Frames(), 3);
+        QCOMPARE(driver.CurrentFrame(), 2);
+        QCOMPARE(driver.FrameText(2), QStringLiteral("Bild 3 von 3, 200 ms"));
+        QCOMPARE(driver.PatternsShown(), (QStringList{"4", "5", "5"}));
+
+        driver.ClickFrame(0);
+        command("DeleteFrame", Qt::Key_Delete, Qt::NoModifier);
+        QCOMPARE(driver.Frames(), 2);
+        QCOMPARE(driver.CurrentFrame(), 0);
+        QCOMPARE(driver.Pattern(), PatternWith({5}));
+        command("DeleteFrame", Qt::Key_Delete, Qt::NoModifier);
+        QCOMPARE(driver.Frames(), 1);
+
+        // The last frame stays.
+        QVERIFY(!driver.SequenceButton(QStringLiteral("DeleteFrame"))->isEnabled());
+        Press(*driver.sequence, Qt::Key_Delete);
+        QCOMPARE(driver.Frames(), 1);
+        QCOMPARE(driver.Pattern(), PatternWith({5}));
+        QVERIFY(driver.report.messages.isEmpty());
+    }
+
+    // The sequence window's keys are its own; the main window's keep their
+    // meaning there.
+    void keysOfTheMainWindowKeepTheirMeaning()
+    {
+        QTemporaryDir folder;
+        SequenceDriver driver;
+        driver.ClickLed(8);
+        driver.dialog.savePaths.enqueue(folder.filePath(QStringLiteral("muster")));
+        driver.dialog.sequenceSavePaths.enqueue(folder.filePath(QStringLiteral("folge")));
+        Press(driver.window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(FileBytes(folder.filePath(QStringLiteral("muster.LED"))),
+                 PatternFileBytes(EncodePattern(PatternWith({8})).byteList));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("folge.LEDS"))));
+        Press(*driver.sequence, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("folge.LEDS"))));
+        Press(driver.window, Qt::Key_N, Qt::ControlModifier);
+        Press(driver.window, Qt::Key_Delete);
+        QCOMPARE(driver.Frames(), 1);
+        QCOMPARE(driver.Pattern(), PatternWith({8}));
+        Press(*driver.sequence, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(driver.Frames(), 2);
+        // A focused text field keeps Delete.
+        auto* field = driver.InSequence<QLineEdit>(QStringLiteral("ExportLine"));
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field, QStringLiteral("ab"));
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QCOMPARE(field->text(), QStringLiteral("b"));
+        QCOMPARE(driver.Frames(), 2);
+    }
+
+    void commandsShowTheirKeys_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("new") << "NewFrame" << "Neues Bild (Ctrl+N)";
+        QTest::newRow("duplicate") << "DuplicateFrame" << "Bild duplizieren (Ctrl+D)";
+        QTest::newRow("delete") << "DeleteFrame" << "Bild löschen (Del)";
+        QTest::newRow("play") << "Play" << "Abspielen (F5)";
+        QTest::newRow("copy") << "CopySequenceLines" << "Programmzeilen der Folge kopieren (Ctrl+Shift+C)";
+        QTest::newRow("save") << "SaveSequence" << "Folge speichern (Ctrl+S)";
+        QTest::newRow("load") << "LoadSequence" << "Folge laden (Ctrl+O)";
+        QTest::newRow("all durations") << "AllDurations" << "Dauer für alle Bilder";
+        QTest::newRow("new sequence") << "NewSequence" << "Neue Folge";
+        QTest::newRow("insert") << "InsertPatternFiles" << "Musterdateien als Bilder einfügen…";
+    }
+    void commandsShowTheirKeys()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, toolTip);
+        SequenceDriver driver;
+        QAbstractButton* button = driver.SequenceButton(name);
+        // The keys as this system writes them.
+        QString expected = toolTip;
+        for (const char* key : {"Ctrl+Shift+C", "Ctrl+N", "Ctrl+D", "Ctrl+S", "Ctrl+O", "Del", "F5"})
+            expected.replace(QString::fromLatin1(key),
+                             QKeySequence(QString::fromLatin1(key)).toString(QKeySequence::NativeText));
+        QCOMPARE(button->toolTip(), expected);
+        QCOMPARE(button->text(), toolTip.section(QStringLiteral(" ("), 0, 0));
+    }
+
+    // A click on a frame, or the arrow keys in the strip, make it current,
+    // and the main window shows it at once.
+    void mainWindowShowsTheCurrentFrame()
+    {
+        SequenceDriver driver;
+        driver.ClickLed(9);
+        driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
+        driver.ClickFrame(1);
+        QCOMPARE(driver.Pattern(), PatternWith({1, 2}));
+        QCOMPARE(driver.ShapeColour(1), Colours::IndicatorLit);
+        QCOMPARE(driver.Duration()->value(), 100);
+        driver.ClickFrame(0);
+        QCOMPARE(driver.Pattern(), PatternWith({9}));
+        QCOMPARE(driver.Duration()->value(), FrameDefaultDurationMs);
+
+        driver.Strip()->setFocus(Qt::TabFocusReason);
+        Press(*driver.sequence, Qt::Key_Right);
+        QCOMPARE(driver.CurrentFrame(), 1);
+        Press(*driver.sequence, Qt::Key_Right);
+        QCOMPARE(driver.Pattern(), PatternWith({2, 3}));
+        QCOMPARE(driver.Duration()->value(), 300);
+        Press(*driver.sequence, Qt::Key_Left);
+        QCOMPARE(driver.Pattern(), PatternWith({1, 2}));
+    }
+
+    void durationsAreSetForOneOrAll()
+    {
+        SequenceDriver driver;
+        driver.ClickInSequence(QStringLiteral("NewFrame"));
+        driver.TypeDuration(150);
+        QCOMPARE(driver.FrameText(1), QStringLiteral("Bild 2 von 2, 150 ms"));
+        QCOMPARE(driver.FrameText(0), QStringLiteral("Bild 1 von 2, 200 ms"));
+        driver.ClickFrame(0);
+        QCOMPARE(driver.Duration()->value(), 200);
+        driver.TypeDuration(40);
+        driver.ClickInSequence(QStringLiteral("AllDurations"));
+        QCOMPARE(driver.FrameText(1), QStringLiteral("Bild 2 von 2, 40 ms"));
+        // One undo takes back the durations for all, one more the typed one
+        // (from the strip: the spin box's text keeps Ctrl+Z).
+        driver.Strip()->setFocus(Qt::TabFocusReason);
+        Press(*driver.sequence, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(driver.FrameText(1), QStringLiteral("Bild 2 von 2, 150 ms"));
+        QCOMPARE(driver.FrameText(0), QStringLiteral("Bild 1 von 2, 40 ms"));
+        Press(*driver.sequence, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(driver.FrameText(0), QStringLiteral("Bild 1 von 2, 200 ms"));
+        QCOMPARE(driver.Duration()->value(), 200);
+    }
+
+    void framesMoveByKeys()
+    {
+        SequenceDriver driver;
+        driver.ClickLed(1);
+        driver.AddFrames({{{2}, 200}, {{3}, 200}});
+        driver.ClickFrame(0);
+        Press(*driver.sequence, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(driver.CurrentFrame(), 1);
+        Press(*driver.sequence, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(driver.CurrentFrame(), 2);
+        // Already last: nothing moves.
+        Press(*driver.sequence, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(driver.CurrentFrame(), 2);
+        QCOMPARE(driver.Pattern(), PatternWith({1}));
+        QCOMPARE(driver.PatternsShown(), (QStringList{"2", "3", "1"}));
+        driver.ClickFrame(1);
+        Press(*driver.sequence, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(driver.CurrentFrame(), 0);
+        QCOMPARE(driver.PatternsShown(), (QStringList{"3", "2", "1"}));
+        QVERIFY(driver.report.messages.isEmpty());
+    }
+
+    // The drop as the strip gets it, with the data its own drag carries
+    // (the model's for the frame clicked): onto the left half of a frame it
+    // goes before it, onto the right half after it; past the last frame,
+    // last. Qt's drag itself cannot be driven here: without a display the
+    // drag ends as soon as it starts.
+    void droppedFrameGoesIntoTheNearestGap_data()
+    {
+        QTest::addColumn<int>("dragged");
+        QTest::addColumn<int>("onto");
+        QTest::addColumn<bool>("rightHalf");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("first before the third") << 0 << 2 << false << QList<int>{2, 1, 3, 4};
+        QTest::newRow("first after the third") << 0 << 2 << true << QList<int>{2, 3, 1, 4};
+        QTest::newRow("last before the first") << 3 << 0 << false << QList<int>{4, 1, 2, 3};
+        QTest::newRow("second onto itself") << 1 << 1 << true << QList<int>{1, 2, 3, 4};
+        QTest::newRow("second past the last") << 1 << -1 << false << QList<int>{1, 3, 4, 2};
+    }
+    void droppedFrameGoesIntoTheNearestGap()
+    {
+        QFETCH(int, dragged);
+        QFETCH(int, onto);
+        QFETCH(bool, rightHalf);
+        QFETCH(QList<int>, order);
+        SequenceDriver driver;
+        driver.ClickLed(1);
+        driver.AddFrames({{{2}, 200}, {{3}, 200}, {{4}, 200}});
+        QListView* strip = driver.Strip();
+        QAbstractItemModel* model = strip->model();
+        driver.ClickFrame(dragged);
+        std::unique_ptr<QMimeData> data(model->mimeData(strip->selectionModel()->selectedIndexes()));
+        QVERIFY(data != nullptr);
+        QPoint at;
+        if (onto < 0) {
+            const QRect last = strip->visualRect(model->index(3, 0));
+            at = QPoint(last.right() + 20, last.center().y());
+            QVERIFY(strip->viewport()->rect().contains(at));
+        } else {
+            const QRect target = strip->visualRect(model->index(onto, 0));
+            at = QPoint(rightHalf ? target.right() - 2 : target.left() + 2, target.center().y());
+        }
+        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(strip->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(strip->viewport(), &drop);
+        QVERIFY(drop.isAccepted());
+
+        QStringList expected;
+        for (int led : order)
+            expected.append(QString::number(led));
+        QCOMPARE(driver.PatternsShown(), expected);
+        QVERIFY(driver.report.messages.isEmpty());
+    }
+
+    // Undo of a change on frame 1 while frame 2 is current goes back to
+    // frame 1, from either window.
+    void undoGoesBackToTheFrameChanged_data()
+    {
+        QTest::addColumn<bool>("inSequenceWindow");
+        QTest::newRow("main window") << false;
+        QTest::newRow("sequence window") << true;
+    }
+    void undoGoesBackToTheFrameChanged()
+    {
+        QFETCH(bool, inSequenceWindow);
+        SequenceDriver driver;
+        driver.ClickInSequence(QStringLiteral("NewFrame"));
+        driver.ClickLed(30);
+        driver.ClickFrame(0);
+        driver.ClickLed(7);
+        driver.ClickFrame(1);
+        QCOMPARE(driver.Pattern(), PatternWith({30}));
+        QWidget& window = inSequenceWindow ? *driver.sequence : static_cast<QWidget&>(driver.window);
+        Press(window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(driver.CurrentFrame(), 0);
+        QCOMPARE(driver.Pattern(), LedPattern{});
+        Press(window, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(driver.Pattern(), PatternWith({7}));
+        Press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(driver.Pattern(), PatternWith({7}));
+        QCOMPARE(driver.PatternsShown(), (QStringList{"7", "30"}));
+    }
+
+    // Played from frame 1 (200, 100 and 300 ms): each frame starts at the
+    // start plus the durations before it, on the toggles and in the strip.
+    void framesAreShownOnTheirDeadlines_data()
+    {
+        QTest::addColumn<bool>("looping");
+        QTest::newRow("once") << false;
+        QTest::newRow("endlessly") << true;
+    }
+    void framesAreShownOnTheirDeadlines()
+    {
+        QFETCH(bool, looping);
+        SequenceDriver driver;
+        driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
+        driver.ClickFrame(0);
+        if (looping)
+            QTest::mouseClick(driver.InSequence<QCheckBox>(QStringLiteral("Loop")), Qt::LeftButton);
+        QVERIFY(!driver.Playing());
+        driver.ClickInSequence(QStringLiteral("Play"));
+        QVERIFY(driver.Playing());
+        const qint64 start = driver.clock.NowMs();
+
+        const auto at = [&](qint64 ms, int frame, const LedPattern& pattern) {
+            driver.clock.AdvanceTo(start + ms);
+            QCOMPARE(driver.CurrentFrame(), frame);
+            QCOMPARE(driver.Pattern(), pattern);
+        };
+        at(199, 0, LedPattern{});
+        at(200, 1, PatternWith({1, 2}));
+        QCOMPARE(driver.ShapeColour(2), Colours::IndicatorLit);
+        // Woken 30 ms late: frame 3 still starts at 300, not 30 ms later.
+        at(330, 2, PatternWith({2, 3}));
+        QCOMPARE(driver.clock.Alarm(), start + 600);
+        at(599, 2, PatternWith({2, 3}));
+        at(600, looping ? 0 : 2, looping ? LedPattern{} : PatternWith({2, 3}));
+        QCOMPARE(driver.Playing(), looping);
+        if (looping) {
+            at(800, 1, PatternWith({1, 2}));
+            at(1200, 0, LedPattern{});
+        }
+    }
+
+    // An alarm that wakes after several frames' times shows the frame whose
+    // time it is, not the ones it missed; a loop passes over whole rounds.
+    void aLateWakeShowsTheFrameWhoseTimeItIs_data()
+    {
+        QTest::addColumn<bool>("looping");
+        QTest::addColumn<qint64>("wokenAt");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("stillPlaying");
+        QTest::newRow("from frame 1 into frame 3") << false << qint64(350) << 2 << true;
+        QTest::newRow("past the end, once") << false << qint64(5000) << 2 << false;
+        QTest::newRow("rounds later, endlessly") << true << qint64(10 * 600 + 250) << 1 << true;
+    }
+    void aLateWakeShowsTheFrameWhoseTimeItIs()
+    {
+        QFETCH(bool, looping);
+        QFETCH(qint64, wokenAt);
+        QFETCH(int, shown);
+        QFETCH(bool, stillPlaying);
+        SequenceDriver driver;
+        driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
+        driver.ClickFrame(0);
+        if (looping)
+            QTest::mouseClick(driver.InSequence<QCheckBox>(QStringLiteral("Loop")), Qt::LeftButton);
+        QSignalSpy madeCurrent(driver.Strip()->selectionModel(), &QItemSelectionModel::currentChanged);
+        Press(driver.window, Qt::Key_F5);
+        const qint64 start = driver.clock.NowMs();
+        driver.clock.AdvanceTo(start + wokenAt);
+        QCOMPARE(madeCurrent.size(), 1);
+        QCOMPARE(driver.CurrentFrame(), shown);
+        QCOMPARE(driver.Playing(), stillPlaying);
+        if (stillPlaying)
+            QVERIFY(driver.clock.Alarm() > start + wokenAt);
+    }
+
+    void playingStopsAtAnyEdit_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("toggle click") << "toggle";
+        QTest::newRow("board picture click") << "picture";
+        QTest::newRow("undo") << "undo";
+        QTest::newRow("F5 again") << "F5";
+    }
+    void playingStopsAtAnyEdit()
+    {
+        QFETCH(QString, edit);
+        SequenceDriver driver;
+        driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
+        driver.ClickFrame(0);
+        Press(driver.window, Qt::Key_F5);
+        const qint64 start = driver.clock.NowMs();
+        driver.clock.AdvanceTo(start + 200);
+        QCOMPARE(driver.CurrentFrame(), 1);
+        QVERIFY(driver.Playing());
+        if (edit == QLatin1String("toggle"))
+            driver.ClickLed(50);
+        else if (edit == QLatin1String("picture"))
+            QTest::mouseClick(driver.Named(QStringLiteral("Image1")), Qt::LeftButton, {},
+                              driver.Shape(50)->Place().center());
+        else if (edit == QLatin1String("undo"))
+            Press(driver.window, Qt::Key_Z, Qt::ControlModifier);
+        else
+            Press(*driver.sequence, Qt::Key_F5);
+        QVERIFY(!driver.Playing());
+        QVERIFY(!driver.clock.AlarmSet());
+        const int stoppedOn = driver.CurrentFrame();
+        driver.clock.AdvanceTo(start + 2000);
+        QCOMPARE(driver.CurrentFrame(), stoppedOn);
+        if (edit == QLatin1String("toggle") || edit == QLatin1String("picture"))
+            QCOMPARE(driver.Pattern(), PatternWith({1, 2, 50}));
+    }
+
+    // The LEDs lit in the frame before and off in this one are shown in a
+    // dim red on the board picture while "Vorheriges Bild zeigen" is on;
+    // the toggles stay as they are.
+    void previousFrameShownOnTheBoardPicture()
+    {
+        SequenceDriver driver;
+        driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
+        auto* onion = driver.InSequence<QCheckBox>(QStringLiteral("OnionSkin"));
+        QVERIFY(!onion->isChecked());
+        QCOMPARE(driver.ShapeColour(1), Colours::IndicatorDark);
+
+        QTest::mouseClick(onion, Qt::LeftButton);
+        QCOMPARE(driver.ShapeColour(1), Colours::IndicatorGhost);
+        QCOMPARE(driver.ShapeColour(2), Colours::IndicatorLit);
+        QCOMPARE(driver.ShapeColour(3), Colours::IndicatorLit);
+        QCOMPARE(driver.ShapeColour(4), Colours::IndicatorDark);
+        QVERIFY(driver.Shape(1)->IsGhost());
+        QCOMPARE(driver.Pattern(), PatternWith({2, 3}));
+
+        // Every edit: LED 1 lit shows lit, switched off again its ghost.
+        driver.ClickLed(1);
+        QCOMPARE(driver.ShapeColour(1), Colours::IndicatorLit);
+        driver.ClickLed(1);
+        QCOMPARE(driver.ShapeColour(1), Colours::IndicatorGhost);
+        // Frame 2 follows an empty frame 1: nothing ghosted.
+        driver.ClickFrame(1);
+        QCOMPARE(driver.ShapeColour(1), Colours::IndicatorLit);
+        QCOMPARE(driver.ShapeColour(3), Colours::IndicatorDark);
+        // Frame 1 has no frame before it, not even the last one.
+        driver.ClickFrame(0);
+        for (int led : {1, 2, 3})
+            QCOMPARE(driver.ShapeColour(led), Colours::IndicatorDark);
+        driver.ClickFrame(2);
+        QTest::mouseClick(onion, Qt::LeftButton);
+        QCOMPARE(driver.ShapeColour(1), Colours::IndicatorDark);
+        QVERIFY(!driver.Shape(1)->IsGhost());
+    }
+
+    void ghostColourStandsBetweenLitAndDark()
+    {
+        const auto grey = [](const QColor& colour) { return qGray(colour.rgb()); };
+        QVERIFY(grey(Colours::IndicatorDark) + 20 < grey(Colours::IndicatorGhost));
+        QVERIFY(grey(Colours::IndicatorGhost) + 20 < grey(Colours::IndicatorLit));
+        QVERIFY(Colours::IndicatorGhost.red() > Colours::IndicatorGhost.green());
+    }
+
+    // The whole sequence's lines on the clipboard, from the button or
+    // Ctrl+Shift+C in either window, with the export line typed.
+    void sequenceLinesAreCopied_data()
+    {
+        QTest::addColumn<QString>("exportLine");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("no export line, button") << "" << "button";
+        QTest::newRow("export line, main window's key") << "Waitms {ms} ' Bild {n}" << "main";
+        QTest::newRow("export line, sequence window's key") << "Pause" << "sequence";
+    }
+    void sequenceLinesAreCopied()
+    {
+        QFETCH(QString, exportLine);
+        QFETCH(QString, how);
+        SequenceDriver driver;
+        driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
+        if (!exportLine.isEmpty())
+            driver.TypeExportLine(exportLine);
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        if (how == QLatin1String("button"))
+            driver.ClickInSequence(QStringLiteral("CopySequenceLines"));
+        else
+            Press(how == QLatin1String("main") ? static_cast<QWidget&>(driver.window) : *driver.sequence, Qt::Key_C,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+        Sequence expected = ThreeFrames();
+        expected.exportLine = exportLine.toStdString();
+        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), SequenceProgramLines(expected));
+    }
+
+    void refusedExportLineIsReported()
+    {
+        SequenceDriver driver;
+        driver.TypeExportLine(QString(ExportLineMaxBytes + 1, QLatin1Char('x')));
+        QCOMPARE(driver.report.messages,
+                 QStringList{QString::fromStdString(RefusalText(SequenceRefusal::ExportLineTooLong))});
+        QCOMPARE(driver.InSequence<QLineEdit>(QStringLiteral("ExportLine"))->text(), QString());
+    }
+
+    // The close question of the main window asks about the sequence, and
+    // "Speichern" writes it as a .LEDS file; the sequence window closes with
+    // the main window.
+    void closingAsksAboutTheSequence()
+    {
+        QTemporaryDir folder;
+        SequenceDriver driver;
+        driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
+        driver.dialog.sequenceSavePaths.enqueue(folder.filePath(QStringLiteral("folge")));
+        // Cancelled, both windows stay.
+        driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Cancel;
+        QVERIFY(!driver.window.close());
+        QVERIFY(driver.sequence->isVisible());
+        driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Save;
+        QVERIFY(driver.window.close());
+        QCOMPARE(driver.dialog.closeQuestions, 2);
+        // The sequence window goes with the main window, so the program ends.
+        QVERIFY(!driver.sequence->isVisible());
+        QVERIFY(driver.dialog.lastQuestionAboutSequence);
+        QCOMPARE(FileBytes(folder.filePath(QStringLiteral("folge.LEDS"))),
+                 QByteArray::fromStdString(SequenceFileBytes(ThreeFrames())));
+    }
+
+    void savedAndLoadedThroughItsKeys()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("folge.LEDS"));
+        SequenceDriver driver;
+        driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
+        driver.dialog.sequenceSavePaths.enqueue(path);
+        Press(*driver.sequence, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(FileBytes(path), QByteArray::fromStdString(SequenceFileBytes(ThreeFrames())));
+
+        driver.ClickInSequence(QStringLiteral("NewSequence"));
+        QCOMPARE(driver.Frames(), 1);
+        QCOMPARE(driver.Pattern(), LedPattern{});
+        driver.dialog.sequenceOpenPaths.enqueue(path);
+        Press(*driver.sequence, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(driver.Frames(), 3);
+        QCOMPARE(driver.CurrentFrame(), 0);
+        QCOMPARE(driver.FrameText(2), QStringLiteral("Bild 3 von 3, 300 ms"));
+        QVERIFY(driver.report.messages.isEmpty());
+    }
+
+    void patternFilesAreInsertedAsFrames()
+    {
+        QTemporaryDir folder;
+        QStringList paths;
+        for (int led : {10, 2}) {
+            paths.append(folder.filePath(QStringLiteral("muster%1.LED").arg(led)));
+            WriteBytes(paths.back(), PatternFileBytes(EncodePattern(PatternWith({led})).byteList));
+        }
+        SequenceDriver driver;
+        driver.ClickLed(1);
+        driver.dialog.patternPathLists.enqueue(paths);
+        driver.ClickInSequence(QStringLiteral("InsertPatternFiles"));
+        QCOMPARE(driver.Frames(), 3);
+        QCOMPARE(driver.CurrentFrame(), 1);
+        QCOMPARE(driver.PatternsShown(), (QStringList{"1", "2", "10"}));
+    }
+
+    // A sequence file dropped on either window opens the sequence window on
+    // its frame 1.
+    void droppedSequenceFileShowsTheWindow_data()
+    {
+        QTest::addColumn<bool>("ontoSequenceWindow");
+        QTest::newRow("onto the main window") << false;
+        QTest::newRow("onto the sequence window") << true;
+    }
+    void droppedSequenceFileShowsTheWindow()
+    {
+        QFETCH(bool, ontoSequenceWindow);
+        QTemporaryDir folder;
+        Sequence sequence = ThreeFrames();
+        sequence.frames.front().pattern = PatternWith({77});
+        const QString path = WriteSequence(folder, QStringLiteral("gezogen.leds"), sequence);
+        WindowDriver driver;
+        QWidget* target = &driver.window;
+        if (ontoSequenceWindow) {
+            Press(driver.window, Qt::Key_B, Qt::ControlModifier);
+            target = driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+            QVERIFY(target != nullptr);
+            target->close();
+        }
+        DropFile(*target, path);
+        QTRY_COMPARE(driver.Pattern(), PatternWith({77}));
+        auto* shown = driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+        QVERIFY(shown != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        auto* strip = shown->findChild<QListView*>(QStringLiteral("FrameStrip"));
+        QCOMPARE(strip->model()->rowCount(), 3);
+        QCOMPARE(strip->currentIndex().row(), 0);
+        QVERIFY(driver.report.messages.isEmpty());
+    }
+
+    // The strip is a view of a model: no widget per frame, however many.
+    void manyFramesAreNoWidgets()
+    {
+        QTemporaryDir folder;
+        Sequence sequence;
+        sequence.frames.assign(SequenceMaxFrames, SequenceFrame{PatternWith({5}), 50});
+        WindowDriver driver;
+        const int widgetsBefore = QApplication::allWidgets().size();
+        driver.window.LoadFile(WriteSequence(folder, QStringLiteral("viele.LEDS"), sequence));
+        auto* strip = driver.window.findChild<QListView*>(QStringLiteral("FrameStrip"));
+        QVERIFY(strip != nullptr);
+        QCOMPARE(strip->model()->rowCount(), int(SequenceMaxFrames));
+        QVERIFY(strip->uniformItemSizes());
+        QVERIFY(QApplication::allWidgets().size() - widgetsBefore < 100);
+        strip->setCurrentIndex(strip->model()->index(int(SequenceMaxFrames) - 1, 0));
+        QCOMPARE(strip->model()->index(int(SequenceMaxFrames) - 1, 0).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Bild 10000 von 10000, 50 ms"));
+        QVERIFY(strip->viewport()->rect().intersects(strip->visualRect(strip->currentIndex())));
+    }
+};
+
+QTEST_MAIN(SequenceWindowTest)
+#include "test_sequence_window.moc"

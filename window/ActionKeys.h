@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QKeyCombination>
+#include <QKeySequence>
+#include <QList>
+
+#include <initializer_list>
+
+class QAction;
+
+// An action's keys, shown in menus and in its tooltip: "Invertieren (Strg+I)".
+// The keys work while the action's window is active (Qt::WindowShortcut).
+void SetActionKeys(QAction& action, const QList<QKeySequence>& keys);
+
+inline QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys)
+{
+    return QList<QKeySequence>(keys.begin(), keys.end());
+}

@@ -1,0 +1,113 @@
+#include "FrameStripModel.h"
+
+#include "PatternDocument.h"
+
+#include <QMimeData>
+
+#include <algorithm>
+
+FrameStripModel::FrameStripModel(PatternDocument& document, QObject* parent)
+    : QAbstractListModel(parent), document_(document), rows_(static_cast<int>(document.Frames().frames.size()))
+{
+    connect(&document_, &PatternDocument::SequenceChanged, this, &FrameStripModel::FollowSequence);
+    connect(&document_, &PatternDocument::FrameChanged, this, [this](std::size_t frame) {
+        const QModelIndex changed = index(static_cast<int>(frame));
+        emit dataChanged(changed, changed);
+    });
+}
+
+// The document tells only that the sequence changed: as many frames as
+// before are repainted where they stand, a new number of frames is laid out
+// afresh (quick even for 10 000, as every frame has the same size).
+void FrameStripModel::FollowSequence()
+{
+    const int rows = static_cast<int>(document_.Frames().frames.size());
+    if (rows == rows_) {
+        emit dataChanged(index(0), index(rows - 1));
+        return;
+    }
+    beginResetModel();
+    rows_ = rows;
+    endResetModel();
+}
+
+const SequenceFrame& FrameStripModel::Frame(int row) const
+{
+    return document_.Frames().frames[static_cast<std::size_t>(row)];
+}
+
+int FrameStripModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
+
+QVariant FrameStripModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        return QStringLiteral("Bild %1 von %2, %3 ms").arg(index.row() + 1).arg(rows_).arg(Frame(index.row()).durationMs);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags FrameStripModel::flags(const QModelIndex& index) const
+{
+    // Frames are dropped between frames, never onto one.
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
+}
+
+Qt::DropActions FrameStripModel::supportedDropActions() const
+{
+    return Qt::MoveAction;
+}
+
+QStringList FrameStripModel::mimeTypes() const
+{
+    return {QString::fromLatin1(FrameMimeType)};
+}
+
+QMimeData* FrameStripModel::mimeData(const QModelIndexList& indexes) const
+{
+    if (indexes.size() != 1)
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(FrameMimeType), QByteArray::number(indexes.front().row()));
+    return data;
+}
+
+int FrameStripModel::DraggedRow(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasFormat(QString::fromLatin1(FrameMimeType)))
+        return -1;
+    bool ok = false;
+    const int row = data->data(QString::fromLatin1(FrameMimeType)).toInt(&ok);
+    return ok ? row : -1;
+}
+
+bool FrameStripModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
+                                      const QModelIndex&) const
+{
+    const int row = DraggedRow(data);
+    return action == Qt::MoveAction && row >= 0 && row < rows_;
+}
+
+bool FrameStripModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                   const QModelIndex& parent)
+{
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    const int from = DraggedRow(data);
+    // Dropped onto a frame, or past the end: before that frame, or last.
+    int before = row >= 0 ? row : parent.isValid() ? parent.row() : rows_;
+    before = std::clamp(before, 0, rows_);
+    const int to = before > from ? before - 1 : before;
+    document_.ShowFrame(static_cast<std::size_t>(from));
+    return document_.MoveFrame(static_cast<std::size_t>(to)).isEmpty();
+}

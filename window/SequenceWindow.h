@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class FailureReport;
+class FileCommands;
+class FrameStrip;
+class FrameStripModel;
+class OnionSkin;
+class PatternDocument;
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QSpinBox;
+class SequencePlayer;
+
+// The actions the sequence window shares with the main window: one action
+// for each key in both.
+struct SharedSequenceActions {
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* play = nullptr;
+    QAction* copyLines = nullptr;
+};
+
+// The sequence window ("Bildfolge", SequenceWindow): the strip of every
+// frame (FrameStrip), whose current frame is the one the main window shows,
+// the commands on the frames and their durations, playing, the previous
+// frame on the board picture, the export line, and the sequence's files.
+// Each command is an action on a button of the same objectName, its key in
+// its tooltip; the window's own keys (Ctrl+N, Ctrl+D, Delete, Ctrl+S,
+// Ctrl+O, Ctrl+Shift+Left and Right) work in it alone, undo and redo, F5
+// and Ctrl+Shift+C in both windows. Closing it only hides it.
+class SequenceWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Everything given must outlive the window; `owner` is the main window.
+    SequenceWindow(PatternDocument& document, FileCommands& files, FailureReport& report,
+                   const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin, QWidget* owner);
+    ~SequenceWindow() override;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QAction* AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
+                       const std::function<void()>& run);
+    QWidget* ButtonFor(QAction* action);
+    void BuildControls(const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin);
+    void Report(const QString& refusal);
+    void FollowDocument();
+    void MoveCurrentBy(int step);
+
+    PatternDocument& document_;
+    FileCommands& files_;
+    FailureReport& report_;
+
+    FrameStripModel* model_ = nullptr;
+    FrameStrip* strip_ = nullptr;
+    QAction* deleteFrame_ = nullptr;
+    QAction* moveLeft_ = nullptr;
+    QAction* moveRight_ = nullptr;
+    QSpinBox* duration_ = nullptr;
+    QLineEdit* exportLine_ = nullptr;
+};
