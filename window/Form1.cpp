@@ -4,6 +4,7 @@
 #include "CaptionButton.h"
 #include "Colours.h"
 #include "FailureReport.h"
+#include "DocumentPictureTargets.h"
 #include "FileCommands.h"
 #include "IndicatorAccessibility.h"
 #include "Layout.h"
@@ -14,9 +15,11 @@
 #include "LinesClipboard.h"
 #include "PathLabel.h"
 #include "PatternActions.h"
+#include "PatternDialog.h"
 #include "PatternDrop.h"
 #include "PatternFolder.h"
 #include "PatternMenu.h"
+#include "PictureCommands.h"
 #include "ProgramLines.h"
 #include "ProgramLinesPanel.h"
 #include "SequenceActions.h"
@@ -89,7 +92,7 @@ Form1::Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWi
     BuildControls();
     files_ = new FileCommands(document_, dialog, report, *folderField_, this);
     ConnectDocument();
-    ConnectCommands(clock);
+    ConnectCommands(dialog, clock);
 }
 
 // The sequence window goes before the document it shows.
@@ -156,7 +159,7 @@ void Form1::ConnectDocument()
         [this](int) { boardPicture_->setFocus(Qt::MouseFocusReason); });
 }
 
-void Form1::ConnectCommands(PlayClock* clock)
+void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
 {
     connect(showLinesButton_, &QAbstractButton::toggled, linesPanel_, &QWidget::setVisible);
     connect(createLinesButton_, &QAbstractButton::clicked, &document_, &PatternDocument::CreateLines);
@@ -169,7 +172,9 @@ void Form1::ConnectCommands(PlayClock* clock)
                                                       [this] { CopyLines(); }, [this] { PasteLines(); },
                                                       [this] { close(); }});
     sequence_ = new SequenceActions(*this, document_, *files_, report_, actions, *boardPicture_, clock);
-    menu_ = new PatternMenu(actions, sequence_->MenuEntries(), document_, *this);
+    auto* pictures = new PictureCommands(*this, DocumentPictureTargets(document_, *boardPicture_, *folderField_),
+                                         dialog, report_);
+    menu_ = new PatternMenu(actions, pictures->Actions() + sequence_->MenuEntries(), document_, *this);
 }
 
 void Form1::LoadFile(const QString& path)

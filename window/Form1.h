@@ -61,7 +61,7 @@ private:
 
     void BuildControls();
     void ConnectDocument();
-    void ConnectCommands(PlayClock* clock);
+    void ConnectCommands(PatternDialog& dialog, PlayClock* clock);
 
     void OpenMenuOnFocusedLed();
     void Clear();

@@ -508,9 +508,15 @@ private slots:
                                      QStringLiteral("Spiegeln links–rechts"),
                                      QStringLiteral("Spiegeln oben–unten")};
         const QString line = QStringLiteral("|");
-        // The lines through the clipboard, then the sequence window.
-        const QStringList lines{QStringLiteral("Programmzeilen kopieren"), QStringLiteral("Programmzeilen einfügen"),
-                                line, QStringLiteral("Bildfolge…")};
+        // The lines through the clipboard, then text and pictures, and the sequence window.
+        const QStringList lines{QStringLiteral("Programmzeilen kopieren"),
+                                QStringLiteral("Programmzeilen einfügen"),
+                                line,
+                                QStringLiteral("Text schreiben…"),
+                                QStringLiteral("Bild importieren…"),
+                                QStringLiteral("Als Bild speichern…"),
+                                QStringLiteral("Folge als GIF speichern…"),
+                                QStringLiteral("Bildfolge…")};
         QCOMPARE(Entries(menu), QStringList({QStringLiteral("Rückgängig"), QStringLiteral("Wiederholen"), line,
                                              QStringLiteral("Spalte 2 einschalten"),
                                              QStringLiteral("Spalte 2 ausschalten"),
