@@ -420,7 +420,7 @@ def case_undo_redo(window):
 def sequence_window(window):
     """The window "Bildfolge" once it is on screen."""
     return until("the window Bildfolge", lambda: xdotool(
-        "search", "--onlyvisible", "--pid", window.pid, "--name", "^Bildfolge$", check=False).split())[0]
+        "search", "--all", "--onlyvisible", "--pid", window.pid, "--name", "^Bildfolge$", check=False).split())[0]
 
 
 def overlap(a, b):
