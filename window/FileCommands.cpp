@@ -30,20 +30,29 @@ QString FileCommands::StartFolder() const
 
 bool FileCommands::Save()
 {
+    return SaveThrough(
+        document_.File(), [this](const QString& folder, const QString& proposed) {
+            return dialog_.ChooseSavePath(folder, proposed);
+        },
+        PatternSuffix, [this](const QString& path) { return document_.Save(path); });
+}
+
+bool FileCommands::SaveThrough(const QString& lastFile, const Choose& choose, const char* suffix, const Write& write)
+{
     // The dialog takes the mouse: a stroke ends here.
     document_.EndStroke();
     // The last file is proposed, in the folder typed since when there is one.
-    QString proposed = document_.File();
+    QString proposed = lastFile;
     const QString folder = StartFolder();
     if (folderTyped_ && !proposed.isEmpty())
         proposed = QDir(folder).filePath(QFileInfo(proposed).fileName());
-    const QString chosen = dialog_.ChooseSavePath(folder, proposed);
+    const QString chosen = choose(folder, proposed);
     if (chosen.isEmpty())
         return false;
-    const SaveTarget target = SaveTargetFor(chosen);
+    const SaveTarget target = SaveTargetFor(chosen, suffix);
     if (target.suffixAdded && QFileInfo::exists(target.path) && !dialog_.ConfirmReplace(target.path))
         return false;
-    const QString failure = document_.Save(target.path);
+    const QString failure = write(target.path);
     if (!failure.isEmpty()) {
         report_.ReportFailure(failure);
         return false;
@@ -71,23 +80,11 @@ void FileCommands::LoadFile(const QString& path)
 
 bool FileCommands::SaveSequence()
 {
-    document_.EndStroke();
-    QString proposed = document_.SequenceFile();
-    const QString folder = StartFolder();
-    if (folderTyped_ && !proposed.isEmpty())
-        proposed = QDir(folder).filePath(QFileInfo(proposed).fileName());
-    const QString chosen = dialog_.ChooseSequenceSavePath(folder, proposed);
-    if (chosen.isEmpty())
-        return false;
-    const SaveTarget target = SaveTargetFor(chosen, SequenceSuffix);
-    if (target.suffixAdded && QFileInfo::exists(target.path) && !dialog_.ConfirmReplace(target.path))
-        return false;
-    const QString failure = document_.SaveSequence(target.path);
-    if (!failure.isEmpty()) {
-        report_.ReportFailure(failure);
-        return false;
-    }
-    return true;
+    return SaveThrough(
+        document_.SequenceFile(), [this](const QString& folder, const QString& proposed) {
+            return dialog_.ChooseSequenceSavePath(folder, proposed);
+        },
+        SequenceSuffix, [this](const QString& path) { return document_.SaveSequence(path); });
 }
 
 void FileCommands::LoadSequence()

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class FailureReport;
 class PatternDialog;
 class PatternDocument;
@@ -47,7 +49,14 @@ signals:
     void SequenceOpened();
 
 private:
+    using Choose = std::function<QString(const QString& folder, const QString& proposedFile)>;
+    using Write = std::function<QString(const QString& path)>;
+
     QString StartFolder() const;
+    // Through the save dialog `choose` opens, proposing `lastFile`: the name
+    // chosen, completed with `suffix`, is written by `write`, which gives
+    // the failure or an empty text. Whether the file was written.
+    bool SaveThrough(const QString& lastFile, const Choose& choose, const char* suffix, const Write& write);
 
     PatternDocument& document_;
     PatternDialog& dialog_;
