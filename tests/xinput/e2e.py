@@ -1,8 +1,9 @@
 """The real zelvan driven by real X input, as a person drives it with mouse
 and keyboard: clicks, a double click, strokes (one of them interrupted by the
 context menu), the context menu by key and by click, the file dialog
-cancelled, undo and redo, and a sequence of three frames made, saved, loaded
-again and copied as program lines. Every input is sent by xdotool through the X
+cancelled, undo and redo, a sequence of three frames made, saved, loaded
+again and copied as program lines, and a text and a picture put onto the
+board through their dialogs. Every input is sent by xdotool through the X
 server; every check reads what the window shows, from a grab of the screen,
 and what undo and redo then do to it.
 
@@ -22,6 +23,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 WAIT = 5.0  # seconds a change may take to show
 QUIET = 0.5  # seconds a state must hold where nothing should change
@@ -498,6 +500,72 @@ def case_sequence(window):
     until("the sequence's program lines on the clipboard, as zelvan --print-lines gives them", clipboard)
 
 
+def dialog_named(window, opened, title):
+    dialog = new_window(window, opened, "the dialog " + title)
+    names = [xdotool("getwindowname", wid).strip() for wid in dialog]
+    if title not in names:
+        raise Failed("opened %s, not \"%s\"" % (names, title))
+    return dialog
+
+
+def case_text(window):
+    """Ctrl+T opens "Text schreiben"; a text typed and Escape change nothing
+    and give the board picture its LEDs back; typed again, Return puts it on
+    the frame as one step, which Ctrl+Z takes back."""
+    window.focus()
+    before = settled(window)
+    for take, typed in (("Escape", "Hallo"), ("Return", "Hi")):
+        opened = window.windows()
+        key("ctrl+t")
+        dialog = dialog_named(window, opened, "Text schreiben")
+        xdotool("type", "--delay", 20, typed)
+        key(take)
+        gone(window, dialog, "the dialog Text schreiben")
+        window.focus_back()
+    # Escape left the LEDs, and the board picture agrees with the toggles again.
+    written = steady(window)
+    if written == before or not written - before:
+        raise Failed("Return in the text dialog lit nothing: %s" % describe(written))
+    undo()
+    shows(window, before, "after Ctrl+Z of the written text")
+    redo()
+    shows(window, written, "after Ctrl+Y of the written text")
+
+
+def png(path, width, height, lit):
+    """A grey picture, white where lit(x, y), else black."""
+    rows = b"".join(b"\0" + bytes(255 if lit(x, y) else 0 for x in range(width)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0))
+                  + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def case_picture(window):
+    """Ctrl+Shift+I: a 12 × 10 picture, its left half white, chosen in the
+    file dialog and taken with Return lights columns 1 to 6 and nothing else."""
+    path = os.path.join(window.folder, "halb.png")
+    png(path, 12, 10, lambda x, y: x < 6)
+    window.focus()
+    before = settled(window)
+    opened = window.windows()
+    key("ctrl+shift+i")
+    files = dialog_named(window, opened, "Bild importieren")
+    xdotool("type", "--delay", 5, path)
+    key("Return")
+    gone(window, files, "the file dialog of the picture")
+    importing = dialog_named(window, opened, "Bild importieren")
+    key("Return")
+    gone(window, importing, "the dialog Bild importieren")
+    window.focus_back()
+    shows(window, frozenset(range(1, 61)), "after the picture's left half was imported")
+    undo()
+    shows(window, before, "after Ctrl+Z of the imported picture")
+
+
 CASES = [
     ("1 click", case_click),
     ("2 double click", case_double_click),
@@ -507,6 +575,8 @@ CASES = [
     ("6 file dialog cancelled with Escape", case_dialog),
     ("7 undo and redo", case_undo_redo),
     ("8 sequence made, saved, loaded and copied", case_sequence),
+    ("9 text written through its dialog", case_text),
+    ("10 picture imported through its dialogs", case_picture),
 ]
 
 
