@@ -7,6 +7,7 @@
 //
 //   bench_sequence_window [REPETITIONS]     at least 200, the default
 
+#include "ScriptedSeams.h"
 #include "Statistics.h"
 
 #include "FailureReport.h"
@@ -39,17 +40,6 @@ constexpr int FirstOpenings = 5;
     std::fprintf(stderr, "bench_sequence_window: %s\n", why);
     std::exit(1);
 }
-
-class NoDialog : public PatternDialog {
-public:
-    QString ChooseSavePath(const QString&, const QString&) override { return {}; }
-    QString ChooseOpenPath(const QString&) override { return {}; }
-    bool ConfirmReplace(const QString&) override { return false; }
-    QString ChooseSequenceSavePath(const QString&, const QString&) override { return {}; }
-    QString ChooseSequenceOpenPath(const QString&) override { return {}; }
-    QStringList ChoosePatternPaths(const QString&) override { return {}; }
-    CloseAnswer AskSaveBeforeClosing(bool) override { return CloseAnswer::Discard; }
-};
 
 class FailOnReport : public FailureReport {
 public:
@@ -123,7 +113,7 @@ int main(int argc, char* argv[])
     if (!WriteSequenceFile(path, LargestSequence()).ok)
         Fail("cannot write the sequence file");
 
-    NoDialog dialog;
+    ScriptedDialog dialog;
     FailOnReport report;
     SteppedClock clock;
 
