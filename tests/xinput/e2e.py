@@ -449,8 +449,8 @@ def case_sequence(window):
     (Ctrl+N there), each given an LED by a click in the main window, make a
     sequence of three; Ctrl+S saves it, two Deletes leave one frame, Ctrl+O
     loads the file again (three frames, the first shown, the arrow keys go
-    through them), and Ctrl+Shift+C copies the lines that
-    zelvan --print-lines gives for the file."""
+    through them), Ctrl+Shift+C copies the lines that zelvan --print-lines
+    gives for the file, and a drag in the strip moves a frame, as one step."""
     first = settled(window)
     window.focus()
     key("ctrl+b")
@@ -498,6 +498,24 @@ def case_sequence(window):
         return done.returncode == 0 and done.stdout == expected
 
     until("the sequence's program lines on the clipboard, as zelvan --print-lines gives them", clipboard)
+
+    # Frame 1 dragged in the strip to behind frame 3: the strip's frames
+    # stand side by side from its top left corner, 97 pixels apart.
+    left, top, _width, _height = geometry(sequence)
+    x, y = left + 60, top + 55
+    moves = []
+    for step in range(1, 41):
+        moves += ["mousemove", x + step * 6, y]
+    xdotool("mousemove", "--sync", x, y, "mousedown", 1, *moves, "mouseup", 1)
+    shows(window, frames[0], "after frame 1 was dragged behind frame 3 (it stays current)")
+    xdotool("windowfocus", "--sync", sequence)
+    key("Home")
+    shows(window, frames[1], "after Home in the strip (the frame that was second is first now)")
+    key("End")
+    shows(window, frames[0], "after End in the strip (the dragged frame is last)")
+    undo()
+    key("Home")
+    shows(window, frames[0], "after Ctrl+Z of the drag and Home (the dragged frame is first again)")
 
 
 def dialog_named(window, opened, title):
