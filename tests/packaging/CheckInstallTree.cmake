@@ -46,15 +46,14 @@ if(NOT EXISTS ${STAGE_DIR}/usr/share/icons/hicolor/scalable/apps/${icon_name}.sv
     message(FATAL_ERROR "The desktop entry shows the icon '${icon_name}', which is not installed")
 endif()
 
-# The entry opens the type of .LED files; the tree teaches the desktop that
-# type and the one of .LEDS files (which the window does not open), each with
-# both spellings of its extension.
+# The entry opens the types of .LED and .LEDS files, and the tree teaches the
+# desktop both, each with both spellings of its extension.
 # Read whole: file(STRINGS) would escape the semicolons between the types.
 file(READ ${STAGE_DIR}/usr/share/applications/${APP_ID}.desktop desktop_entry)
 string(REGEX MATCH "\nMimeType=[^\n]*" mime_line "${desktop_entry}")
 string(REGEX REPLACE "^\nMimeType=" "" mime_types "${mime_line}")
 file(READ ${STAGE_DIR}/usr/share/mime/packages/${APP_ID}.xml mime_info)
-set(expected_types "text/x-de.zelvan.led-pattern;")
+set(expected_types "text/x-de.zelvan.led-pattern;text/x-de.zelvan.led-sequence;")
 if(NOT mime_types STREQUAL expected_types)
     message(FATAL_ERROR "The desktop entry opens '${mime_types}', not '${expected_types}'")
 endif()
