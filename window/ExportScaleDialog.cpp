@@ -1,11 +1,11 @@
 #include "ExportScaleDialog.h"
 
+#include "AcceptOrCancel.h"
 #include "PictureExport.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -26,20 +26,13 @@ ExportScaleDialog::ExportScaleDialog(const QString& title, int scale, QWidget* p
     form->addRow(QStringLiteral("&Größe:"), scale_);
     form->addRow(QString(), size_);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* accept = buttons->addButton(QStringLiteral("Weiter"), QDialogButtonBox::AcceptRole);
-    accept->setObjectName(QStringLiteral("Accept"));
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("Cancel"));
-    accept->setDefault(true);
+    QDialogButtonBox* buttons = AcceptOrCancel(*this, QStringLiteral("Weiter"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
 
     connect(scale_, &QSpinBox::valueChanged, this, &ExportScaleDialog::ShowSize);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     ShowSize();
 }
 

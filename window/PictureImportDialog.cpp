@@ -1,11 +1,12 @@
 #include "PictureImportDialog.h"
 
+#include "AcceptOrCancel.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -43,12 +44,7 @@ PictureImportDialog::PictureImportDialog(std::vector<GreyFrame> frames, QWidget*
     form->addRow(QString(), invert_);
     threshold_->setToolTip(QStringLiteral("Stellen, die mindestens so hell sind, leuchten."));
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* accept = buttons->addButton(QStringLiteral("Übernehmen"), QDialogButtonBox::AcceptRole);
-    accept->setObjectName(QStringLiteral("Accept"));
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("Cancel"));
-    accept->setDefault(true);
+    QDialogButtonBox* buttons = AcceptOrCancel(*this, QStringLiteral("Übernehmen"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -56,8 +52,6 @@ PictureImportDialog::PictureImportDialog(std::vector<GreyFrame> frames, QWidget*
 
     connect(threshold_, &QSlider::valueChanged, this, &PictureImportDialog::ShowChange);
     connect(invert_, &QCheckBox::toggled, this, &PictureImportDialog::ShowChange);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     ShowChange();
 }
