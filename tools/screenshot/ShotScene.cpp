@@ -32,3 +32,13 @@ void LightHeart(Form1& window)
             if (Heart[row][column] == 'X')
                 grid->SwitchLed(static_cast<int>(column * Heart.size() + row + 1));
 }
+
+QPalette DarkDesktop()
+{
+    QPalette palette(QColor(53, 53, 53));
+    palette.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    palette.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    palette.setColor(QPalette::Text, QColor(240, 240, 240));
+    palette.setColor(QPalette::Base, QColor(30, 30, 30));
+    return palette;
+}

@@ -3,6 +3,8 @@
 #include "FailureReport.h"
 #include "PatternDialog.h"
 
+#include <QPalette>
+
 class Form1;
 
 // What the pictures of the window are made with: a dialog that chooses
@@ -25,6 +27,9 @@ class NoReport : public FailureReport {
 public:
     void ReportFailure(const QString&) override {}
 };
+
+// A desktop theme with light text on dark grounds.
+QPalette DarkDesktop();
 
 // Lights a heart on the board by clicking its LEDs, so that pressed and
 // raised toggles stand side by side.

@@ -35,17 +35,6 @@ void Press(Qt::Key key)
     }
 }
 
-// A desktop theme with light text on dark grounds.
-QPalette DarkDesktop()
-{
-    QPalette palette(QColor(53, 53, 53));
-    palette.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    palette.setColor(QPalette::ButtonText, QColor(240, 240, 240));
-    palette.setColor(QPalette::Text, QColor(240, 240, 240));
-    palette.setColor(QPalette::Base, QColor(30, 30, 30));
-    return palette;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])

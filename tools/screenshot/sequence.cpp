@@ -28,16 +28,6 @@ void Trigger(const QWidget& window, const char* name)
     window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
 }
 
-QPalette DarkDesktop()
-{
-    QPalette palette(QColor(53, 53, 53));
-    palette.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    palette.setColor(QPalette::ButtonText, QColor(240, 240, 240));
-    palette.setColor(QPalette::Text, QColor(240, 240, 240));
-    palette.setColor(QPalette::Base, QColor(30, 30, 30));
-    return palette;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
