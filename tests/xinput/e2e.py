@@ -69,7 +69,7 @@ class Grab:
     """The whole screen as xwd gives it (ZPixmap, true colour)."""
 
     def __init__(self):
-        data = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True, timeout=WAIT).stdout
+        data = self.dump()
         (header_size, _version, pixmap_format, _depth, self.width, self.height, _xoffset, byte_order,
          _unit, _bit_order, _pad, bits_per_pixel, self.bytes_per_line, _visual, red_mask, green_mask,
          blue_mask, _bits_per_rgb, _entries, colours) = struct.unpack(">20I", data[:80])
@@ -79,6 +79,18 @@ class Grab:
         self.order = "little" if byte_order == 0 else "big"
         self.masks = (red_mask, green_mask, blue_mask)
         self.pixels = data[header_size + 12 * colours:]
+
+    @staticmethod
+    def dump():
+        """xwd's dump of the root window. xwd reads windows of another visual
+        one by one and fails (BadMatch) when one of them leaves the screen
+        meanwhile, as a drag's icon does at the drop; that grab is taken again."""
+        for _attempt in range(5):
+            done = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, timeout=WAIT)
+            if done.returncode == 0:
+                return done.stdout
+            time.sleep(POLL)
+        raise Failed("xwd could not grab the screen: %s" % done.stderr.decode(errors="replace").strip())
 
     def colour(self, x, y):
         at = y * self.bytes_per_line + x * self.pixel_bytes
