@@ -3,6 +3,8 @@
 #include "Bevel.h"
 #include "Colours.h"
 
+#include <QMetaObject>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -16,29 +18,57 @@ constexpr int CaptionMargin = 2;
 CaptionButton::CaptionButton(QWidget* parent)
     : OpaqueAfterPolish(parent)
 {
-    // A command that opens a dialog paints the button raised from the
-    // dialog's event loop.
-    connect(this, &QAbstractButton::released, this, &CaptionButton::RepaintLater);
-}
-
-void CaptionButton::RepaintLater()
-{
-    if (!updatesEnabled())
-        setUpdatesEnabled(true);
 }
 
 void CaptionButton::mousePressEvent(QMouseEvent* event)
 {
-    setUpdatesEnabled(false);
-    QAbstractButton::mousePressEvent(event);
-    RepaintLater();
+    if (event->button() != Qt::LeftButton || !hitButton(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
+    held_ = true;
+    heldShown_ = false;
+    pointerOn_ = true;
+    QMetaObject::invokeMethod(this, &CaptionButton::ShowHeld, Qt::QueuedConnection);
+}
+
+void CaptionButton::ShowHeld()
+{
+    if (!held_ || heldShown_)
+        return;
+    heldShown_ = true;
+    setDown(pointerOn_);
+}
+
+void CaptionButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!held_) {
+        event->ignore();
+        return;
+    }
+    // Pressed while the pointer is on it, raised while it is off.
+    pointerOn_ = hitButton(event->position().toPoint());
+    if (heldShown_ && isDown() != pointerOn_)
+        setDown(pointerOn_);
 }
 
 void CaptionButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    setUpdatesEnabled(false);
-    QAbstractButton::mouseReleaseEvent(event);
-    RepaintLater();
+    if (event->button() != Qt::LeftButton || !held_) {
+        event->ignore();
+        return;
+    }
+    LetGo();
+    if (hitButton(event->position().toPoint()))
+        click();
+}
+
+void CaptionButton::LetGo()
+{
+    held_ = false;
+    heldShown_ = false;
+    if (isDown())
+        setDown(false);
 }
 
 QRect CaptionButton::CaptionArea() const
@@ -59,8 +89,12 @@ void CaptionButton::focusInEvent(QFocusEvent* event)
 
 void CaptionButton::focusOutEvent(QFocusEvent* event)
 {
-    // A button held down is let go, and shows it.
-    if (ShowsFocus() || isDown())
+    // A button held down is let go, and shows it; its release no longer
+    // clicks it.
+    const bool wasDown = isDown();
+    if (held_)
+        LetGo();
+    if (ShowsFocus() || wasDown)
         QAbstractButton::focusOutEvent(event);
 }
 

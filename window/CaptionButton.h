@@ -25,13 +25,24 @@ protected:
     // click that takes the focus from another button repaints neither.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // Qt's button repaints at once on the press and again on the release;
-    // this one repaints in the event loop, once for a press and a release
-    // that come before it paints, and before its command runs.
+    // Qt's button repaints at once on the press and again on the release.
+    // This one shows the press from the event loop, so a press and a release
+    // that both come before it leave the button as it was painted, and it
+    // paints again only where its look has changed. A command that opens a
+    // dialog sees the button raised from the dialog's event loop.
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool ShowsFocus() const;
-    void RepaintLater();
+    void ShowHeld();
+    void LetGo();
+
+    // The left button went down on this one and is not yet up.
+    bool held_ = false;
+    // The press has been shown, or would have been but for the pointer
+    // being off the button.
+    bool heldShown_ = false;
+    bool pointerOn_ = false;
 };

@@ -1,5 +1,6 @@
 #include "WindowFonts.h"
 
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +15,26 @@ int PixelsOfPoints(double points)
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
-QFont WindowFont(double points, bool bold)
+// "MS Sans Serif" where it is installed, else the first of its stand-ins
+// that is. Liberation Sans shares Arial's widths, the closest to the
+// original; the others follow where it is missing. The stand-in is asked for
+// by its own name: a family the font database lacks sends every font lookup
+// through fontconfig's list of fallbacks first, the slowest part of opening
+// a font.
+QString WindowFamily()
 {
-    QFont font(QString::fromLatin1(WindowFontFamily));
+    const QStringList installed = QFontDatabase::families();
+    const QString named = QString::fromLatin1(WindowFontFamily);
+    for (const QString& family : {named, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                  QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")})
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    return named;
+}
+
+QFont WindowFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(PixelsOfPoints(points));
     font.setBold(bold);
@@ -25,12 +43,8 @@ QFont WindowFont(double points, bool bold)
 
 WindowFonts ResolveFonts()
 {
-    // Liberation Sans shares Arial's widths, the closest to the original;
-    // the others follow where it is missing.
-    QFont::insertSubstitutions(QString::fromLatin1(WindowFontFamily),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
-    return {WindowFont(9.75, true), WindowFont(8.25, true), WindowFont(8.25, false)};
+    const QString family = WindowFamily();
+    return {WindowFont(family, 9.75, true), WindowFont(family, 8.25, true), WindowFont(family, 8.25, false)};
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 
 #include <QFont>
 
-// The window's fonts. They are named "MS Sans Serif", as the board's tools
-// always were; where that font is missing, a metric-compatible sans-serif
-// stands in, so that every caption fits its control.
+// The window's fonts: "MS Sans Serif", as the board's tools always were;
+// where that font is missing, a metric-compatible sans-serif stands in, so
+// that every caption fits its control.
 struct WindowFonts {
     QFont heading;     // 9.75 pt bold
     QFont bold;        // 8.25 pt bold

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QStringList>
 #include <QPalette>
 #include <QStyle>
 #include <QScreen>
@@ -187,9 +188,13 @@ private slots:
         const QFont heading = driver.Named(QStringLiteral("Label3"))->font();
         const QFont bold = driver.Named(QStringLiteral("Command6"))->font();
         const QFont standard = driver.window.font();
+        const QStringList namedOrStandIns{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                          QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                                          QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")};
         for (const QFont& font : {heading, bold, standard}) {
-            QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
-            QVERIFY(!QFontInfo(font).family().isEmpty());
+            QVERIFY2(namedOrStandIns.contains(font.family()), qPrintable(font.family()));
+            // The family asked for is an installed one, the one drawn.
+            QCOMPARE(QFontInfo(font).family(), font.family());
         }
         QCOMPARE(heading.pixelSize(), 13);
         QVERIFY(heading.bold());
@@ -399,9 +404,10 @@ private slots:
         QCOMPARE(watch.areas.value(QStringLiteral("LedGrid")), QRegion(bounds));
     }
 
-    // A load or a clear paints the clicked button, the grid and the picture
-    // once each; the path label only when the path changes, and the program
-    // lines only while they are shown.
+    // A load or a clear paints the grid and the picture once each; the path
+    // label only when the path changes, and the program lines only while
+    // they are shown. The clicked button, pressed and let go before the
+    // window paints, looks as it did and paints nothing.
     void aLoadOrClearPaintsEachViewOnce_data()
     {
         QTest::addColumn<QString>("button");
@@ -452,10 +458,53 @@ private slots:
         PaintWatch watch;
         driver.Click(button);
         QCoreApplication::processEvents();
-        painted.append(button);
         painted.sort();
         watch.painted.sort();
         QVERIFY2(watch.painted == painted, qPrintable(watch.painted.join(QStringLiteral(", "))));
+    }
+
+    // A press that the window shows before the release paints the button
+    // pressed, and the release paints it raised and runs its command; a
+    // press let go off the button runs nothing.
+    void aHeldButtonShowsThePressUntilLetGo_data()
+    {
+        QTest::addColumn<bool>("letGoOn");
+        QTest::newRow("let go on the button") << true;
+        QTest::newRow("dragged off and let go") << false;
+    }
+    void aHeldButtonShowsThePressUntilLetGo()
+    {
+        QFETCH(bool, letGoOn);
+        WindowDriver driver;
+        Activate(driver);
+        driver.ClickLed(7);
+        auto* clear = driver.Named<CaptionButton>(QStringLiteral("Command2"));
+        const QImage raised = clear->grab().toImage();
+        QCoreApplication::processEvents();
+        QStringList painted;
+        {
+            PaintWatch watch;
+            QTest::mousePress(clear, Qt::LeftButton, {}, clear->rect().center());
+            QCoreApplication::processEvents();
+            painted = watch.painted;
+        }
+        QVERIFY(clear->isDown());
+        QCOMPARE(painted.count(QStringLiteral("Command2")), 1);
+        QVERIFY(clear->grab().toImage() != raised);
+
+        const QPoint at = letGoOn ? clear->rect().center() : clear->rect().bottomRight() + QPoint(20, 20);
+        {
+            PaintWatch watch;
+            if (!letGoOn)
+                QTest::mouseMove(clear, at);
+            QTest::mouseRelease(clear, Qt::LeftButton, {}, at);
+            QCoreApplication::processEvents();
+            painted = watch.painted;
+        }
+        QVERIFY(!clear->isDown());
+        QCOMPARE(painted.count(QStringLiteral("Command2")), 1);
+        QCOMPARE(clear->grab().toImage(), raised);
+        QCOMPARE(driver.Toggle(7)->isChecked(), !letGoOn);
     }
 
     // The grid copies its toggles from faces it drew once: on the screen it

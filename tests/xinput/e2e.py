@@ -2,8 +2,8 @@
 and keyboard: clicks, a double click, strokes (one of them interrupted by the
 context menu), the context menu by key and by click, the file dialog
 cancelled, undo and redo, a sequence of three frames made, saved, loaded
-again and copied as program lines, and a text and a picture put onto the
-board through their dialogs. Every input is sent by xdotool through the X
+again and copied as program lines, a text and a picture put onto the board
+through their dialogs, and a command button clicked and held. Every input is sent by xdotool through the X
 server; every check reads what the window shows, from a grab of the screen,
 and what undo and redo then do to it.
 
@@ -36,6 +36,8 @@ LEDS = 120
 # Colours painted by the window (window/Colours.h, window/Bevel.h).
 TOGGLE_ON_FRAME = (64, 0, 0)  # a pressed toggle's inner frame
 TOGGLE_OFF_FRAME = (223, 223, 223)  # a raised toggle's light inner edge
+BUTTON_RAISED_CORNER = (255, 255, 255)  # a raised button's outer bevel, top left
+BUTTON_PRESSED_CORNER = (0, 0, 0)
 INDICATOR_LIT = (255, 0, 0)
 INDICATOR_DARK = (64, 0, 0)
 
@@ -596,6 +598,39 @@ def case_picture(window):
     shows(window, before, "after Ctrl+Z of the imported picture")
 
 
+def case_button(window):
+    """A quick click on the clear button (Command2) clears the LEDs. Held
+    down, it shows pressed and clears nothing yet; let go on it, it clears,
+    raised again. Held and dragged off, it rises and clears nothing."""
+    window.focus()
+    left, top, width, height = (pixels(twips) for twips in (120, 4200, 2895, 495))
+    left, top = window.left + left, window.top + top
+    centre = (left + width // 2, top + height // 2)
+
+    def corner(colour):
+        return lambda: Grab().colour(left, top) == colour
+
+    xdotool("mousemove", "--sync", *centre, "click", 1)
+    shows(window, frozenset(), "after a quick click on the clear button")
+    for led, let_go_on in ((33, True), (34, False)):
+        click(window, led)
+        shows(window, leds(led), "after a click on LED %d" % led)
+        xdotool("mousemove", "--sync", *centre, "mousedown", 1)
+        until("the clear button shown pressed", corner(BUTTON_PRESSED_CORNER))
+        if steady(window) != leds(led):
+            raise Failed("the clear button cleared while still held")
+        if let_go_on:
+            xdotool("mouseup", 1)
+            shows(window, frozenset(), "after the clear button was let go on it")
+        else:
+            xdotool("mousemove", "--sync", left + width + 40, top + height + 40)
+            until("the clear button raised once the pointer left it", corner(BUTTON_RAISED_CORNER))
+            xdotool("mouseup", 1)
+            if steady(window) != leds(led):
+                raise Failed("the clear button cleared when let go off it")
+        until("the clear button raised again", corner(BUTTON_RAISED_CORNER))
+
+
 CASES = [
     ("1 click", case_click),
     ("2 double click", case_double_click),
@@ -607,6 +642,7 @@ CASES = [
     ("8 sequence made, saved, loaded and copied", case_sequence),
     ("9 text written through its dialog", case_text),
     ("10 picture imported through its dialogs", case_picture),
+    ("11 command button held, let go on it and off it", case_button),
 ]
 
 
