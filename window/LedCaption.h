@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPointF>
-#include <QStaticText>
+
+class QPainter;
 
 #include <vector>
 
@@ -13,6 +15,15 @@
 // ratio on its own device pixels, so a font that fits at one ratio may be
 // cut at another: each ratio has its own, fitted the first time a toggle is
 // painted at it and kept for the whole run.
+// One caption laid out: its glyphs, placed from its top left corner, and
+// the width of its advance.
+struct LedCaptionText {
+    QGlyphRun glyphs;
+    qreal width = 0;
+
+    void Draw(QPainter& painter, QPointF topLeft) const;
+};
+
 struct LedCaptionLook {
     QFont font;
     // From a caption's top down to the middle of its digits' ink.
@@ -23,7 +34,7 @@ struct LedCaptionLook {
     qreal across = 0;
     // The caption of LED n at n - 1, laid out in `font` once for all
     // toggles.
-    std::vector<QStaticText> captions;
+    std::vector<LedCaptionText> captions;
     qreal pixelRatio = 1;
     // How far a pressed toggle's caption moves, by the number of its
     // digits less one: measured the first time it is asked for.

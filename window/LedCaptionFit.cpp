@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -41,15 +42,61 @@ std::vector<int> Leds(bool widestOnly)
     return leds;
 }
 
-// The captions laid out in `font`: all of them, or only the widest.
-std::vector<QStaticText> LaidOut(const QFont& font, const std::vector<int>& leds)
+// The captions laid out in `font`: all of them, or only the widest. They
+// are laid out together, in one line with a blank between each two, and cut
+// apart: one layout instead of one for each caption, each caption's glyphs
+// placed as they would be alone, kerning between its digits included. Where
+// the line does not give a glyph for each character, each is laid out alone.
+std::vector<LedCaptionText> LaidOut(const QFont& font, const std::vector<int>& leds)
 {
-    std::vector<QStaticText> captions;
-    captions.reserve(leds.size());
+    QString line;
+    std::vector<qsizetype> starts;
     for (int led : leds) {
-        QStaticText& caption = captions.emplace_back(Caption(led));
-        caption.setTextFormat(Qt::PlainText);
-        caption.prepare(QTransform(), font);
+        if (!line.isEmpty())
+            line += QLatin1Char(' ');
+        starts.push_back(line.size());
+        line += Caption(led);
+    }
+    QTextLayout layout(line, font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine laidOut = layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = laidOut.glyphRuns();
+    const bool glyphPerCharacter =
+        runs.size() == 1 && runs.front().glyphIndexes().size() == line.size() && laidOut.textLength() == line.size();
+    if (!glyphPerCharacter && leds.size() > 1) {
+        std::vector<LedCaptionText> captions;
+        captions.reserve(leds.size());
+        for (int led : leds)
+            captions.push_back(LaidOut(font, {led}).front());
+        return captions;
+    }
+
+    const QList<quint32> glyphs = runs.front().glyphIndexes();
+    const QList<QPointF> positions = runs.front().positions();
+    // A caption alone is as wide as its advance and the ink its last digit
+    // puts beyond it.
+    const QFontMetricsF metrics(font);
+    const auto overhang = [&metrics](QChar digit) { return std::max(0.0, -metrics.rightBearing(digit)); };
+    std::vector<LedCaptionText> captions;
+    captions.reserve(leds.size());
+    for (std::size_t index = 0; index < leds.size(); ++index) {
+        const qsizetype start = starts[index];
+        const qsizetype length = Caption(leds[index]).size();
+        const qsizetype end = start + length;
+        const QPointF origin(positions[start].x(), 0);
+        // Up to the blank after it, or the line's end.
+        const qreal right = end < line.size() ? positions[end].x() : laidOut.horizontalAdvance();
+        QList<QPointF> placed;
+        placed.reserve(length);
+        for (qsizetype glyph = start; glyph < end; ++glyph)
+            placed.push_back(positions[glyph] - origin);
+        LedCaptionText& caption = captions.emplace_back();
+        caption.glyphs.setRawFont(runs.front().rawFont());
+        caption.glyphs.setGlyphIndexes(glyphs.mid(start, length));
+        caption.glyphs.setPositions(placed);
+        caption.width = right - origin.x() + overhang(line[end - 1]);
     }
     return captions;
 }
@@ -57,7 +104,7 @@ std::vector<QStaticText> LaidOut(const QFont& font, const std::vector<int>& leds
 // The ink of the captions drawn over each other where a toggle draws them
 // across, their top at the image's top. The image is wider than a toggle,
 // so that ink beyond its edges is measured too.
-Ink InkOf(const QFont& font, const std::vector<QStaticText>& captions, qreal pixelRatio)
+Ink InkOf(const QFont& font, const std::vector<LedCaptionText>& captions, qreal pixelRatio)
 {
     const int margin = static_cast<int>(std::ceil(LedToggle::Size().width() * pixelRatio));
     const int height = static_cast<int>(std::ceil(QFontMetricsF(font).height() * pixelRatio)) + 2;
@@ -68,9 +115,9 @@ Ink InkOf(const QFont& font, const std::vector<QStaticText>& captions, qreal pix
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        for (const QStaticText& caption : captions) {
-            const qreal left = LedToggle::CaptionOrigin(caption.size(), 0, pixelRatio).x();
-            painter.drawStaticText(QPointF(left + margin / pixelRatio, 0), caption);
+        for (const LedCaptionText& caption : captions) {
+            const qreal left = LedToggle::CaptionOrigin(caption.width, 0, pixelRatio).x();
+            caption.Draw(painter, QPointF(left + margin / pixelRatio, 0));
         }
     }
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
@@ -104,7 +151,7 @@ QRect DeviceCaptionBox(qreal pixelRatio)
 // Where the ink lies in the toggle, placed as the toggle places it.
 QRect Placed(const Ink& ink, qreal pixelRatio)
 {
-    const qreal top = LedToggle::CaptionOrigin({}, ink.inkMiddle, pixelRatio).y();
+    const qreal top = LedToggle::CaptionOrigin(0, ink.inkMiddle, pixelRatio).y();
     return ink.box.translated(0, static_cast<int>(std::lround(top * pixelRatio)));
 }
 
@@ -158,7 +205,7 @@ namespace {
 
 // The ink of `captions` drawn over each other as a pressed toggle draws
 // them, moved by `shift`: in device pixels of the toggle.
-QRect PressedInk(const LedCaptionLook& look, const std::vector<QStaticText>& captions, QPointF shift)
+QRect PressedInk(const LedCaptionLook& look, const std::vector<LedCaptionText>& captions, QPointF shift)
 {
     const qreal ratio = look.pixelRatio;
     const QSize size = (QSizeF(LedToggle::Size()) * ratio).toSize();
@@ -169,10 +216,9 @@ QRect PressedInk(const LedCaptionLook& look, const std::vector<QStaticText>& cap
         QPainter painter(&image);
         painter.setFont(look.font);
         painter.setPen(Qt::black);
-        for (const QStaticText& caption : captions)
-            painter.drawStaticText(LedToggle::CaptionOrigin(caption.size(), look.inkMiddle, ratio) +
-                                       QPointF(look.across, 0) + shift,
-                                   caption);
+        for (const LedCaptionText& caption : captions)
+            caption.Draw(painter, LedToggle::CaptionOrigin(caption.width, look.inkMiddle, ratio) +
+                                      QPointF(look.across, 0) + shift);
     }
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
@@ -189,7 +235,7 @@ QRect PressedInk(const LedCaptionLook& look, const std::vector<QStaticText>& cap
 // the caption box.
 QPointF ShiftFor(const LedCaptionLook& look, int digits)
 {
-    std::vector<QStaticText> captions;
+    std::vector<LedCaptionText> captions;
     for (int led = 1; led <= LedCount; ++led)
         if (Caption(led).size() == digits)
             captions.push_back(look.captions[static_cast<std::size_t>(led - 1)]);
@@ -221,4 +267,9 @@ QString LedCaptionFontKey(const QFont& standard)
            QString::number(info.pixelSize()) + QLatin1Char('|') + number(metrics.ascent()) + QLatin1Char('|') +
            number(metrics.descent()) + QLatin1Char('|') +
            number(metrics.horizontalAdvance(QStringLiteral("0123456789")));
+}
+
+void LedCaptionText::Draw(QPainter& painter, QPointF topLeft) const
+{
+    painter.drawGlyphRun(topLeft, glyphs);
 }

@@ -91,9 +91,8 @@ void LedToggle::PaintFace(QPainter& painter, bool on) const
     // that a grid rendered into a picture of another ratio fits it too.
     const qreal pixelRatio = painter.deviceTransform().m11();
     const LedCaptionLook& look = LedCaptionAt(pixelRatio);
-    const QStaticText& text = look.captions[static_cast<std::size_t>(led_ - 1)];
-    painter.setFont(look.font);
-    QPointF origin = CaptionOrigin(text.size(), look.inkMiddle, pixelRatio) + QPointF(look.across, 0);
+    const LedCaptionText& caption = look.captions[static_cast<std::size_t>(led_ - 1)];
+    QPointF origin = CaptionOrigin(caption.width, look.inkMiddle, pixelRatio) + QPointF(look.across, 0);
     if (on) {
         origin += PressedCaptionShift(look, led_);
         // A device pixel of plain red round the digits keeps the dither
@@ -101,10 +100,10 @@ void LedToggle::PaintFace(QPainter& painter, bool on) const
         painter.setPen(Colours::LedToggleFace);
         const qreal pixel = 1 / pixelRatio;
         for (QPointF beside : {QPointF(-pixel, 0), QPointF(pixel, 0), QPointF(0, -pixel), QPointF(0, pixel)})
-            painter.drawStaticText(origin + beside, text);
+            caption.Draw(painter, origin + beside);
     }
     painter.setPen(LedCaptionColour(led_));
-    painter.drawStaticText(origin, text);
+    caption.Draw(painter, origin);
     painter.translate(-place_.topLeft());
 }
 

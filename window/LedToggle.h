@@ -58,11 +58,11 @@ public:
     // Where the caption's ink must stay: inside the focus ring, which lies
     // just inside the wider frame.
     static QRect CaptionBox();
-    // Where a caption of `size` is drawn at `pixelRatio` (its top left, in
-    // the toggle's pixels, on whole device pixels): across, in the middle;
+    // Where a caption `width` wide is drawn at `pixelRatio` (its top left,
+    // in the toggle's pixels, on whole device pixels): across, in the middle;
     // down, so that the middle of its ink, `inkMiddle` below its top, is the
     // toggle's middle.
-    static QPointF CaptionOrigin(const QSizeF& size, qreal inkMiddle, qreal pixelRatio);
+    static QPointF CaptionOrigin(qreal width, qreal inkMiddle, qreal pixelRatio);
 
 private:
     int led_;

@@ -29,9 +29,9 @@ QRect LedToggle::CaptionBox()
     return QRect(QPoint(0, 0), Size()).adjusted(inset, inset, -inset, -inset);
 }
 
-QPointF LedToggle::CaptionOrigin(const QSizeF& size, qreal inkMiddle, qreal pixelRatio)
+QPointF LedToggle::CaptionOrigin(qreal width, qreal inkMiddle, qreal pixelRatio)
 {
     const QSizeF toggle = Size();
-    return {OnDevicePixel((toggle.width() - size.width()) / 2, pixelRatio),
+    return {OnDevicePixel((toggle.width() - width) / 2, pixelRatio),
             OnDevicePixel(toggle.height() / 2 - inkMiddle, pixelRatio)};
 }
