@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,10 +25,18 @@ int PixelsOfPoints(double points)
 QString WindowFamily()
 {
     const QStringList installed = QFontDatabase::families();
+    // A family that two foundries make is listed once for each, as
+    // "Family [Foundry]".
+    const auto isInstalled = [&installed](const QString& family) {
+        const QString ofFoundry = family + QStringLiteral(" [");
+        return std::any_of(installed.begin(), installed.end(), [&](const QString& listed) {
+            return listed.compare(family, Qt::CaseInsensitive) == 0 || listed.startsWith(ofFoundry, Qt::CaseInsensitive);
+        });
+    };
     const QString named = QString::fromLatin1(WindowFontFamily);
     for (const QString& family : {named, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                   QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")})
-        if (installed.contains(family, Qt::CaseInsensitive))
+        if (isInstalled(family))
             return family;
     return named;
 }
