@@ -16,7 +16,9 @@ class QPlainTextEdit;
 //
 // The panel is hidden at start, and a text field is one of the costliest
 // controls there are: the field is built the first time the panel is shown,
-// and until then the panel keeps the lines itself.
+// and until then the panel keeps the lines itself. Filling the field is
+// costly too, and every load writes the lines: while the panel is hidden it
+// keeps them itself again, and the field takes them when it is shown.
 class ProgramLinesPanel : public QWidget {
     Q_OBJECT
 
@@ -39,7 +41,12 @@ private:
     void BuildField();
     void ShowCurrent();
 
-    QString textBeforeField_;
+    void TakeKeptText();
+
+    // The lines the field has not taken yet: all of them until the field
+    // is built, and those written while the panel was hidden.
+    QString keptText_;
+    bool textKept_ = true;
     QPlainTextEdit* field_ = nullptr;
     bool current_ = true;
 };
