@@ -274,6 +274,20 @@ def new_window(window, before, what):
     return until(what + " on screen", lambda: window.windows() - before)
 
 
+def new_window_named(window, before, title):
+    """The new windows of the program named `title`. Popups and tooltips,
+    such as the file dialog's list of completions, are windows too, named
+    after the program: they are passed over."""
+    def named():
+        return {wid for wid in window.windows() - before
+                if xdotool("getwindowname", wid, check=False).strip() == title}
+    try:
+        return until("the window \"%s\" on screen" % title, named)
+    except Failed:
+        names = [xdotool("getwindowname", wid, check=False).strip() for wid in window.windows() - before]
+        raise Failed("no window \"%s\" opened; new windows: %s" % (title, names))
+
+
 def gone(window, ids, what):
     until(what + " closed", lambda: not (window.windows() & ids))
 
@@ -391,10 +405,7 @@ def case_dialog(window):
     look = window.look(Grab())
     opened = window.windows()
     key("ctrl+o")
-    dialog = new_window(window, opened, "the file dialog")
-    names = [xdotool("getwindowname", wid).strip() for wid in dialog]
-    if "Muster laden" not in names:
-        raise Failed("Ctrl+O opened %s, not \"Muster laden\"" % names)
+    dialog = new_window_named(window, opened, "Muster laden")
     key("Escape")
     gone(window, dialog, "the file dialog")
     window.focus_back()
@@ -449,10 +460,7 @@ def file_dialog(window, keys, title, path):
     """Opens the file dialog by `keys` in the focused window, types `path` into it and takes it."""
     opened = window.windows()
     key(keys)
-    dialog = new_window(window, opened, "the dialog " + title)
-    names = [xdotool("getwindowname", wid).strip() for wid in dialog]
-    if title not in names:
-        raise Failed("%s opened %s, not \"%s\"" % (keys, names, title))
+    dialog = new_window_named(window, opened, title)
     xdotool("type", "--delay", 5, path)
     key("Return")
     gone(window, dialog, "the dialog " + title)
@@ -532,14 +540,6 @@ def case_sequence(window):
     shows(window, frames[0], "after Ctrl+Z of the drag and Home (the dragged frame is first again)")
 
 
-def dialog_named(window, opened, title):
-    dialog = new_window(window, opened, "the dialog " + title)
-    names = [xdotool("getwindowname", wid).strip() for wid in dialog]
-    if title not in names:
-        raise Failed("opened %s, not \"%s\"" % (names, title))
-    return dialog
-
-
 def case_text(window):
     """Ctrl+T opens "Text schreiben"; a text typed and Escape change nothing
     and give the board picture its LEDs back; typed again, Return puts it on
@@ -549,7 +549,7 @@ def case_text(window):
     for take, typed in (("Escape", "Hallo"), ("Return", "Hi")):
         opened = window.windows()
         key("ctrl+t")
-        dialog = dialog_named(window, opened, "Text schreiben")
+        dialog = new_window_named(window, opened, "Text schreiben")
         xdotool("type", "--delay", 20, typed)
         key(take)
         gone(window, dialog, "the dialog Text schreiben")
@@ -585,11 +585,11 @@ def case_picture(window):
     before = settled(window)
     opened = window.windows()
     key("ctrl+shift+i")
-    files = dialog_named(window, opened, "Bild importieren")
+    files = new_window_named(window, opened, "Bild importieren")
     xdotool("type", "--delay", 5, path)
     key("Return")
     gone(window, files, "the file dialog of the picture")
-    importing = dialog_named(window, opened, "Bild importieren")
+    importing = new_window_named(window, opened, "Bild importieren")
     key("Return")
     gone(window, importing, "the dialog Bild importieren")
     window.focus_back()
