@@ -5,12 +5,12 @@
 // goal | met), as bench_latency does.
 //
 //   bench_picture_latency [REPETITIONS]     at least 1000, the default
+#include "ScriptedSeams.h"
 #include "Statistics.h"
 
 #include "BitmapFont.h"
 #include "FailureReport.h"
 #include "PictureCommands.h"
-#include "PictureDialog.h"
 #include "PictureImportDialog.h"
 #include "TextDialog.h"
 #include "TextOnBoard.h"
@@ -40,14 +40,6 @@ constexpr int WarmUpRepetitions = 50;
     std::fprintf(stderr, "bench_picture_latency: %s\n", qPrintable(why));
     std::exit(1);
 }
-
-class OnePicture : public PictureDialog {
-public:
-    QString path;
-    QString ChoosePicturePath(const QString&) override { return path; }
-    QString ChoosePngPath(const QString&, const QString&) override { return {}; }
-    QString ChooseGifPath(const QString&, const QString&) override { return {}; }
-};
 
 class FailOnReport : public FailureReport {
 public:
@@ -117,8 +109,8 @@ int main(int argc, char* argv[])
         [] { return QString(); },
     };
     QTemporaryDir folder;
-    OnePicture dialog;
-    dialog.path = PhotoLike(folder);
+    ScriptedDialog dialog;
+    dialog.picturePath = PhotoLike(folder);
     FailOnReport report;
     QWidget window;
     window.resize(516, 372);

@@ -11,6 +11,7 @@ class ScriptedDialog : public PatternDialog {
 public:
     QString savePath;
     QString openPath;
+    QString picturePath;
 
     QString ChooseSavePath(const QString&, const QString&) override { return savePath; }
     QString ChooseOpenPath(const QString&) override { return openPath; }
@@ -19,7 +20,7 @@ public:
     QString ChooseSequenceOpenPath(const QString&) override { return {}; }
     QStringList ChoosePatternPaths(const QString&) override { return {}; }
     CloseAnswer AskSaveBeforeClosing(bool) override { return CloseAnswer::Discard; }
-    QString ChoosePicturePath(const QString&) override { return {}; }
+    QString ChoosePicturePath(const QString&) override { return picturePath; }
     QString ChoosePngPath(const QString&, const QString&) override { return {}; }
     QString ChooseGifPath(const QString&, const QString&) override { return {}; }
 };

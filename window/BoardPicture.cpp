@@ -46,23 +46,23 @@ void BoardPicture::PlaceIndicators()
     }
 }
 
-// One repaint over the bounds of the indicators that changed: a region of
-// many squares would clip every drawing in it square by square.
 void BoardPicture::SetPattern(const LedPattern& pattern)
 {
-    QRect changed;
-    for (Indicator* indicator : indicators_)
-        if (indicator->SetLit(pattern[indicator->Led() - 1]))
-            changed |= indicator->Place();
-    if (!changed.isNull())
-        update(changed);
+    SetAll(pattern, &Indicator::SetLit);
 }
 
 void BoardPicture::SetGhosts(const LedPattern& ghosts)
 {
+    SetAll(ghosts, &Indicator::SetGhost);
+}
+
+// One repaint over the bounds of the indicators that changed: a region of
+// many squares would clip every drawing in it square by square.
+void BoardPicture::SetAll(const LedPattern& values, bool (Indicator::*set)(bool))
+{
     QRect changed;
     for (Indicator* indicator : indicators_)
-        if (indicator->SetGhost(ghosts[indicator->Led() - 1]))
+        if ((indicator->*set)(values[indicator->Led() - 1]))
             changed |= indicator->Place();
     if (!changed.isNull())
         update(changed);

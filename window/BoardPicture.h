@@ -40,6 +40,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Sets each indicator by `set` from `values` and repaints, once, the
+    // bounds of those whose look changed.
+    void SetAll(const LedPattern& values, bool (Indicator::*set)(bool));
+
     std::array<Indicator*, LedCount> indicators_{};
     QImage shown_;
 };

@@ -3,7 +3,12 @@
 #include "Form1.h"
 #include "LedGrid.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -23,6 +28,29 @@ constexpr std::array<std::string_view, 10> Heart{
 };
 
 } // namespace
+
+void DrawWithoutScreen(const char* scaleFactor)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (scaleFactor != nullptr)
+        qputenv("QT_SCALE_FACTOR", scaleFactor);
+}
+
+bool SaveShot(const QPixmap& picture, const char* path)
+{
+    if (picture.save(QString::fromLocal8Bit(path)))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", path);
+    return false;
+}
+
+void PressKey(QWidget* target, Qt::Key key)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+}
 
 void LightHeart(Form1& window)
 {

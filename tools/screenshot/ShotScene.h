@@ -4,8 +4,21 @@
 #include "PatternDialog.h"
 
 #include <QPalette>
+#include <Qt>
 
 class Form1;
+class QPixmap;
+class QWidget;
+
+// Drawn without a screen, at `scaleFactor` where one is given, so that a
+// picture is the same wherever it is made. Before the application is made.
+void DrawWithoutScreen(const char* scaleFactor);
+
+// Writes `picture` to `path`; where it cannot, says so on the error output.
+bool SaveShot(const QPixmap& picture, const char* path);
+
+// A key pressed and let go in `target`.
+void PressKey(QWidget* target, Qt::Key key);
 
 // What the pictures of the window are made with: a dialog that chooses
 // nothing and a report that shows nothing, so no modal window can open.

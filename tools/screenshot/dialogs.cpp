@@ -54,7 +54,7 @@ QImage Face()
 // The window and the dialog as they stand on the screen, the dialog beside
 // the window so that the board picture shows. Without a screen there is no
 // title bar, so the dialog's title is drawn above it as a plain one.
-bool Shot(QWidget& window, QDialog& dialog, const QString& path)
+QPixmap Shot(QWidget& window, QDialog& dialog)
 {
     constexpr int TitleHeight = 24;
     dialog.move(window.mapToGlobal(QPoint(window.width() + 12, TitleHeight)));
@@ -79,7 +79,7 @@ bool Shot(QWidget& window, QDialog& dialog, const QString& path)
         painter.setPen(Qt::white);
         painter.drawText(title.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, dialog.windowTitle());
     }
-    return canvas.save(path);
+    return canvas;
 }
 
 } // namespace
@@ -90,8 +90,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <text-dialog.png> <picture-import.png>\n", argv[0]);
         return 2;
     }
-    // Drawn without a screen, so the picture is the same wherever it is made.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    DrawWithoutScreen(nullptr);
     QApplication application(argc, argv);
     QTranslator qtTexts;
     InstallGermanQtTexts(qtTexts);
@@ -126,18 +125,16 @@ int main(int argc, char* argv[])
         return 1;
     }
     text->findChild<QLineEdit*>(QStringLiteral("TextField"))->setText(QStringLiteral("Hi"));
-    if (!Shot(window, *text, QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    if (!SaveShot(Shot(window, *text), argv[1]))
         return 1;
-    }
     text->reject();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     commands.ImportPicture();
     auto* picture = window.findChild<PictureImportDialog*>();
-    if (picture == nullptr || !Shot(window, *picture, QString::fromLocal8Bit(argv[2]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    if (picture == nullptr) {
+        std::fprintf(stderr, "the picture import dialog did not open\n");
         return 1;
     }
-    return 0;
+    return SaveShot(Shot(window, *picture), argv[2]) ? 0 : 1;
 }

@@ -14,7 +14,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QTranslator>
-#include <QKeyEvent>
 
 #include <cstdio>
 #include <string_view>
@@ -26,15 +25,6 @@ void Click(const Form1& window, const QString& name)
     window.findChild<QAbstractButton*>(name)->click();
 }
 
-// A key pressed and let go where the keyboard is.
-void Press(Qt::Key key)
-{
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, key, Qt::NoModifier);
-        QApplication::sendEvent(QApplication::focusWidget(), &event);
-    }
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -43,11 +33,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <picture.png> [scale factor] [dark]\n", argv[0]);
         return 2;
     }
-    // Drawn without a screen, and at the asked scale, so the picture is the
-    // same wherever it is made.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc >= 3)
-        qputenv("QT_SCALE_FACTOR", argv[2]);
+    DrawWithoutScreen(argc >= 3 ? argv[2] : nullptr);
     QApplication application(argc, argv);
     QTranslator qtTexts;
     InstallGermanQtTexts(qtTexts);
@@ -63,11 +49,6 @@ int main(int argc, char* argv[])
     window.activateWindow();
     QApplication::processEvents();
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
-        Press(key);
-
-    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+        PressKey(QApplication::focusWidget(), key);
+    return SaveShot(window.grab(), argv[1]) ? 0 : 1;
 }

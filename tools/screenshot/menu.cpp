@@ -40,11 +40,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <picture.png> [scale factor]\n", argv[0]);
         return 2;
     }
-    // Drawn without a screen, and at the asked scale, so the picture is the
-    // same wherever it is made.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3)
-        qputenv("QT_SCALE_FACTOR", argv[2]);
+    DrawWithoutScreen(argc == 3 ? argv[2] : nullptr);
     QApplication application(argc, argv);
     QTranslator qtTexts;
     InstallGermanQtTexts(qtTexts);
@@ -79,9 +75,5 @@ int main(int argc, char* argv[])
         painter.drawPixmap(windowArea.topLeft() - canvasArea.topLeft(), windowShot);
         painter.drawPixmap(menuArea.topLeft() - canvasArea.topLeft(), menu->grab());
     }
-    if (!canvas.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return SaveShot(canvas, argv[1]) ? 0 : 1;
 }

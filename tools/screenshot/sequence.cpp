@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -36,9 +35,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <picture.png> [scale factor] [dark]\n", argv[0]);
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc >= 3)
-        qputenv("QT_SCALE_FACTOR", argv[2]);
+    DrawWithoutScreen(argc >= 3 ? argv[2] : nullptr);
     QApplication application(argc, argv);
     QTranslator qtTexts;
     InstallGermanQtTexts(qtTexts);
@@ -65,10 +62,7 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     QWidget* strip = sequence->findChild<QWidget*>(QStringLiteral("FrameStrip"));
     strip->setFocus();
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent key(type, Qt::Key_Left, Qt::NoModifier);
-        QApplication::sendEvent(strip, &key);
-    }
+    PressKey(strip, Qt::Key_Left);
     QApplication::processEvents();
 
     // Side by side on a canvas of the desktop's colour, as they stand when
@@ -86,9 +80,5 @@ int main(int argc, char* argv[])
         painter.drawPixmap(0, 0, main);
         painter.drawPixmap(window.width() + Gap, 0, beside);
     }
-    if (!canvas.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return SaveShot(canvas, argv[1]) ? 0 : 1;
 }
