@@ -601,7 +601,8 @@ def case_picture(window):
 def case_button(window):
     """A quick click on the clear button (Command2) clears the LEDs. Held
     down, it shows pressed and clears nothing yet; let go on it, it clears,
-    raised again. Held and dragged off, it rises and clears nothing."""
+    raised again. Held and dragged off, it rises and clears nothing. Two
+    clicks on Check121 show the program lines and hide them."""
     window.focus()
     left, top, width, height = (pixels(twips) for twips in (120, 4200, 2895, 495))
     left, top = window.left + left, window.top + top
@@ -630,6 +631,23 @@ def case_button(window):
                 raise Failed("the clear button cleared when let go off it")
         until("the clear button raised again", corner(BUTTON_RAISED_CORNER))
 
+    # The checkable button (Check121): a click shows the program lines, which
+    # the clears wrote while they were hidden, over the middle of the board
+    # picture; a second click hides them again.
+    shown = settled(window)
+    lines = (window.left + pixels(120) + pixels(2895) // 2, window.top + pixels(4920) + pixels(495) // 2)
+
+    def covered():
+        grab = Grab()
+        return all(grab.colour(*window.indicator_centre(led)) not in (INDICATOR_LIT, INDICATOR_DARK)
+                   for led in (55, 56, 60, 65))
+
+    xdotool("mousemove", "--sync", *lines, "click", 1)
+    until("the program lines over the board picture", covered)
+    # The pointer is still there: --sync would wait for a move.
+    xdotool("click", 1)
+    shows(window, shown, "after the program lines were hidden again")
+
 
 CASES = [
     ("1 click", case_click),
@@ -642,7 +660,7 @@ CASES = [
     ("8 sequence made, saved, loaded and copied", case_sequence),
     ("9 text written through its dialog", case_text),
     ("10 picture imported through its dialogs", case_picture),
-    ("11 command button held, let go on it and off it", case_button),
+    ("11 command button held, let go on it and off it; the lines shown and hidden", case_button),
 ]
 
 
