@@ -2,29 +2,21 @@
 
 #include "Colours.h"
 #include "LedToggle.h"
+#include "WholeDevicePixels.h"
 
 #include <QBackingStore>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
-#include <cmath>
-
 namespace {
-
-bool Whole(qreal value)
-{
-    return value == std::round(value);
-}
 
 // The image of the window on the screen that `painter` draws into, scaled
 // by a whole number and moved by whole device pixels; null for anything
 // else, such as a grab of the grid into a picture.
 const QImage* WholePixelScreen(QPainter& painter, const QWidget& grid)
 {
-    const QTransform transform = painter.deviceTransform();
-    if (transform.type() > QTransform::TxScale || transform.m11() != transform.m22() || !Whole(transform.m11()) ||
-        !Whole(transform.dx()) || !Whole(transform.dy()))
+    if (!OnWholeDevicePixels(painter.deviceTransform()))
         return nullptr;
     const QPaintDevice* device = painter.paintEngine()->paintDevice();
     QBackingStore* screen = grid.window()->backingStore();

@@ -4,12 +4,17 @@
 #include "Colours.h"
 #include "Layout.h"
 #include "LedCaption.h"
+#include "LedCaptionMasks.h"
 #include "LedGrid.h"
 #include "LedPattern.h"
+#include "WholeDevicePixels.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
+
+#include <deque>
 
 QString LedToolTip(int led)
 {
@@ -66,18 +71,20 @@ bool LedToggle::SetChecked(bool on)
     return true;
 }
 
-void LedToggle::PaintFace(QPainter& painter, bool on) const
+namespace {
+
+// The toggle's frame and face, without its caption, raised or pressed.
+void PaintFrame(QPainter& painter, bool on)
 {
-    // Cheaper than saving the painter's whole state for each of 120.
-    painter.translate(place_.topLeft());
-    const QRect area(QPoint(0, 0), place_.size());
+    const QRect area(QPoint(0, 0), LedToggle::Size());
     painter.fillRect(area, Colours::LedToggleFace);
     const QRect inner = area.adjusted(1, 1, -1, -1);
     if (on) {
         // Every other device pixel, the first red, whatever the scale: the
         // pattern is drawn on device pixels from the brush's origin.
         painter.setBrushOrigin(0, 0);
-        painter.fillRect(area.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth),
+        const int frame = LedToggle::FrameWidth;
+        painter.fillRect(area.adjusted(frame, frame, -frame, -frame),
                          QBrush(Colours::LedToggleOnDither, Qt::Dense4Pattern));
         DrawRing(painter, area, BevelColours::Dark, BevelColours::Highlight);
         DrawRing(painter, inner, Colours::LedToggleOnFrame, Colours::LedToggleOnFrame);
@@ -85,7 +92,51 @@ void LedToggle::PaintFace(QPainter& painter, bool on) const
         DrawRing(painter, area, BevelColours::Highlight, BevelColours::Dark);
         DrawRing(painter, inner, BevelColours::Light, BevelColours::Shadow);
     }
+}
 
+// The frame and face drawn once at a whole pixel ratio, to be copied onto
+// every toggle that lies on whole device pixels: one copy instead of nine
+// rectangles filled. Null elsewhere.
+const QImage* FrameFor(const QPainter& painter, bool on)
+{
+    const QTransform transform = painter.deviceTransform();
+    if (!OnWholeDevicePixels(transform))
+        return nullptr;
+    struct Drawn {
+        qreal pixelRatio;
+        bool on;
+        QImage frame;
+    };
+    static std::deque<Drawn> drawn;
+    const qreal ratio = transform.m11();
+    for (const Drawn& known : drawn)
+        if (known.pixelRatio == ratio && known.on == on)
+            return &known.frame;
+    QImage frame((QSizeF(LedToggle::Size()) * ratio).toSize(), QImage::Format_RGB32);
+    frame.setDevicePixelRatio(ratio);
+    QPainter framePainter(&frame);
+    PaintFrame(framePainter, on);
+    framePainter.end();
+    return &drawn.emplace_back(Drawn{ratio, on, frame}).frame;
+}
+
+} // namespace
+
+void LedToggle::PaintFace(QPainter& painter, bool on) const
+{
+    // Cheaper than saving the painter's whole state for each of 120.
+    painter.translate(place_.topLeft());
+    if (const QImage* frame = FrameFor(painter, on))
+        painter.drawImage(QPointF(0, 0), *frame);
+    else
+        PaintFrame(painter, on);
+    if (on || !DrawBuiltLedCaption(painter, led_, LedCaptionColour(led_)))
+        PaintCaption(painter, on);
+    painter.translate(-place_.topLeft());
+}
+
+void LedToggle::PaintCaption(QPainter& painter, bool on) const
+{
     // Fitted to the pixel ratio the toggle is painted at: a caption that
     // fits at one ratio may be cut at another. Taken from the painter, so
     // that a grid rendered into a picture of another ratio fits it too.
@@ -104,7 +155,6 @@ void LedToggle::PaintFace(QPainter& painter, bool on) const
     }
     painter.setPen(LedCaptionColour(led_));
     caption.Draw(painter, origin);
-    painter.translate(-place_.topLeft());
 }
 
 void LedToggle::PaintFocusRing(QPainter& painter) const

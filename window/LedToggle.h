@@ -65,6 +65,9 @@ public:
     static QPointF CaptionOrigin(qreal width, qreal inkMiddle, qreal pixelRatio);
 
 private:
+    // The caption, in the toggle's pixels, as the font draws it.
+    void PaintCaption(QPainter& painter, bool on) const;
+
     int led_;
     QRect place_;
     bool checked_ = false;

@@ -2,9 +2,12 @@
 // would find by trying, on the machine that built it: the window's first
 // paint takes the build's fit instead of trying fonts.
 
+#include "Colours.h"
 #include "LedCaption.h"
+#include "LedCaptionMasks.h"
 #include "LedCaptionsBuilt.h"
 #include "LedPattern.h"
+#include "LedToggle.h"
 #include "WindowFonts.h"
 
 #include <QApplication>
@@ -87,6 +90,73 @@ private slots:
             QVERIFY2(drawn([&](QPainter& painter) { caption.Draw(painter, at); }) == expected,
                      qPrintable(QStringLiteral("LED %1").arg(led)));
         }
+    }
+
+    // The captions the build drew for the raised toggles are, to the pixel,
+    // what the font draws there, in the caption colours of a light desktop.
+    void theBuildsDrawnCaptionsAreTheFontsCaptions_data()
+    {
+        QTest::addColumn<qreal>("pixelRatio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2") << 2.0;
+    }
+    void theBuildsDrawnCaptionsAreTheFontsCaptions()
+    {
+        QFETCH(qreal, pixelRatio);
+        const LedCaptionLook& look = LedCaptionAt(pixelRatio);
+        for (int led = 1; led <= LedCount; ++led) {
+            const LedCaptionText& caption = look.captions[static_cast<std::size_t>(led - 1)];
+            const QPointF origin =
+                LedToggle::CaptionOrigin(caption.width, look.inkMiddle, pixelRatio) + QPointF(look.across, 0);
+            const QImage fonts = OnRaisedFace(pixelRatio, [&](QPainter& painter) {
+                painter.setPen(Qt::black);
+                caption.Draw(painter, origin);
+            });
+            bool built = false;
+            const QImage drawn = OnRaisedFace(
+                pixelRatio, [&](QPainter& painter) { built = DrawBuiltLedCaption(painter, led, Qt::black); });
+            QVERIFY2(built, qPrintable(QStringLiteral("LED %1").arg(led)));
+            QVERIFY2(drawn == fonts, qPrintable(QStringLiteral("LED %1").arg(led)));
+        }
+    }
+
+    // Where the build's captions would not give the font's pixels, the
+    // toggle draws with the font.
+    void theBuildsCaptionsServeOnlyWhereExact_data()
+    {
+        QTest::addColumn<qreal>("pixelRatio");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QPointF>("offset");
+        QTest::newRow("a ratio the build did not draw") << 1.5 << QColor(Qt::black) << QPointF();
+        QTest::newRow("a dark desktop's light text") << 1.0 << QColor(220, 220, 220) << QPointF();
+        QTest::newRow("white") << 2.0 << QColor(Qt::white) << QPointF();
+        QTest::newRow("half a device pixel off") << 2.0 << QColor(Qt::black) << QPointF(0.25, 0);
+    }
+    void theBuildsCaptionsServeOnlyWhereExact()
+    {
+        QFETCH(qreal, pixelRatio);
+        QFETCH(QColor, colour);
+        QFETCH(QPointF, offset);
+        bool built = true;
+        const QImage untouched = OnRaisedFace(pixelRatio, [](QPainter&) {});
+        const QImage drawn = OnRaisedFace(pixelRatio, [&](QPainter& painter) {
+            painter.translate(offset);
+            built = DrawBuiltLedCaption(painter, 100, colour);
+        });
+        QVERIFY(!built);
+        QCOMPARE(drawn, untouched);
+    }
+
+private:
+    static QImage OnRaisedFace(qreal pixelRatio, const std::function<void(QPainter&)>& draw)
+    {
+        QImage image((QSizeF(LedToggle::Size()) * pixelRatio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Colours::LedToggleFace);
+        QPainter painter(&image);
+        draw(painter);
+        painter.end();
+        return image;
     }
 };
 
