@@ -260,8 +260,7 @@ void Form1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), Colours::WindowBackground);
-    // The title bar's icon waits until the window has been painted once: it
-    // is looked up in the desktop's icon theme.
+    // The title bar's icon waits until the window has been painted once.
     if (!iconSet_) {
         iconSet_ = true;
         QTimer::singleShot(0, this, [this] { setWindowIcon(ZelvanIcon()); });
