@@ -89,6 +89,9 @@ Form1::Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWi
     // The background is painted by paintEvent, in the window's own grey.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
+    // Before the window is shown, where Qt puts an icon given on the command
+    // line (-qwindowicon) in its place.
+    setWindowIcon(ZelvanIcon());
     BuildControls();
     files_ = new FileCommands(document_, dialog, report, *folderField_, this);
     ConnectDocument();
@@ -260,11 +263,6 @@ void Form1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), Colours::WindowBackground);
-    // The title bar's icon waits until the window has been painted once.
-    if (!iconSet_) {
-        iconSet_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(ZelvanIcon()); });
-    }
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent* event)

@@ -73,7 +73,6 @@ private:
     FileCommands* files_ = nullptr;
     PatternMenu* menu_ = nullptr;
     SequenceActions* sequence_ = nullptr;
-    bool iconSet_ = false;
 
     QLabel* heading_ = nullptr;
     QLabel* pictureHeading_ = nullptr;

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <functional>
 
@@ -105,6 +106,14 @@ private slots:
         WindowDriver driver;
         QCOMPARE(driver.window.size(), QSize(516, 372));
         QCOMPARE(driver.window.minimumSize(), driver.window.maximumSize());
+    }
+
+    // The program's own icon, the installed icon's drawing, without looking
+    // in the desktop's icon theme.
+    void theTitleBarShowsTheProgramsIcon()
+    {
+        WindowDriver driver;
+        QCOMPARE(driver.window.windowHandle()->icon().availableSizes(), QList<QSize>{QSize(64, 64)});
     }
 
     // Twips of the layout divided by 15.
