@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include <deque>
+#include <vector>
 
 namespace {
 
@@ -23,8 +23,8 @@ struct DrawnCaptions {
 // them for another font than the window's.
 const DrawnCaptions* DrawnAt(qreal pixelRatio)
 {
-    static const std::deque<DrawnCaptions> drawn = [] {
-        std::deque<DrawnCaptions> all;
+    static const std::vector<DrawnCaptions> drawn = [] {
+        std::vector<DrawnCaptions> all;
         const BuiltLedCaptions built = LedCaptionsFromBuild();
         if (Fonts().standard.key().toUtf8().toHex() != QByteArray(built.fontRequestHex))
             return all;

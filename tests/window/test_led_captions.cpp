@@ -18,6 +18,18 @@
 
 #include <functional>
 
+namespace {
+
+// The pixel ratios the build fitted the font and drew the captions at.
+void TheBuildsRatios()
+{
+    QTest::addColumn<qreal>("pixelRatio");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("2") << 2.0;
+}
+
+} // namespace
+
 class LedCaptions : public QObject {
     Q_OBJECT
 
@@ -31,12 +43,7 @@ private slots:
         QCOMPARE(QByteArray(LedCaptionsFromBuild().fontKeyHex), LedCaptionFontKey(Fonts().standard).toUtf8().toHex());
     }
 
-    void theBuildsFitIsTheTriedFit_data()
-    {
-        QTest::addColumn<qreal>("pixelRatio");
-        QTest::newRow("1") << 1.0;
-        QTest::newRow("2") << 2.0;
-    }
+    void theBuildsFitIsTheTriedFit_data() { TheBuildsRatios(); }
     void theBuildsFitIsTheTriedFit()
     {
         QFETCH(qreal, pixelRatio);
@@ -94,12 +101,7 @@ private slots:
 
     // The captions the build drew for the raised toggles are, to the pixel,
     // what the font draws there, in the caption colours of a light desktop.
-    void theBuildsDrawnCaptionsAreTheFontsCaptions_data()
-    {
-        QTest::addColumn<qreal>("pixelRatio");
-        QTest::newRow("1") << 1.0;
-        QTest::newRow("2") << 2.0;
-    }
+    void theBuildsDrawnCaptionsAreTheFontsCaptions_data() { TheBuildsRatios(); }
     void theBuildsDrawnCaptionsAreTheFontsCaptions()
     {
         QFETCH(qreal, pixelRatio);
