@@ -1,6 +1,6 @@
 #include "FileOpenFilter.h"
 
-#include "Form1.h"
+#include "form/Form1.h"
 
 #include <QCoreApplication>
 #include <QFileOpenEvent>

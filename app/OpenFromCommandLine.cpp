@@ -1,6 +1,6 @@
 #include "OpenFromCommandLine.h"
 
-#include "Form1.h"
+#include "form/Form1.h"
 
 void OpenFromCommandLine(Form1& window, const QString& file)
 {

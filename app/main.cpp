@@ -1,12 +1,12 @@
 #include "CommandLine.h"
 #include "FileOpenFilter.h"
-#include "Form1.h"
-#include "MessageBoxReport.h"
+#include "files/MessageBoxReport.h"
+#include "files/PatternFileDialog.h"
+#include "form/Form1.h"
+#include "look/WindowFonts.h"
 #include "OpenFromCommandLine.h"
-#include "PatternFileDialog.h"
 #include "QtOptions.h"
 #include "QtTexts.h"
-#include "WindowFonts.h"
 
 #include <QApplication>
 #include <QTranslator>

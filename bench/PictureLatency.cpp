@@ -9,10 +9,10 @@
 #include "Statistics.h"
 
 #include "BitmapFont.h"
-#include "FailureReport.h"
-#include "PictureCommands.h"
-#include "PictureImportDialog.h"
-#include "TextDialog.h"
+#include "files/FailureReport.h"
+#include "pictures/PictureCommands.h"
+#include "pictures/PictureImportDialog.h"
+#include "pictures/TextDialog.h"
 #include "TextOnBoard.h"
 
 #include <QApplication>

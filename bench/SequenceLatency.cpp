@@ -10,9 +10,9 @@
 #include "ScriptedSeams.h"
 #include "Statistics.h"
 
-#include "FailureReport.h"
-#include "Form1.h"
-#include "PatternDialog.h"
+#include "files/FailureReport.h"
+#include "files/PatternDialog.h"
+#include "form/Form1.h"
 #include "PlayClock.h"
 #include "SequenceFile.h"
 

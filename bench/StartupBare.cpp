@@ -1,6 +1,6 @@
 // The floor that every Qt Widgets program pays: a bare widget of the main
 // window's size, shown and painted once (QuitAtFirstPaint.cpp ends it).
-#include "Layout.h"
+#include "look/Layout.h"
 
 #include <QApplication>
 #include <QWidget>

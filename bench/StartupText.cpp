@@ -3,7 +3,7 @@
 // its bold font and a one-line text field, shown and painted once
 // (QuitAtFirstPaint.cpp ends it). The first text makes Qt read the system's
 // font configuration and open a font, which a bare window never does.
-#include "Layout.h"
+#include "look/Layout.h"
 
 #include <QApplication>
 #include <QFont>

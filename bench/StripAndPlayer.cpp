@@ -8,7 +8,7 @@
 #include "ScriptedSeams.h"
 #include "Statistics.h"
 
-#include "Form1.h"
+#include "form/Form1.h"
 #include "PlayClock.h"
 #include "Sequence.h"
 #include "SequenceFile.h"

@@ -1,10 +1,10 @@
 #include "ProgramLinesCheck.h"
 
 #include "LineValueCheck.h"
-#include "ReferenceLines.h"
 #include "ParseProgramLines.h"
 #include "ProgramLines.h"
 #include "QuotedExcerpt.h"
+#include "ReferenceLines.h"
 
 #include <array>
 #include <regex>

@@ -1,5 +1,5 @@
-#include "PatternWith.h"
 #include "PatternTransforms.h"
+#include "PatternWith.h"
 
 #include <QTest>
 

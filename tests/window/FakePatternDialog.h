@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakePictureDialog.h"
-#include "PatternDialog.h"
+#include "files/PatternDialog.h"
 
 #include <QQueue>
 #include <QString>

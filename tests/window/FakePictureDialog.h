@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureDialog.h"
+#include "files/PictureDialog.h"
 
 #include <QQueue>
 #include <QString>

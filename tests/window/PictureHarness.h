@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakePictureDialog.h"
-#include "PictureCommands.h"
+#include "pictures/PictureCommands.h"
 #include "RecordingReport.h"
 #include "RecordingTargets.h"
 

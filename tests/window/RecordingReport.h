@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FailureReport.h"
+#include "files/FailureReport.h"
 
 #include <QStringList>
 

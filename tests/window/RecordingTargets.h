@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureTargets.h"
+#include "pictures/PictureTargets.h"
 
 #include <QString>
 

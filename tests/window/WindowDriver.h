@@ -1,13 +1,13 @@
 #pragma once
 
+#include "board/Indicator.h"
 #include "FakePatternDialog.h"
 #include "FakePlayClock.h"
-#include "Form1.h"
-#include "Indicator.h"
-#include "LedGrid.h"
-#include "LedToggle.h"
+#include "form/Form1.h"
+#include "form/ProgramLinesPanel.h"
+#include "grid/LedGrid.h"
+#include "grid/LedToggle.h"
 #include "PatternWith.h"
-#include "ProgramLinesPanel.h"
 #include "RecordingReport.h"
 
 #include <QAbstractButton>

@@ -2,13 +2,13 @@
 // would find by trying, on the machine that built it: the window's first
 // paint takes the build's fit instead of trying fonts.
 
-#include "Colours.h"
-#include "LedCaption.h"
-#include "LedCaptionMasks.h"
-#include "LedCaptionsBuilt.h"
+#include "grid/LedCaption.h"
+#include "grid/LedCaptionMasks.h"
+#include "grid/LedCaptionsBuilt.h"
+#include "grid/LedToggle.h"
 #include "LedPattern.h"
-#include "LedToggle.h"
-#include "WindowFonts.h"
+#include "look/Colours.h"
+#include "look/WindowFonts.h"
 
 #include <QApplication>
 #include <QImage>

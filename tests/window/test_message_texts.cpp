@@ -3,7 +3,7 @@
 // quoted short.
 #include "WindowDriver.h"
 
-#include "MessageBoxReport.h"
+#include "files/MessageBoxReport.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,8 +3,8 @@
 // closing. Each dialog is answered by a timer while it is open, as a person
 // would answer it.
 
-#include "PatternFileDialog.h"
-#include "PatternFolder.h"
+#include "files/PatternFileDialog.h"
+#include "files/PatternFolder.h"
 
 #include <QApplication>
 #include <QDir>

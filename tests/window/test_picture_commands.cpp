@@ -3,11 +3,11 @@
 // frames after it) with the threshold and inversion previewed, pictures
 // that are refused, and the board written as PNG and as animated GIF.
 
-#include "ExportScaleDialog.h"
 #include "LedLists.h"
 #include "PictureExport.h"
 #include "PictureHarness.h"
-#include "PictureImportDialog.h"
+#include "pictures/ExportScaleDialog.h"
+#include "pictures/PictureImportDialog.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -3,7 +3,7 @@
 // the dialog did not ask about is replaced. Each dialog is answered by a
 // timer while it is open, as a person would answer it.
 
-#include "PictureFileDialog.h"
+#include "files/PictureFileDialog.h"
 
 #include <QApplication>
 #include <QDir>

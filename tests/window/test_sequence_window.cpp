@@ -7,12 +7,12 @@
 
 #include "WindowDriver.h"
 
-#include "Colours.h"
 #include "Encoding.h"
+#include "look/Colours.h"
 #include "PatternFile.h"
+#include "sequence/WindowPlacement.h"
 #include "SequenceDescription.h"
 #include "SequenceFile.h"
-#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // refusals: too long a text, a sequence that is full, no font at all.
 
 #include "PictureHarness.h"
-#include "TextDialog.h"
+#include "pictures/TextDialog.h"
 #include "TextOnBoard.h"
 
 #include <QClipboard>

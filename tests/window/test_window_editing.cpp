@@ -5,8 +5,8 @@
 
 #include "WindowDriver.h"
 
-#include "Colours.h"
 #include "Encoding.h"
+#include "look/Colours.h"
 #include "ParseProgramLines.h"
 #include "PatternFile.h"
 #include "ProgramLines.h"

@@ -6,7 +6,7 @@
 
 #include "WindowDriver.h"
 
-#include "CaptionButton.h"
+#include "form/CaptionButton.h"
 
 #include <QApplication>
 #include <QFileDialog>

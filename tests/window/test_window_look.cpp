@@ -4,8 +4,8 @@
 
 #include "WindowDriver.h"
 
-#include "CaptionButton.h"
 #include "Encoding.h"
+#include "form/CaptionButton.h"
 #include "PatternFile.h"
 
 #include <QApplication>

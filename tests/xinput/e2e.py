@@ -33,7 +33,7 @@ TWIPS_PER_PIXEL = 15
 ROWS = 10
 LEDS = 120
 
-# Colours painted by the window (window/Colours.h, window/Bevel.h).
+# Colours painted by the window (window/look/Colours.h, window/look/Bevel.h).
 TOGGLE_ON_FRAME = (64, 0, 0)  # a pressed toggle's inner frame
 TOGGLE_OFF_FRAME = (223, 223, 223)  # a raised toggle's light inner edge
 BUTTON_RAISED_CORNER = (255, 255, 255)  # a raised button's outer bevel, top left

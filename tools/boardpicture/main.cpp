@@ -9,7 +9,7 @@
 // would make Qt look through its format plugins first). The program's icon
 // is drawn the same way, square, for the window when the desktop's icon
 // theme has none.
-#include "Layout.h"
+#include "look/Layout.h"
 
 #include <QFile>
 #include <QImage>

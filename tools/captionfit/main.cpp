@@ -8,10 +8,10 @@
 // that key against its own font and fits afresh where it differs. Beside
 // them, the captions of the raised toggles drawn at each ratio, which the
 // window shows while its standard font is the one asked for here.
-#include "LedCaption.h"
+#include "grid/LedCaption.h"
+#include "grid/LedToggle.h"
 #include "LedPattern.h"
-#include "LedToggle.h"
-#include "WindowFonts.h"
+#include "look/WindowFonts.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -156,7 +156,7 @@ int main(int argc, char* argv[])
     }
     const QString source =
         QStringLiteral("// Written by zelvan_caption_fit when building.\n"
-                       "#include \"LedCaptionsBuilt.h\"\n\n"
+                       "#include \"grid/LedCaptionsBuilt.h\"\n\n"
                        "namespace {\n\n"
                        "constexpr BuiltLedCaptionFit Fits[] = {\n%1};\n\n"
                        "%3"

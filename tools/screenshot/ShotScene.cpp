@@ -1,7 +1,7 @@
 #include "ShotScene.h"
 
-#include "Form1.h"
-#include "LedGrid.h"
+#include "form/Form1.h"
+#include "grid/LedGrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FailureReport.h"
-#include "PatternDialog.h"
+#include "files/FailureReport.h"
+#include "files/PatternDialog.h"
 
 #include <QPalette>
 #include <Qt>

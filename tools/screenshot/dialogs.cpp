@@ -5,14 +5,14 @@
 //
 //   zelvan_dialog_screenshot <text-dialog.png> <picture-import.png>
 
-#include "BoardPicture.h"
-#include "Form1.h"
-#include "PictureCommands.h"
-#include "PictureDialog.h"
-#include "PictureImportDialog.h"
+#include "board/BoardPicture.h"
+#include "files/PictureDialog.h"
+#include "form/Form1.h"
+#include "pictures/PictureCommands.h"
+#include "pictures/PictureImportDialog.h"
+#include "pictures/TextDialog.h"
 #include "QtTexts.h"
 #include "ShotScene.h"
-#include "TextDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>

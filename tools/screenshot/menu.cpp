@@ -4,9 +4,9 @@
 //
 //   zelvan_menu_screenshot <picture.png> [scale factor]
 
-#include "Form1.h"
-#include "LedGrid.h"
-#include "LedToggle.h"
+#include "form/Form1.h"
+#include "grid/LedGrid.h"
+#include "grid/LedToggle.h"
 #include "QtTexts.h"
 #include "ShotScene.h"
 

@@ -5,7 +5,7 @@
 //
 //   zelvan_sequence_screenshot <picture.png> [scale factor] [dark]
 
-#include "Form1.h"
+#include "form/Form1.h"
 #include "QtTexts.h"
 #include "ShotScene.h"
 

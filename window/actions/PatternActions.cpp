@@ -1,0 +1,66 @@
+#include "actions/PatternActions.h"
+
+#include "actions/ActionKeys.h"
+#include "look/Layout.h"
+#include "PatternCommands.h"
+#include "PatternDocument.h"
+#include "UndoTexts.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QUndoStack>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+QAction* Add(QWidget& window, QAction* action, const char* name, const QList<QKeySequence>& keys)
+{
+    action->setObjectName(QString::fromLatin1(name));
+    SetActionKeys(*action, keys);
+    window.addAction(action);
+    return action;
+}
+
+QAction* Add(QWidget& window, const char* name, const QString& text, const QList<QKeySequence>& keys,
+             std::function<void()> run)
+{
+    auto* action = new QAction(text, &window);
+    QObject::connect(action, &QAction::triggered, &window, std::move(run));
+    return Add(window, action, name, keys);
+}
+
+} // namespace
+
+QList<QAction*> PatternActions::All() const
+{
+    QList<QAction*> all{undo, redo};
+    all += edits;
+    all += {copyLines, pasteLines, save, load, close};
+    return all;
+}
+
+PatternActions AddPatternActions(QWidget& window, PatternDocument& document, const ActionHandlers& commands)
+{
+    InstallUndoTexts();
+    PatternActions actions;
+    QUndoStack& steps = document.Steps();
+    actions.undo = Add(window, steps.createUndoAction(&window), "Undo", Keys({UndoKey}));
+    actions.redo = Add(window, steps.createRedoAction(&window), "Redo", Keys({RedoKeys[0], RedoKeys[1]}));
+    for (const PatternCommand& command : PatternCommands) {
+        const QString caption = Utf8(command.caption);
+        const auto edit = command.edit;
+        actions.edits.append(Add(window, command.name.data(), caption,
+                                 command.key.key() == Qt::Key_unknown ? QList<QKeySequence>() : Keys({command.key}),
+                                 [&document, caption, edit] { document.Apply(caption, edit); }));
+    }
+    actions.copyLines = Add(window, "CopyLines", QStringLiteral("Programmzeilen kopieren"), Keys({CopyLinesKey}),
+                            commands.copyLines);
+    actions.pasteLines = Add(window, "PasteLines", QStringLiteral("Programmzeilen einfügen"), Keys({PasteLinesKey}),
+                             commands.pasteLines);
+    actions.save = Add(window, "Save", QStringLiteral("Muster speichern"), Keys({SaveKey}), commands.save);
+    actions.load = Add(window, "Load", QStringLiteral("Muster laden"), Keys({LoadKey}), commands.load);
+    actions.close = Add(window, "Close", QStringLiteral("Schließen"), Keys({CloseKey}), commands.close);
+    return actions;
+}

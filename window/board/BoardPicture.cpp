@@ -1,0 +1,98 @@
+#include "board/BoardPicture.h"
+
+#include "board/Indicator.h"
+#include "look/Layout.h"
+#include "look/ResourcePixels.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// The picture rendered at build time for pixel ratio 1 or 2: Image1's size
+// in the layout table times the ratio.
+QImage RenderedAt(int pixelRatio)
+{
+    return ResourcePixels(QStringLiteral(":/board/board@%1x.argb").arg(pixelRatio),
+                          ToPixels(FixedControlNamed("Image1").twips).size() * pixelRatio);
+}
+
+QImage PictureFor(const QSize& size, qreal pixelRatio)
+{
+    const QSize pixels = (QSizeF(size) * pixelRatio).toSize();
+    QImage picture = RenderedAt(pixelRatio <= 1.0 ? 1 : 2);
+    if (picture.size() != pixels)
+        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(pixelRatio);
+    return picture;
+}
+
+} // namespace
+
+BoardPicture::BoardPicture(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardPicture::PlaceIndicators()
+{
+    for (int led = 1; led <= LedCount; ++led) {
+        auto* indicator = new Indicator(led, ToPixels(IndicatorTwips(led)).translated(-pos()), this);
+        indicator->setObjectName(QStringLiteral("Shape%1").arg(led));
+        indicators_[led - 1] = indicator;
+    }
+}
+
+void BoardPicture::SetPattern(const LedPattern& pattern)
+{
+    SetAll(pattern, &Indicator::SetLit);
+}
+
+void BoardPicture::SetGhosts(const LedPattern& ghosts)
+{
+    SetAll(ghosts, &Indicator::SetGhost);
+}
+
+// One repaint over the bounds of the indicators that changed: a region of
+// many squares would clip every drawing in it square by square.
+void BoardPicture::SetAll(const LedPattern& values, bool (Indicator::*set)(bool))
+{
+    QRect changed;
+    for (Indicator* indicator : indicators_)
+        if ((indicator->*set)(values[indicator->Led() - 1]))
+            changed |= indicator->Place();
+    if (!changed.isNull())
+        update(changed);
+}
+
+int BoardPicture::LedAt(QPoint point) const
+{
+    // Half the space between two indicators on each side of one.
+    const QRect first = indicators_[0]->Place();
+    const int margin = (indicators_[1]->Place().top() - first.top() - first.height()) / 2;
+    for (const Indicator* indicator : indicators_) {
+        if (indicator->Place().adjusted(-margin, -margin, margin, margin).contains(point))
+            return indicator->Led();
+    }
+    return 0;
+}
+
+void BoardPicture::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const qreal pixelRatio = painter.device()->devicePixelRatioF();
+    if (shown_.isNull() || shown_.devicePixelRatio() != pixelRatio ||
+        shown_.deviceIndependentSize().toSize() != size())
+        shown_ = PictureFor(size(), pixelRatio);
+    painter.drawImage(0, 0, shown_);
+
+    // The system's window text, not the window's fixed palette.
+    const QColor border = QApplication::palette().color(QPalette::WindowText);
+    for (const Indicator* indicator : indicators_) {
+        if (event->rect().intersects(indicator->Place()))
+            indicator->Paint(painter, border);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "files/PictureDialog.h"
+
+#include <QString>
+#include <QStringList>
+
+// The window's file dialog (CmDialog1) and the questions it asks, given to
+// the window so that tests can answer them with a path, a cancel or a choice
+// instead of a modal dialog. The dialogs of pictures are among them.
+class PatternDialog : public PictureDialog {
+public:
+
+    // The name chosen in the save dialog (filter "*.LED"), or an empty text
+    // when the user cancelled. The dialog opens in `folder` and proposes
+    // `proposedFile` when that is not empty. When a file of exactly the
+    // chosen name exists, the dialog has already asked before replacing it;
+    // the window asks through ConfirmReplace only about a name it completes
+    // with ".LED" itself.
+    virtual QString ChooseSavePath(const QString& folder, const QString& proposedFile) = 0;
+    // The path chosen in the open dialog, which opens in `folder`, or an
+    // empty text on cancel.
+    virtual QString ChooseOpenPath(const QString& folder) = 0;
+    // Asked before an existing file is replaced when the dialog itself did
+    // not ask about it; true replaces the file.
+    virtual bool ConfirmReplace(const QString& path) = 0;
+
+    // The same for sequence files (filter "*.LEDS").
+    virtual QString ChooseSequenceSavePath(const QString& folder, const QString& proposedFile) = 0;
+    virtual QString ChooseSequenceOpenPath(const QString& folder) = 0;
+    // Several pattern files chosen in one open dialog, or none on cancel.
+    virtual QStringList ChoosePatternPaths(const QString& folder) = 0;
+
+    enum class CloseAnswer { Save, Discard, Cancel };
+    // Asked when the window closes with LEDs, or a sequence when
+    // `aboutSequence`, that no file holds.
+    virtual CloseAnswer AskSaveBeforeClosing(bool aboutSequence) = 0;
+};

@@ -1,0 +1,128 @@
+#include "form/CaptionButton.h"
+
+#include "look/Bevel.h"
+#include "look/Colours.h"
+
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// Room between the bevel and the caption; the caption moves one pixel right
+// and down while pressed and still stays inside.
+constexpr int CaptionMargin = 2;
+
+} // namespace
+
+CaptionButton::CaptionButton(QWidget* parent)
+    : OpaqueAfterPolish(parent)
+{
+}
+
+void CaptionButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !hitButton(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
+    held_ = true;
+    heldShown_ = false;
+    pointerOn_ = true;
+    QMetaObject::invokeMethod(this, &CaptionButton::ShowHeld, Qt::QueuedConnection);
+}
+
+void CaptionButton::ShowHeld()
+{
+    if (!held_ || heldShown_)
+        return;
+    heldShown_ = true;
+    setDown(pointerOn_);
+}
+
+void CaptionButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!held_) {
+        event->ignore();
+        return;
+    }
+    // Pressed while the pointer is on it, raised while it is off.
+    pointerOn_ = hitButton(event->position().toPoint());
+    if (heldShown_ && isDown() != pointerOn_)
+        setDown(pointerOn_);
+}
+
+void CaptionButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !held_) {
+        event->ignore();
+        return;
+    }
+    LetGo();
+    if (hitButton(event->position().toPoint()))
+        click();
+}
+
+void CaptionButton::LetGo()
+{
+    held_ = false;
+    heldShown_ = false;
+    if (isDown())
+        setDown(false);
+}
+
+QRect CaptionButton::CaptionArea() const
+{
+    return rect().adjusted(CaptionMargin, CaptionMargin, -CaptionMargin - 1, -CaptionMargin - 1);
+}
+
+bool CaptionButton::ShowsFocus() const
+{
+    return window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void CaptionButton::focusInEvent(QFocusEvent* event)
+{
+    if (ShowsFocus())
+        QAbstractButton::focusInEvent(event);
+}
+
+void CaptionButton::focusOutEvent(QFocusEvent* event)
+{
+    // A button held down is let go, and shows it; its release no longer
+    // clicks it.
+    const bool wasDown = isDown();
+    if (held_)
+        LetGo();
+    if (ShowsFocus() || wasDown)
+        QAbstractButton::focusOutEvent(event);
+}
+
+QSize CaptionButton::sizeHint() const
+{
+    return size();
+}
+
+void CaptionButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = rect();
+    painter.fillRect(area, Colours::ButtonFace);
+    const bool pressed = isDown() || isChecked();
+    if (pressed) {
+        DrawRing(painter, area, BevelColours::Dark, BevelColours::Highlight);
+        DrawRing(painter, area.adjusted(1, 1, -1, -1), BevelColours::Shadow, BevelColours::Light);
+    } else {
+        DrawRing(painter, area, BevelColours::Highlight, BevelColours::Dark);
+        DrawRing(painter, area.adjusted(1, 1, -1, -1), BevelColours::Light, BevelColours::Shadow);
+    }
+
+    const QRect caption = pressed ? CaptionArea().translated(1, 1) : CaptionArea();
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(caption, CaptionFlags, text());
+
+    if (hasFocus() && ShowsFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(area.adjusted(3, 3, -4, -4));
+    }
+}

@@ -1,0 +1,281 @@
+#include "form/Form1.h"
+
+#include "actions/LinesClipboard.h"
+#include "actions/PatternActions.h"
+#include "actions/PatternMenu.h"
+#include "board/BoardPicture.h"
+#include "board/IndicatorAccessibility.h"
+#include "files/FailureReport.h"
+#include "files/FileCommands.h"
+#include "files/PatternDialog.h"
+#include "files/PatternDrop.h"
+#include "files/PatternFolder.h"
+#include "form/CaptionButton.h"
+#include "form/LedStroke.h"
+#include "form/PathLabel.h"
+#include "form/ProgramLinesPanel.h"
+#include "form/WindowIcon.h"
+#include "grid/LedGrid.h"
+#include "grid/LedToggle.h"
+#include "grid/LedToggleAccessibility.h"
+#include "look/Colours.h"
+#include "look/Layout.h"
+#include "look/WindowFonts.h"
+#include "look/WindowPalette.h"
+#include "pictures/DocumentPictureTargets.h"
+#include "pictures/PictureCommands.h"
+#include "ProgramLines.h"
+#include "sequence/SequenceActions.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <string>
+
+namespace {
+
+// Sets a fixed control's name, place, font and text at start from the
+// layout table.
+template <typename Control>
+Control* Place(Control* control, std::string_view name)
+{
+    const FixedControl& row = FixedControlNamed(name);
+    control->setObjectName(Utf8(row.name));
+    control->setGeometry(ToPixels(row.twips));
+    control->setFont(Fonts().For(row.font));
+    const QString text = Utf8(row.textAtStart);
+    if constexpr (requires { control->setText(text); })
+        control->setText(text);
+    if (!row.accessibleName.empty())
+        control->setAccessibleName(Utf8(row.accessibleName));
+    if (!row.toolTip.empty())
+        control->setToolTip(Utf8(row.toolTip));
+    return control;
+}
+
+} // namespace
+
+Form1::Form1(PatternDialog& dialog, FailureReport& report, QWidget* parent)
+    : Form1(dialog, report, nullptr, parent)
+{
+}
+
+Form1::Form1(PatternDialog& dialog, FailureReport& report, PlayClock& clock, QWidget* parent)
+    : Form1(dialog, report, &clock, parent)
+{
+}
+
+Form1::Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWidget* parent)
+    : QWidget(parent), report_(report)
+{
+    // Before any control exists: a control's accessible interface is made
+    // once, the first time a screen reader or a change asks for it.
+    InstallIndicatorAccessibility();
+    InstallLedToggleAccessibility();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFixedSize(ToPixels(ClientAreaTwips).size());
+    setFont(Fonts().standard);
+    setPalette(WindowPalette());
+    // The background is painted by paintEvent, in the window's own grey.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
+    // Before the window is shown, where Qt puts an icon given on the command
+    // line (-qwindowicon) in its place.
+    setWindowIcon(ZelvanIcon());
+    BuildControls();
+    files_ = new FileCommands(document_, dialog, report, *folderField_, this);
+    ConnectDocument();
+    ConnectCommands(dialog, clock);
+}
+
+// The sequence window goes before the document it shows.
+Form1::~Form1()
+{
+    delete sequence_;
+}
+
+void Form1::BuildControls()
+{
+    heading_ = Place(new QLabel(this), "Label3");
+    pictureHeading_ = Place(new QLabel(this), "Label1");
+    for (QLabel* label : {heading_, pictureHeading_})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Stacked from the bottom: the picture, which paints the indicators over
+    // itself, and the program lines above it. The grid paints its toggles
+    // itself, so the window has a dozen children, not 120.
+    boardPicture_ = Place(new BoardPicture(this), "Image1");
+    boardPicture_->PlaceIndicators();
+    linesPanel_ = Place(new ProgramLinesPanel(this), "Text3");
+    linesPanel_->hide();
+
+    ledGrid_ = new LedGrid(this);
+
+    clearButton_ = Place(new CaptionButton(this), "Command2");
+    showLinesButton_ = Place(new CaptionButton(this), "Check121");
+    showLinesButton_->setCheckable(true);
+    createLinesButton_ = Place(new CaptionButton(this), "Command1");
+    saveButton_ = Place(new CaptionButton(this), "Command6");
+    loadButton_ = Place(new CaptionButton(this), "Command7");
+    folderField_ = Place(new QLineEdit(this), "Text2");
+    folderField_->setAcceptDrops(false);
+    pathLabel_ = Place(new PathLabel(this), "Label2");
+    folderField_->setText(PatternFolderText());
+    pathLabel_->SetPath(PatternFolderText());
+    pathLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Tab stops at the grid once, on the LED the keyboard was on last, then
+    // goes through the commands in the order of use, then the text fields.
+    const std::array<QWidget*, 8> afterTheGrid{ledGrid_,    createLinesButton_, showLinesButton_, saveButton_,
+                                                loadButton_, clearButton_,       folderField_,     linesPanel_};
+    for (std::size_t at = 1; at < afterTheGrid.size(); ++at)
+        setTabOrder(afterTheGrid[at - 1], afterTheGrid[at]);
+}
+
+void Form1::ConnectDocument()
+{
+    connect(&document_, &PatternDocument::PatternChanged, ledGrid_, &LedGrid::SetPattern);
+    connect(&document_, &PatternDocument::PatternChanged, boardPicture_, &BoardPicture::SetPattern);
+    connect(&document_, &PatternDocument::LinesWritten, linesPanel_, &ProgramLinesPanel::SetText);
+    connect(&document_, &PatternDocument::LinesCurrentChanged, linesPanel_, &ProgramLinesPanel::SetCurrent);
+    connect(&document_, &PatternDocument::FileChanged, pathLabel_,
+            [this](const QString& path) { pathLabel_->SetPath(QDir::toNativeSeparators(path)); });
+
+    // The mouse goes through the stroke; an LED switched otherwise is the
+    // keyboard's Space or a screen reader's press or toggle.
+    connect(ledGrid_, &LedGrid::LedSwitched, &document_, &PatternDocument::SetLed);
+    auto* stroke = new LedStroke(document_, this);
+    stroke->Watch(
+        *ledGrid_, [this](QPoint at) { return ledGrid_->LedAt(at); }, [this](int led) { ledGrid_->FocusLed(led); });
+    stroke->Watch(
+        *boardPicture_, [this](QPoint at) { return boardPicture_->LedAt(at); },
+        [this](int) { boardPicture_->setFocus(Qt::MouseFocusReason); });
+}
+
+void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
+{
+    connect(showLinesButton_, &QAbstractButton::toggled, linesPanel_, &QWidget::setVisible);
+    connect(createLinesButton_, &QAbstractButton::clicked, &document_, &PatternDocument::CreateLines);
+    connect(clearButton_, &QAbstractButton::clicked, this, &Form1::Clear);
+    connect(saveButton_, &QAbstractButton::clicked, files_, &FileCommands::Save);
+    connect(loadButton_, &QAbstractButton::clicked, files_, &FileCommands::Load);
+
+    const PatternActions actions = AddPatternActions(*this, document_,
+                                                     {[this] { files_->Save(); }, [this] { files_->Load(); },
+                                                      [this] { CopyLines(); }, [this] { PasteLines(); },
+                                                      [this] { close(); }});
+    sequence_ = new SequenceActions(*this, document_, *files_, report_, actions, *boardPicture_, clock);
+    auto* pictures = new PictureCommands(*this, DocumentPictureTargets(document_, *boardPicture_, *folderField_),
+                                         dialog, report_);
+    menu_ = new PatternMenu(actions, pictures->Actions() + sequence_->MenuEntries(), document_, *this);
+}
+
+void Form1::LoadFile(const QString& path)
+{
+    files_->LoadFile(path);
+}
+
+void Form1::Clear()
+{
+    document_.Clear();
+    showLinesButton_->setChecked(false);
+}
+
+void Form1::CopyLines()
+{
+    document_.CreateLines();
+    PutLinesOnClipboard(BuildProgramLines(document_.Pattern()));
+}
+
+void Form1::PasteLines()
+{
+    const QString refusal = document_.Paste(LinesFromClipboard());
+    if (!refusal.isEmpty())
+        report_.ReportFailure(refusal);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (!files_->MayClose()) {
+        event->ignore();
+        return;
+    }
+    sequence_->HideWindow();
+    event->accept();
+}
+
+// The grid (a toggle or the grey between) and the board picture have the
+// pattern's menu; the LED under the pointer adds its column and row. From
+// the keyboard, which X sends to the grid as a context-menu event, it is
+// the focused LED's.
+void Form1::contextMenuEvent(QContextMenuEvent* event)
+{
+    QWidget* under = childAt(event->pos());
+    if (under == ledGrid_ && event->reason() == QContextMenuEvent::Keyboard && ledGrid_->hasFocus()) {
+        event->accept();
+        OpenMenuOnFocusedLed();
+        return;
+    }
+    int led = 0;
+    if (under == ledGrid_)
+        led = ledGrid_->LedAt(ledGrid_->mapFrom(this, event->pos()));
+    else if (under == boardPicture_)
+        led = boardPicture_->LedAt(boardPicture_->mapFrom(this, event->pos()));
+    else {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    menu_->Open(event->globalPos(), led);
+}
+
+// The menu key and Shift+F10 open the menu of the focused toggle, where the
+// platform does not send the menu key as a context-menu event.
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu
+                         || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey || focusWidget() != ledGrid_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    OpenMenuOnFocusedLed();
+}
+
+void Form1::OpenMenuOnFocusedLed()
+{
+    const int led = ledGrid_->FocusedLed();
+    menu_->Open(ledGrid_->mapToGlobal(ledGrid_->Toggle(led)->Place().center()), led);
+}
+
+void Form1::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Colours::WindowBackground);
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptPatternDrop(*event);
+}
+
+void Form1::dropEvent(QDropEvent* event)
+{
+    const QString path = AcceptPatternDrop(*event);
+    if (path.isEmpty())
+        return;
+    // Loaded once the drop has returned: a failure's message box must not
+    // hold up the program the file came from.
+    QTimer::singleShot(0, this, [this, path] { LoadFile(path); });
+}

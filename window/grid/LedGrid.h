@@ -1,0 +1,61 @@
+#pragma once
+
+#include "grid/LedGridFaces.h"
+#include "LedPattern.h"
+
+#include <QWidget>
+
+#include <array>
+
+class LedToggle;
+
+// The 120 LED toggles (its LedToggle children, Check1 ... Check120), painted
+// by the grid in one paint event with the window's grey between them, copied
+// from faces drawn once (LedGridFaces.h) where that gives the same pixels. A
+// change of one LED repaints its square; a change of many, the bounds of
+// all of them at once.
+//
+// For the keyboard the grid is one Tab stop, on the LED the keyboard was on
+// last, LED 1 at start; inside it the arrow keys, Home and End move
+// (LedAfterKey) and Space switches the LED. A click does not take the
+// focus, so a click repaints nothing but the toggle and its indicator.
+// Tooltips tell the LED under the pointer.
+class LedGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LedGrid(QWidget* parent);
+
+    LedToggle* Toggle(int led) const { return toggles_[led - 1]; }
+    // The LED whose toggle stands at a point of the grid, 0 for none.
+    int LedAt(QPoint point) const;
+
+    // Shows `pattern`: only the toggles whose state changes are repainted.
+    void SetPattern(const LedPattern& pattern);
+
+    // The LED the keyboard is on, or comes back to by Tab.
+    int FocusedLed() const { return focused_; }
+    // Gives the grid the keyboard, on LED `led`.
+    void FocusLed(int led);
+    // LED `led` switched as Space or a screen reader switches it: asked
+    // for, through LedSwitched; the pattern then shows it.
+    void SwitchLed(int led);
+
+signals:
+    void LedSwitched(int led, bool on);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool ShowsFocusRing() const;
+    void TellFocus() const;
+
+    std::array<LedToggle*, LedCount> toggles_{};
+    LedGridFaces faces_;
+    int focused_ = 1;
+};

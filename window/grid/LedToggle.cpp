@@ -1,0 +1,171 @@
+#include "grid/LedToggle.h"
+
+#include "grid/LedCaption.h"
+#include "grid/LedCaptionMasks.h"
+#include "grid/LedGrid.h"
+#include "LedPattern.h"
+#include "look/Bevel.h"
+#include "look/Colours.h"
+#include "look/Layout.h"
+#include "look/WholeDevicePixels.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <deque>
+
+QString LedToolTip(int led)
+{
+    const int row = RowOfLed(led);
+    return QStringLiteral("LED %1: Spalte %2, Bit %3, Wert %4")
+        .arg(led)
+        .arg(ColumnOfLed(led))
+        .arg(row)
+        .arg(1 << row);
+}
+
+int LedAfterKey(int led, int key, Qt::KeyboardModifiers modifiers)
+{
+    const int column = ColumnOfLed(led);
+    const int row = RowOfLed(led);
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    switch (key) {
+    case Qt::Key_Up:
+        return row > 0 ? LedAt(column, row - 1) : led;
+    case Qt::Key_Down:
+        return row < RowCount - 1 ? LedAt(column, row + 1) : led;
+    case Qt::Key_Left:
+        return column > 1 ? LedAt(column - 1, row) : led;
+    case Qt::Key_Right:
+        return column < ColumnCount ? LedAt(column + 1, row) : led;
+    case Qt::Key_Home:
+        return control ? 1 : LedAt(1, row);
+    case Qt::Key_End:
+        return control ? LedCount : LedAt(ColumnCount, row);
+    default:
+        return 0;
+    }
+}
+
+LedToggle::LedToggle(int led, const QRect& place, LedGrid* grid)
+    : QObject(grid), led_(led), place_(place)
+{
+}
+
+QString LedToggle::toolTip() const
+{
+    return LedToolTip(led_);
+}
+
+bool LedToggle::SetChecked(bool on)
+{
+    if (on == checked_)
+        return false;
+    checked_ = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    return true;
+}
+
+namespace {
+
+// The toggle's frame and face, without its caption, raised or pressed.
+void PaintFrame(QPainter& painter, bool on)
+{
+    const QRect area(QPoint(0, 0), LedToggle::Size());
+    painter.fillRect(area, Colours::LedToggleFace);
+    const QRect inner = area.adjusted(1, 1, -1, -1);
+    if (on) {
+        // Every other device pixel, the first red, whatever the scale: the
+        // pattern is drawn on device pixels from the brush's origin.
+        painter.setBrushOrigin(0, 0);
+        const int frame = LedToggle::FrameWidth;
+        painter.fillRect(area.adjusted(frame, frame, -frame, -frame),
+                         QBrush(Colours::LedToggleOnDither, Qt::Dense4Pattern));
+        DrawRing(painter, area, BevelColours::Dark, BevelColours::Highlight);
+        DrawRing(painter, inner, Colours::LedToggleOnFrame, Colours::LedToggleOnFrame);
+    } else {
+        DrawRing(painter, area, BevelColours::Highlight, BevelColours::Dark);
+        DrawRing(painter, inner, BevelColours::Light, BevelColours::Shadow);
+    }
+}
+
+// The frame and face drawn once at a whole pixel ratio, to be copied onto
+// every toggle that lies on whole device pixels: one copy instead of nine
+// rectangles filled. Null elsewhere.
+const QImage* FrameFor(const QPainter& painter, bool on)
+{
+    const QTransform transform = painter.deviceTransform();
+    if (!OnWholeDevicePixels(transform))
+        return nullptr;
+    struct Drawn {
+        qreal pixelRatio;
+        bool on;
+        QImage frame;
+    };
+    static std::deque<Drawn> drawn;
+    const qreal ratio = transform.m11();
+    for (const Drawn& known : drawn)
+        if (known.pixelRatio == ratio && known.on == on)
+            return &known.frame;
+    QImage frame((QSizeF(LedToggle::Size()) * ratio).toSize(), QImage::Format_RGB32);
+    frame.setDevicePixelRatio(ratio);
+    QPainter framePainter(&frame);
+    PaintFrame(framePainter, on);
+    framePainter.end();
+    return &drawn.emplace_back(Drawn{ratio, on, frame}).frame;
+}
+
+} // namespace
+
+void LedToggle::PaintFace(QPainter& painter, bool on) const
+{
+    // Cheaper than saving the painter's whole state for each of 120.
+    painter.translate(place_.topLeft());
+    if (const QImage* frame = FrameFor(painter, on))
+        painter.drawImage(QPointF(0, 0), *frame);
+    else
+        PaintFrame(painter, on);
+    if (on || !DrawBuiltLedCaption(painter, led_, LedCaptionColour(led_)))
+        PaintCaption(painter, on);
+    painter.translate(-place_.topLeft());
+}
+
+void LedToggle::PaintCaption(QPainter& painter, bool on) const
+{
+    // Fitted to the pixel ratio the toggle is painted at: a caption that
+    // fits at one ratio may be cut at another. Taken from the painter, so
+    // that a grid rendered into a picture of another ratio fits it too.
+    const qreal pixelRatio = painter.deviceTransform().m11();
+    const LedCaptionLook& look = LedCaptionAt(pixelRatio);
+    const LedCaptionText& caption = look.captions[static_cast<std::size_t>(led_ - 1)];
+    QPointF origin = CaptionOrigin(caption.width, look.inkMiddle, pixelRatio) + QPointF(look.across, 0);
+    if (on) {
+        origin += PressedCaptionShift(look, led_);
+        // A device pixel of plain red round the digits keeps the dither
+        // from breaking them up, light captions above all.
+        painter.setPen(Colours::LedToggleFace);
+        const qreal pixel = 1 / pixelRatio;
+        for (QPointF beside : {QPointF(-pixel, 0), QPointF(pixel, 0), QPointF(0, -pixel), QPointF(0, pixel)})
+            caption.Draw(painter, origin + beside);
+    }
+    painter.setPen(LedCaptionColour(led_));
+    caption.Draw(painter, origin);
+}
+
+void LedToggle::PaintFocusRing(QPainter& painter) const
+{
+    const QRect ring = place_.adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset);
+    const QColor mark = checked_ ? Colours::LedFocusRingSunken : Colours::LedFocusRingRaised;
+    DrawRing(painter, ring, mark, mark);
+}
+
+QColor LedCaptionColour(int led)
+{
+    return led <= Colours::LedsWithBlackCaption ? Colours::FirstLedCaptions
+                                                : QApplication::palette().color(QPalette::ButtonText);
+}

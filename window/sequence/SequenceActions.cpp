@@ -1,0 +1,104 @@
+#include "sequence/SequenceActions.h"
+
+#include "actions/ActionKeys.h"
+#include "actions/LinesClipboard.h"
+#include "files/FileCommands.h"
+#include "PatternDocument.h"
+#include "PlayClock.h"
+#include "sequence/OnionSkin.h"
+#include "sequence/SequenceWindow.h"
+#include "sequence/WindowPlacement.h"
+#include "SequencePlayer.h"
+
+#include <QAction>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+const QString PlayText = QStringLiteral("Abspielen");
+const QString StopText = QStringLiteral("Anhalten");
+constexpr QKeyCombination PlayKey = Qt::Key_F5;
+
+QAction* Add(QWidget& window, const char* name, const QString& text, QKeyCombination key)
+{
+    auto* action = new QAction(text, &window);
+    action->setObjectName(QString::fromLatin1(name));
+    SetActionKeys(*action, Keys({key}));
+    window.addAction(action);
+    return action;
+}
+
+} // namespace
+
+SequenceActions::SequenceActions(QWidget& mainWindow, PatternDocument& document, FileCommands& files,
+                                 FailureReport& report, const PatternActions& patternActions, BoardPicture& picture,
+                                 PlayClock* clock)
+    : QObject(&mainWindow), main_(mainWindow), document_(document), files_(files), report_(report),
+      patternActions_(patternActions), picture_(picture), clock_(clock)
+{
+    showWindow_ = Add(main_, "ShowSequence", QStringLiteral("Bildfolge…"), Qt::CTRL | Qt::Key_B);
+    connect(showWindow_, &QAction::triggered, this, &SequenceActions::ShowWindow);
+    play_ = Add(main_, "Play", PlayText, PlayKey);
+    connect(play_, &QAction::triggered, this, [this] { Player().PlayOrStop(); });
+    copyLines_ = Add(main_, "CopySequenceLines", QStringLiteral("Programmzeilen der Folge kopieren"),
+                     Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    connect(copyLines_, &QAction::triggered, this, &SequenceActions::CopyLines);
+    connect(&files_, &FileCommands::SequenceOpened, this, &SequenceActions::ShowWindow);
+}
+
+SequenceActions::~SequenceActions()
+{
+    delete window_;
+}
+
+SequencePlayer& SequenceActions::Player()
+{
+    if (player_ != nullptr)
+        return *player_;
+    if (clock_ == nullptr) {
+        steadyClock_ = std::make_unique<SteadyPlayClock>();
+        clock_ = steadyClock_.get();
+    }
+    player_ = new SequencePlayer(document_, *clock_, this);
+    connect(player_, &SequencePlayer::PlayingChanged, play_, [this](bool playing) {
+        play_->setText(playing ? StopText : PlayText);
+        SetActionKeys(*play_, Keys({PlayKey}));
+    });
+    return *player_;
+}
+
+void SequenceActions::CopyLines()
+{
+    PutLinesOnClipboard(SequenceProgramLines(document_.Frames()));
+}
+
+void SequenceActions::ShowWindow()
+{
+    if (window_ == nullptr) {
+        onionSkin_ = new OnionSkin(document_, picture_, this);
+        window_ = new SequenceWindow(document_, files_, report_,
+                                     {patternActions_.undo, patternActions_.redo, play_, copyLines_}, Player(),
+                                     *onionSkin_, &main_);
+        window_->resize(window_->sizeHint());
+        // Beside the main window, its frame's edges as wide as the main
+        // window's.
+        const QMargins edges(main_.geometry().left() - main_.frameGeometry().left(),
+                             main_.geometry().top() - main_.frameGeometry().top(),
+                             main_.frameGeometry().right() - main_.geometry().right(),
+                             main_.frameGeometry().bottom() - main_.geometry().bottom());
+        const QScreen* screen = main_.screen();
+        const QPoint place = PlaceBeside(main_.frameGeometry(), window_->size().grownBy(edges),
+                                         screen->availableGeometry());
+        window_->move(place);
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void SequenceActions::HideWindow()
+{
+    if (window_ != nullptr)
+        window_->hide();
+}

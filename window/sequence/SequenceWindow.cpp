@@ -1,0 +1,224 @@
+#include "sequence/SequenceWindow.h"
+
+#include "actions/ActionKeys.h"
+#include "files/FailureReport.h"
+#include "files/FileCommands.h"
+#include "files/PatternDrop.h"
+#include "FrameStripModel.h"
+#include "look/WindowFonts.h"
+#include "look/WindowPalette.h"
+#include "PatternDocument.h"
+#include "sequence/FrameStrip.h"
+#include "sequence/OnionSkin.h"
+#include "SequencePlayer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+SequenceWindow::SequenceWindow(PatternDocument& document, FileCommands& files, FailureReport& report,
+                               const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
+                               QWidget* owner)
+    : QWidget(owner, Qt::Window), document_(document), files_(files), report_(report)
+{
+    setObjectName(QStringLiteral("SequenceWindow"));
+    setWindowTitle(QStringLiteral("Bildfolge"));
+    setFont(Fonts().standard);
+    setPalette(WindowPalette());
+    setAutoFillBackground(true);
+    setAcceptDrops(true);
+    BuildControls(shared, player, onionSkin);
+
+    connect(&document_, &PatternDocument::SequenceChanged, this, &SequenceWindow::FollowDocument);
+    connect(&document_, &PatternDocument::CurrentChanged, this, &SequenceWindow::FollowDocument);
+    FollowDocument();
+}
+
+// The fields lose the keyboard as they go: that is no edit.
+SequenceWindow::~SequenceWindow()
+{
+    exportLine_->disconnect(this);
+    duration_->disconnect(this);
+}
+
+QAction* SequenceWindow::AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
+                                   const std::function<void()>& run)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    SetActionKeys(*action, keys);
+    connect(action, &QAction::triggered, this, run);
+    addAction(action);
+    return action;
+}
+
+QWidget* SequenceWindow::ButtonFor(QAction* action)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(action->objectName());
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setDefaultAction(action);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return button;
+}
+
+void SequenceWindow::BuildControls(const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin)
+{
+    model_ = new FrameStripModel(document_, this);
+    strip_ = new FrameStrip(*model_, this);
+    // A frame chosen in the strip, by the mouse or the arrow keys, is shown.
+    connect(strip_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid())
+            document_.ShowFrame(static_cast<std::size_t>(current.row()));
+    });
+
+    QAction* newFrame = AddAction("NewFrame", QStringLiteral("Neues Bild"), Keys({Qt::CTRL | Qt::Key_N}),
+                                  [this] { Report(document_.NewFrame()); });
+    QAction* duplicate = AddAction("DuplicateFrame", QStringLiteral("Bild duplizieren"), Keys({Qt::CTRL | Qt::Key_D}),
+                                   [this] { Report(document_.DuplicateFrame()); });
+    deleteFrame_ = AddAction("DeleteFrame", QStringLiteral("Bild löschen"), Keys({Qt::Key_Delete}),
+                             [this] { Report(document_.DeleteFrame()); });
+    moveLeft_ = AddAction("MoveFrameLeft", QStringLiteral("Bild nach links verschieben"),
+                          Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Left}), [this] { MoveCurrentBy(-1); });
+    moveRight_ = AddAction("MoveFrameRight", QStringLiteral("Bild nach rechts verschieben"),
+                           Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Right}), [this] { MoveCurrentBy(1); });
+
+    duration_ = new QSpinBox(this);
+    duration_->setObjectName(QStringLiteral("Duration"));
+    duration_->setRange(FrameMinDurationMs, FrameMaxDurationMs);
+    duration_->setSuffix(QStringLiteral(" ms"));
+    duration_->setSingleStep(10);
+    duration_->setAccelerated(true);
+    // A duration typed is taken when it is complete (Enter or leaving the
+    // field), the arrows' steps at once.
+    duration_->setKeyboardTracking(false);
+    duration_->setToolTip(QStringLiteral("Dauer des Bildes"));
+    connect(duration_, &QSpinBox::valueChanged, this, [this](int ms) { Report(document_.SetDuration(ms)); });
+    auto* durationLabel = new QLabel(QStringLiteral("Dauer"), this);
+    durationLabel->setBuddy(duration_);
+    QAction* allDurations = AddAction("AllDurations", QStringLiteral("Dauer für alle Bilder"), {},
+                                      [this] { Report(document_.SetAllDurations(duration_->value())); });
+
+    auto* loop = new QCheckBox(QStringLiteral("Endlos"), this);
+    loop->setObjectName(QStringLiteral("Loop"));
+    loop->setChecked(player.IsLooping());
+    connect(loop, &QCheckBox::toggled, &player, &SequencePlayer::SetLooping);
+    auto* onion = new QCheckBox(QStringLiteral("Vorheriges Bild zeigen"), this);
+    onion->setObjectName(QStringLiteral("OnionSkin"));
+    onion->setToolTip(QStringLiteral("Die LEDs des Bildes davor auf dem Bild der Platine zeigen"));
+    connect(onion, &QCheckBox::toggled, &onionSkin, &OnionSkin::SetShown);
+
+    exportLine_ = new QLineEdit(this);
+    exportLine_->setObjectName(QStringLiteral("ExportLine"));
+    exportLine_->setToolTip(QStringLiteral("Programmzeile zwischen zwei Bildern; {ms} steht für die Dauer des Bildes, "
+                                           "{n} für seine Nummer"));
+    auto* exportLabel = new QLabel(QStringLiteral("Zeile nach jedem Bild"), this);
+    exportLabel->setBuddy(exportLine_);
+    connect(exportLine_, &QLineEdit::editingFinished, this, [this] {
+        if (!exportLine_->isModified())
+            return;
+        Report(document_.SetExportLine(exportLine_->text().toStdString()));
+        // Refused, the field shows the line the sequence keeps.
+        exportLine_->setText(QString::fromStdString(document_.Frames().exportLine));
+    });
+
+    QAction* save = AddAction("SaveSequence", QStringLiteral("Folge speichern"), Keys({Qt::CTRL | Qt::Key_S}),
+                              [this] { files_.SaveSequence(); });
+    QAction* load = AddAction("LoadSequence", QStringLiteral("Folge laden"), Keys({Qt::CTRL | Qt::Key_O}),
+                              [this] { files_.LoadSequence(); });
+    QAction* newSequence = AddAction("NewSequence", QStringLiteral("Neue Folge"), {}, [this] { document_.NewSequence(); });
+    QAction* insert = AddAction("InsertPatternFiles", QStringLiteral("Musterdateien als Bilder einfügen…"), {},
+                                [this] { files_.InsertPatternFiles(); });
+
+    // One action for each key in both windows.
+    addActions({shared.undo, shared.redo, shared.play, shared.copyLines});
+
+    auto* frames = new QHBoxLayout;
+    for (QAction* action : {newFrame, duplicate, deleteFrame_, moveLeft_, moveRight_})
+        frames->addWidget(ButtonFor(action));
+
+    auto* timing = new QHBoxLayout;
+    timing->addWidget(durationLabel);
+    timing->addWidget(duration_);
+    timing->addWidget(ButtonFor(allDurations));
+    timing->addSpacing(12);
+    timing->addWidget(ButtonFor(shared.play));
+    timing->addWidget(loop);
+    timing->addWidget(onion);
+
+    auto* exporting = new QHBoxLayout;
+    exporting->addWidget(exportLabel);
+    exporting->addWidget(exportLine_, 1);
+    exporting->addWidget(ButtonFor(shared.copyLines));
+
+    auto* filing = new QHBoxLayout;
+    for (QAction* action : {save, load, newSequence, insert})
+        filing->addWidget(ButtonFor(action));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(strip_);
+    for (QHBoxLayout* row : {frames, timing, exporting, filing})
+        layout->addLayout(row);
+
+    setTabOrder(strip_, duration_);
+}
+
+void SequenceWindow::Report(const QString& refusal)
+{
+    if (!refusal.isEmpty())
+        report_.ReportFailure(refusal);
+}
+
+void SequenceWindow::MoveCurrentBy(int step)
+{
+    const std::size_t current = document_.Current();
+    const std::size_t frames = document_.Frames().frames.size();
+    if ((step < 0 && current == 0) || (step > 0 && current + 1 >= frames))
+        return;
+    Report(document_.MoveFrame(step < 0 ? current - 1 : current + 1));
+}
+
+// The strip's current frame, the duration and the export line show the
+// document's; the commands that cannot apply to the current frame are off.
+void SequenceWindow::FollowDocument()
+{
+    const std::size_t current = document_.Current();
+    const Sequence& sequence = document_.Frames();
+    const QModelIndex shown = model_->index(static_cast<int>(current));
+    if (strip_->currentIndex() != shown)
+        strip_->setCurrentIndex(shown);
+    strip_->scrollTo(shown);
+
+    const QSignalBlocker quiet(duration_);
+    duration_->setValue(sequence.frames[current].durationMs);
+    if (!exportLine_->isModified())
+        exportLine_->setText(QString::fromStdString(sequence.exportLine));
+
+    deleteFrame_->setEnabled(sequence.frames.size() > 1);
+    moveLeft_->setEnabled(current > 0);
+    moveRight_->setEnabled(current + 1 < sequence.frames.size());
+}
+
+void SequenceWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptPatternDrop(*event);
+}
+
+void SequenceWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = AcceptPatternDrop(*event);
+    if (path.isEmpty())
+        return;
+    // Loaded once the drop has returned, as on the main window.
+    QTimer::singleShot(0, this, [this, path] { files_.LoadFile(path); });
+}

@@ -1,0 +1,30 @@
+#include "sequence/WindowPlacement.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Gap = 8;
+
+int Clamped(int start, int length, int areaStart, int areaLength)
+{
+    return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+}
+
+} // namespace
+
+QPoint PlaceBeside(const QRect& beside, const QSize& size, const QRect& available)
+{
+    const int top = Clamped(beside.top(), size.height(), available.top(), available.height());
+    const int left = Clamped(beside.left(), size.width(), available.left(), available.width());
+    if (beside.right() + 1 + Gap + size.width() <= available.right() + 1)
+        return {beside.right() + 1 + Gap, top};
+    if (beside.left() - Gap - size.width() >= available.left())
+        return {beside.left() - Gap - size.width(), top};
+    if (beside.bottom() + 1 + Gap + size.height() <= available.bottom() + 1)
+        return {left, beside.bottom() + 1 + Gap};
+    if (beside.top() - Gap - size.height() >= available.top())
+        return {left, beside.top() - Gap - size.height()};
+    // No room anywhere: below, as much of it on the screen as may be.
+    return {left, Clamped(beside.bottom() + 1 + Gap, size.height(), available.top(), available.height())};
+}
