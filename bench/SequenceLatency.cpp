@@ -7,13 +7,13 @@
 //
 //   bench_sequence_window [REPETITIONS]     at least 200, the default
 
+#include "FakePlayClock.h"
 #include "ScriptedSeams.h"
 #include "Statistics.h"
 
 #include "files/FailureReport.h"
 #include "files/PatternDialog.h"
 #include "form/Form1.h"
-#include "PlayClock.h"
 #include "SequenceFile.h"
 
 #include <QAbstractButton>
@@ -27,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -44,29 +43,6 @@ constexpr int FirstOpenings = 5;
 class FailOnReport : public FailureReport {
 public:
     void ReportFailure(const QString& message) override { Fail(qPrintable(message)); }
-};
-
-// A clock whose alarm goes off when the benchmark says.
-class SteppedClock : public PlayClock {
-public:
-    qint64 NowMs() const override { return now_; }
-    void WakeAt(qint64 ms, std::function<void()> wake) override
-    {
-        alarm_ = ms;
-        wake_ = std::move(wake);
-    }
-    void CancelWake() override { wake_ = nullptr; }
-    void GoOff()
-    {
-        now_ = alarm_;
-        if (wake_)
-            std::exchange(wake_, nullptr)();
-    }
-
-private:
-    qint64 now_ = 0;
-    qint64 alarm_ = 0;
-    std::function<void()> wake_;
 };
 
 // Frames that differ from their neighbours, so each one shown repaints.
@@ -115,7 +91,8 @@ int main(int argc, char* argv[])
 
     ScriptedDialog dialog;
     FailOnReport report;
-    SteppedClock clock;
+    // Its alarm goes off when the benchmark says.
+    FakePlayClock clock;
 
     // The first opening makes the window, its model and its strip.
     std::vector<double> firstOpenings;
@@ -159,7 +136,7 @@ int main(int argc, char* argv[])
         QTest::keyClick(strip, Qt::Key_Z, Qt::ControlModifier);
         QCoreApplication::processEvents();
         QTest::keyClick(strip, Qt::Key_F5);
-        played.push_back(Timed([&] { clock.GoOff(); }));
+        played.push_back(Timed([&] { clock.AdvanceTo(clock.Alarm()); }));
         QTest::keyClick(strip, Qt::Key_F5);
         if (repetition % 20 == 0)
             loads.push_back(Timed([&] { window.LoadFile(path); }));

@@ -2,6 +2,7 @@
 // printed program lines byte for byte, help, version and every wrong use with
 // its exit status.
 #include "Encoding.h"
+#include "FileBytes.h"
 #include "PatternFile.h"
 #include "SequenceFile.h"
 
@@ -63,12 +64,6 @@ private:
     QString patternNamedAsSequence_;
     QString missingSequence_;
 
-    static void WriteBytes(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
 
 private slots:
     void initTestCase()

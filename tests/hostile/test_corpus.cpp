@@ -1,22 +1,16 @@
 // Replays the fuzz targets' corpus through their checks, so that every input
 // that once broke a check (and was added to the corpus) keeps passing.
+#include "FileBytes.h"
 #include "LineValueCheck.h"
 #include "PatternFileCheck.h"
 #include "ProgramLinesCheck.h"
 #include "SequenceFileCheck.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // One row a corpus file; a missing or empty folder fails rather than passes.
 void AddCorpusRows(const QString& target)
@@ -40,7 +34,7 @@ private slots:
     void lineValueCorpus()
     {
         QFETCH(QString, path);
-        const QByteArray bytes = ReadBytes(path);
+        const QByteArray bytes = FileBytes(path);
         const std::string fault = CheckLineValue(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         QVERIFY2(fault.empty(), fault.c_str());
     }
@@ -52,7 +46,7 @@ private slots:
         QFETCH(QString, path);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const std::string fault = CheckPatternFileBytes(ReadBytes(path), folder.path());
+        const std::string fault = CheckPatternFileBytes(FileBytes(path), folder.path());
         QVERIFY2(fault.empty(), fault.c_str());
     }
 
@@ -61,7 +55,7 @@ private slots:
     void programLinesCorpus()
     {
         QFETCH(QString, path);
-        const QByteArray bytes = ReadBytes(path);
+        const QByteArray bytes = FileBytes(path);
         const std::string fault = CheckProgramLinesText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         QVERIFY2(fault.empty(), fault.c_str());
     }
@@ -71,7 +65,7 @@ private slots:
     void sequenceFileCorpus()
     {
         QFETCH(QString, path);
-        const QByteArray bytes = ReadBytes(path);
+        const QByteArray bytes = FileBytes(path);
         const std::string fault = CheckSequenceFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         QVERIFY2(fault.empty(), fault.c_str());
     }

@@ -1,28 +1,11 @@
 #include "Encoding.h"
+#include "FileBytes.h"
 #include "PatternFile.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(ByteList)
-
-namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class PatternFileTest : public QObject {
     Q_OBJECT
@@ -58,7 +41,7 @@ private slots:
         const QString path = PathOf("written.LED");
         const WriteOutcome outcome = WritePatternFile(path, byteList);
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
-        QCOMPARE(ReadBytes(path), bytes);
+        QCOMPARE(FileBytes(path), bytes);
         if (byteList.empty())
             QCOMPARE(bytes.size(), 50);
     }
@@ -121,7 +104,7 @@ private slots:
         QVERIFY2(read.ok, qPrintable(read.message));
         QCOMPARE(read.byteList.size(), std::size_t(25));
         QVERIFY(WritePatternFile(copy, read.byteList).ok);
-        QCOMPARE(ReadBytes(copy), bytes);
+        QCOMPARE(FileBytes(copy), bytes);
     }
 
     void refusesWhatIsNotAPatternFile_data()
@@ -181,7 +164,7 @@ private slots:
         const QString path = PathOf("replaced.LED");
         WriteBytes(path, QByteArray(4000, 'x'));
         QVERIFY(WritePatternFile(path, {" 5"}).ok);
-        QCOMPARE(ReadBytes(path), QByteArray(" 5\r\n") + QByteArray("\r\n").repeated(24));
+        QCOMPARE(FileBytes(path), QByteArray(" 5\r\n") + QByteArray("\r\n").repeated(24));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "PatternWith.h"
 #include "SequenceDescription.h"
 #include "SequenceFile.h"
@@ -13,18 +14,6 @@ namespace {
 
 const QByteArray AllOffWords = " 0 0 0 0 0 0 0 0 0 0 0 0";
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 ParsedSequenceFile Parse(const QByteArray& bytes)
 {
@@ -99,7 +88,7 @@ private slots:
         const QString path = PathOf(QStringLiteral("written.LEDS"));
         const WriteOutcome written = WriteSequenceFile(path, sequence);
         QVERIFY2(written.ok, qPrintable(written.message));
-        QCOMPARE(ReadBytes(path), bytes);
+        QCOMPARE(FileBytes(path), bytes);
     }
 
     // Saved and loaded again, a sequence is the same; saved again, so is the file.
@@ -137,7 +126,7 @@ private slots:
         const QString path = PathOf(QStringLiteral("round.LEDS"));
         const WriteOutcome written = WriteSequenceFile(path, sequence);
         QVERIFY2(written.ok, qPrintable(written.message));
-        const QByteArray bytes = ReadBytes(path);
+        const QByteArray bytes = FileBytes(path);
         QVERIFY(bytes.size() <= FileMaxBytes);
 
         const SequenceReadOutcome read = ReadSequenceFile(path);
@@ -145,7 +134,7 @@ private slots:
         COMPARE_SEQUENCES(read.sequence, sequence);
 
         QVERIFY(WriteSequenceFile(path, read.sequence).ok);
-        QCOMPARE(ReadBytes(path), bytes);
+        QCOMPARE(FileBytes(path), bytes);
     }
 
     void readsAsAPersonWrites_data()

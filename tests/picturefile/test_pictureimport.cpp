@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "LedLists.h"
 #include "PictureExport.h"
 #include "PictureImport.h"
@@ -56,9 +57,7 @@ QString Written(const QTemporaryDir& folder, const QString& name, const QImage& 
 QString WrittenBytes(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
 {
     const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(name));
+    WriteBytes(path, bytes);
     return path;
 }
 

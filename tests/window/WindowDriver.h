@@ -3,6 +3,7 @@
 #include "board/Indicator.h"
 #include "FakePatternDialog.h"
 #include "FakePlayClock.h"
+#include "FileBytes.h"
 #include "form/Form1.h"
 #include "form/ProgramLinesPanel.h"
 #include "grid/LedGrid.h"
@@ -29,6 +30,15 @@
 inline QRect GeometryInWindow(const QWidget* control)
 {
     return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+}
+
+// Makes `window` the active window, as a click on its title bar does, so
+// that the keys typed next reach it.
+inline void Activate(QWidget& window)
+{
+    window.activateWindow();
+    if (!QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }))
+        qFatal("the window %s was not activated", qPrintable(window.objectName()));
 }
 
 // Where an indicator stands in the window: its place on the board picture.
@@ -149,15 +159,3 @@ inline QString StartFolderText()
 #endif
 }
 
-inline QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}

@@ -17,13 +17,6 @@
 
 namespace {
 
-void Activate(Form1& window)
-{
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        qFatal("the window was not activated");
-}
-
 void PasteIntoWindow(Form1& window, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);

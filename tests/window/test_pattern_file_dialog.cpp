@@ -3,6 +3,7 @@
 // closing. Each dialog is answered by a timer while it is open, as a person
 // would answer it.
 
+#include "FileBytes.h"
 #include "files/PatternFileDialog.h"
 #include "files/PatternFolder.h"
 
@@ -172,9 +173,7 @@ private slots:
     void asksAboutTheFileThatWouldBeReplaced()
     {
         const QString existing = QDir::home().filePath(QStringLiteral("alt.LED"));
-        QFile file(existing);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        WriteBytes(existing, {});
 
         PatternFileDialog dialog;
         Seen seen;

@@ -3,6 +3,7 @@
 // frames after it) with the threshold and inversion previewed, pictures
 // that are refused, and the board written as PNG and as animated GIF.
 
+#include "FileBytes.h"
 #include "LedLists.h"
 #include "PictureExport.h"
 #include "PictureHarness.h"
@@ -316,10 +317,8 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("bild.png"));
-        if (!bytes.isEmpty()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        }
+        if (!bytes.isEmpty())
+            WriteBytes(path, bytes);
         PictureHarness harness;
         harness.dialog.picturePaths.enqueue(path);
         harness.Press(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);

@@ -3,6 +3,7 @@
 // the dialog did not ask about is replaced. Each dialog is answered by a
 // timer while it is open, as a person would answer it.
 
+#include "FileBytes.h"
 #include "files/PictureFileDialog.h"
 
 #include <QApplication>
@@ -119,9 +120,7 @@ private slots:
         QFETCH(bool, replace);
         QTemporaryDir folder;
         const QString existing = QDir(folder.path()).filePath(QStringLiteral("bild.v2.png"));
-        QFile file(existing);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        WriteBytes(existing, {});
         PictureFileDialog dialog;
         QString question;
         WhenTheDialogOpens([&](QFileDialog& save) {

@@ -37,13 +37,6 @@ namespace {
 
 // Waits for the window itself to be active: Qt counts the main window as
 // active while the sequence window, which stands on it, is.
-void Activate(QWidget& window)
-{
-    window.activateWindow();
-    if (!QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }))
-        qFatal("the window %s was not activated", qPrintable(window.objectName()));
-}
-
 // A key as the user presses it in `window`: to its focused control, or to
 // the window itself.
 void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -32,13 +32,6 @@ using Step = std::function<void(WindowDriver&)>;
 // The pattern every step of the undo table starts from: four clicks.
 const std::initializer_list<int> StartLeds{1, 15, 29, 120};
 
-void Activate(WindowDriver& driver)
-{
-    driver.window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&driver.window))
-        qFatal("the window was not activated");
-}
-
 // A key as the user presses it: to the focused control, or the window.
 void Press(WindowDriver& driver, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -244,7 +237,7 @@ private slots:
         QFETCH(Step, step);
         QFETCH(LedPattern, after);
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         ClickLeds(driver, StartLeds);
         const LedPattern start = PatternWith(StartLeds);
 
@@ -267,7 +260,7 @@ private slots:
     void undoLeavesTheLinesAndTheByteList()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         driver.ClickLed(15);
         driver.Create();
         const QStringList list1 = List1(driver);
@@ -286,7 +279,7 @@ private slots:
     void allOffKeepsTheLines()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         ClickLeds(driver, {1, 15});
         driver.Create();
         const QString lines = driver.Text3Lines();
@@ -303,7 +296,7 @@ private slots:
     void staleLinesLookOutOfDate()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         driver.ClickLed(15);
         driver.Create();
         driver.ShowOrHide();
@@ -355,7 +348,7 @@ private slots:
     void doubleClickSwitchesTwice()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         const QPoint on37 = driver.LedCentre(37);
         QTest::mousePress(driver.Grid(), Qt::LeftButton, {}, on37);
         QTest::mouseRelease(driver.Grid(), Qt::LeftButton, {}, on37);
@@ -394,7 +387,7 @@ private slots:
     {
         QFETCH(Step, interrupt);
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         driver.ClickLed(5);
         StrokeBegun(driver, 41, 43);
         interrupt(driver);
@@ -421,7 +414,7 @@ private slots:
     void undoMidStrokeTakesTheStrokeBack()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         driver.ClickLed(5);
         StrokeBegun(driver, 41, 43);
         Undo(driver);
@@ -437,7 +430,7 @@ private slots:
     void strokeOnTheBoardPicture()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         QWidget* picture = driver.Named(QStringLiteral("Image1"));
         const auto at = [&driver](int led) { return driver.Shape(led)->Place().center(); };
         QTest::mouseClick(picture, Qt::LeftButton, {}, at(120));
@@ -457,7 +450,7 @@ private slots:
     void strokeSwitchesEveryLedItPasses()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         Stroke(driver, {1, 11, 21, 22, 23});
         QVERIFY(Shows(driver, PatternWith({1, 11, 21, 22, 23})));
         // One stroke is one step.
@@ -492,7 +485,7 @@ private slots:
     void menuOffersItsEntriesInOrder()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         // Built only when first needed.
         QVERIFY(driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu")) == nullptr);
 
@@ -578,7 +571,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         driver.Grid()->FocusLed(120);
         QTest::keyClick(driver.Grid(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
@@ -594,7 +587,7 @@ private slots:
     void menuKeyAsContextMenuEvent()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         LedGrid* grid = driver.Grid();
         grid->FocusLed(120);
         const QPoint middle = grid->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
@@ -611,7 +604,7 @@ private slots:
     void saveAfterUndoWritesTheToggles()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         QTemporaryDir folder;
         driver.ClickLed(15);
         driver.ClickLed(20);
@@ -687,7 +680,7 @@ private slots:
     {
         QFETCH(Step, before);
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         before(driver);
         QVERIFY(driver.window.close());
         QCOMPARE(driver.dialog.closeQuestions, 0);
@@ -696,7 +689,7 @@ private slots:
     void ctrlQClosesAsTheCloseButtonDoes()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         driver.ClickLed(15);
         driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Cancel;
         Press(driver, Qt::Key_Q, Qt::ControlModifier);
@@ -711,7 +704,7 @@ private slots:
     void copiedLinesComeBackByPaste()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         SetClipboard(QString());
         ClickLeds(driver, {1, 10, 15, 120});
         Press(driver, Qt::Key_C, Qt::ControlModifier);
@@ -745,7 +738,7 @@ private slots:
     void pasteOfPartOfAProgram()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         ClickLeds(driver, {1, 111, 50});
         SetClipboard(QStringLiteral("' Herz, Teil 1\r\nDim i As Integer\nREM die zweite Spalte\n"
                                     "Leds(2) = 16 ' LED 15\r\n\tleds ( 12 )=512\rFor i = 1 To 12\n"));
@@ -773,7 +766,7 @@ private slots:
     {
         QFETCH(QString, text);
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         driver.ClickLed(15);
         driver.Create();
         driver.ClickLed(16);
@@ -801,7 +794,7 @@ private slots:
     void textFieldKeepsItsKeys()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         driver.ClickLed(15);
         auto* text2 = driver.Named<QLineEdit>(QStringLiteral("Text2"));
         const QString folder = text2->text();
@@ -830,7 +823,7 @@ private slots:
     void keysWorkWithoutAFocusedControl()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         QTest::keyClick(OpenMenuOnLed(driver, 3), Qt::Key_Escape);
         driver.ClickLed(15);
         if (QApplication::focusWidget() != nullptr)
@@ -852,7 +845,7 @@ private slots:
     {
         QFETCH(bool, lines);
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         if (lines)
             driver.ShowOrHide();
         QWidget* field = lines ? static_cast<QWidget*>(driver.Text3Field())

@@ -36,13 +36,6 @@ QString FocusedName()
 class WindowKeyboard : public QObject {
     Q_OBJECT
 
-private:
-    static void Activate(WindowDriver& driver)
-    {
-        driver.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&driver.window));
-    }
-
 private slots:
     void ledTogglesAreNamedForScreenReaders()
     {
@@ -110,7 +103,7 @@ private slots:
     void screenReadersFindTheKeyboardsLed()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(driver.Grid());
         driver.Named(QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
         QCOMPARE(grid->focusChild(), nullptr);
@@ -237,7 +230,7 @@ private slots:
         QFETCH(QList<int>, moves);
         QFETCH(QString, focusedInGrid);
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         QCOMPARE(FocusedName(), QStringLiteral("Check1"));
         for (int key : moves)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -260,7 +253,7 @@ private slots:
     void shownProgramLinesAreReachedToo()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         driver.ShowOrHide();
         driver.Named(QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -302,7 +295,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, to);
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         // There by the keyboard, as a person would get there.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
         for (int column = 1; column < ColumnOfLed(from); ++column)
@@ -318,7 +311,7 @@ private slots:
     void spaceSwitchesTheFocusedLed()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(FocusedName(), QStringLiteral("Check12"));
@@ -335,7 +328,7 @@ private slots:
     void aClickLeavesTheFocusWhereItWas()
     {
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         driver.ClickLed(77);
         QCOMPARE(FocusedName(), QStringLiteral("Check1"));
         QVERIFY(driver.Toggle(77)->isChecked());

@@ -84,13 +84,6 @@ QRegion SquaresOf(const WindowDriver& driver, const QList<int>& leds, bool indic
     return squares;
 }
 
-void Activate(WindowDriver& driver)
-{
-    driver.window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&driver.window))
-        qFatal("the window was not activated");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -363,7 +356,7 @@ private slots:
         QFETCH(QList<int>, toggles);
         QFETCH(QList<int>, indicators);
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         // LED 14 lit, the keyboard's ring shown on LED 1.
         driver.ClickLed(14);
         QTest::keyClick(driver.Grid(), Qt::Key_Up);
@@ -401,7 +394,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QRect, bounds);
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         for (int led = 1; led < 10; ++led)
             driver.ClickLed(led);
         QCoreApplication::processEvents();
@@ -454,7 +447,7 @@ private slots:
         write(QStringLiteral("a.LED"), PatternWith({1, 2, 3, 50}));
         write(QStringLiteral("b.LED"), PatternWith({4, 60, 120}));
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         driver.dialog.openPaths.enqueue(folder.filePath(QStringLiteral("a.LED")));
         driver.Load();
         if (linesShown)
@@ -485,7 +478,7 @@ private slots:
     {
         QFETCH(bool, letGoOn);
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         driver.ClickLed(7);
         auto* clear = driver.Named<CaptionButton>(QStringLiteral("Command2"));
         const QImage raised = clear->grab().toImage();
@@ -534,7 +527,7 @@ private slots:
         QFETCH(QList<int>, clicked);
         QFETCH(int, key);
         WindowDriver driver;
-        Activate(driver);
+        Activate(driver.window);
         // The first paint draws; every later one copies.
         driver.ClickLed(50);
         driver.ClickLed(50);

@@ -1,10 +1,10 @@
 #include "board/IndicatorAccessibility.h"
 
+#include "accessible/AccessiblePart.h"
 #include "board/BoardPicture.h"
 #include "board/Indicator.h"
 #include "LedPattern.h"
 
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -12,23 +12,11 @@
 
 namespace {
 
-class AccessibleIndicator : public QAccessibleObject {
+class AccessibleIndicator : public AccessiblePart {
 public:
     explicit AccessibleIndicator(Indicator* indicator)
-        : QAccessibleObject(indicator)
+        : AccessiblePart(indicator, QAccessible::Indicator)
     {
-    }
-
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Picture()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::Indicator; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.invisible = !Picture()->isVisible();
-        return state;
     }
 
     QString text(QAccessible::Text kind) const override
@@ -43,15 +31,11 @@ public:
         }
     }
 
-    QRect rect() const override
-    {
-        const QRect place = TheIndicator()->Place();
-        return {Picture()->mapToGlobal(place.topLeft()), place.size()};
-    }
+protected:
+    QRect Place() const override { return TheIndicator()->Place(); }
 
 private:
     Indicator* TheIndicator() const { return static_cast<Indicator*>(object()); }
-    QWidget* Picture() const { return static_cast<QWidget*>(object()->parent()); }
 };
 
 class AccessibleBoardPicture : public QAccessibleWidget {
@@ -110,9 +94,5 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
 
 void InstallIndicatorAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(InterfaceFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleFactoryOnce(InterfaceFor);
 }

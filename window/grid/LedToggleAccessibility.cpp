@@ -1,18 +1,18 @@
 #include "grid/LedToggleAccessibility.h"
 
+#include "accessible/AccessiblePart.h"
 #include "grid/LedGrid.h"
 #include "grid/LedToggle.h"
 #include "LedPattern.h"
 
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
 
 namespace {
 
-class AccessibleLedToggle : public QAccessibleObject, public QAccessibleActionInterface {
+class AccessibleLedToggle : public AccessiblePart, public QAccessibleActionInterface {
 public:
     explicit AccessibleLedToggle(LedToggle* toggle)
-        : QAccessibleObject(toggle)
+        : AccessiblePart(toggle, QAccessible::Button)
     {
     }
 
@@ -21,16 +21,9 @@ public:
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
 
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Grid()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::Button; }
-
     QAccessible::State state() const override
     {
-        QAccessible::State state;
-        state.invisible = !Grid()->isVisible();
+        QAccessible::State state = AccessiblePart::state();
         state.checkable = true;
         state.checked = Toggle()->isChecked();
         state.focusable = true;
@@ -50,12 +43,6 @@ public:
         }
     }
 
-    QRect rect() const override
-    {
-        const QRect place = Toggle()->Place();
-        return {Grid()->mapToGlobal(place.topLeft()), place.size()};
-    }
-
     // A press and a toggle both switch the LED, as a click does.
     QStringList actionNames() const override { return {toggleAction(), pressAction(), setFocusAction()}; }
 
@@ -69,9 +56,12 @@ public:
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+protected:
+    QRect Place() const override { return Toggle()->Place(); }
+
 private:
     LedToggle* Toggle() const { return static_cast<LedToggle*>(object()); }
-    LedGrid* Grid() const { return static_cast<LedGrid*>(object()->parent()); }
+    LedGrid* Grid() const { return static_cast<LedGrid*>(Owner()); }
 };
 
 class AccessibleLedGrid : public QAccessibleWidget {
@@ -123,9 +113,5 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
 
 void InstallLedToggleAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(InterfaceFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleFactoryOnce(InterfaceFor);
 }
