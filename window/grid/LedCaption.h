@@ -41,23 +41,13 @@ struct LedCaptionLook {
     mutable std::vector<QPointF> pressedShifts;
 };
 
-// Valid for the whole run; the same object each time for one ratio. At the
-// ratios the build fitted the font for (LedCaptionsBuilt.h), and with the
-// standard font the build fitted, the look is the build's; at any other it
-// is fitted the first time it is asked for.
+// The window's standard font fitted at `pixelRatio`: valid for the whole
+// run, the same object each time for one ratio.
 const LedCaptionLook& LedCaptionAt(qreal pixelRatio);
 
-// The font `standard` fitted at `pixelRatio` by trying it: what LedCaptionAt
-// gives where the build's fit does not apply. The pressed shifts are left to
-// PressedCaptionShift.
+// The font `standard` fitted at `pixelRatio` by trying it. The pressed
+// shifts are left to PressedCaptionShift.
 LedCaptionLook FittedLedCaptions(QFont standard, qreal pixelRatio);
-// The captions laid out in `font`, placed by `inkMiddle` and `across`, as a
-// fit found them.
-LedCaptionLook LedCaptionsAs(const QFont& font, qreal inkMiddle, qreal across, qreal pixelRatio);
-// What the fit depends on of `standard` as this machine renders it: its
-// family and style, and the measures of its digits. A fit found for one key
-// holds for the same key.
-QString LedCaptionFontKey(const QFont& standard);
 
 // How far the caption of LED `led` moves on a pressed toggle: a pixel right
 // and a pixel down, each where its ink still stays inside the caption box,

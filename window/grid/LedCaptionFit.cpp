@@ -1,15 +1,10 @@
-// The fitting of the captions' font, which the window does for a ratio the
-// build did not fit it for (LedCaption.cpp), and the build-time tool does
-// for the common ones (tools/captionfit).
 #include "grid/LedCaption.h"
 
 #include "grid/LedToggle.h"
 #include "LedPattern.h"
 
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -196,11 +191,6 @@ LedCaptionLook FittedLedCaptions(QFont font, qreal pixelRatio)
     return {font, 0, 0, LaidOut(font, Leds(false)), pixelRatio, {}};
 }
 
-LedCaptionLook LedCaptionsAs(const QFont& font, qreal inkMiddle, qreal across, qreal pixelRatio)
-{
-    return {font, inkMiddle, across, LaidOut(font, Leds(false)), pixelRatio, {}};
-}
-
 namespace {
 
 // The ink of `captions` drawn over each other as a pressed toggle draws
@@ -255,18 +245,6 @@ QPointF PressedCaptionShift(const LedCaptionLook& look, int led)
         for (int digits = 1; digits <= Caption(LedCount).size(); ++digits)
             look.pressedShifts.push_back(ShiftFor(look, digits));
     return look.pressedShifts[static_cast<std::size_t>(Caption(led).size() - 1)];
-}
-
-QString LedCaptionFontKey(const QFont& standard)
-{
-    const QFontInfo info(standard);
-    const QFontMetricsF metrics(standard);
-    const auto number = [](qreal value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); };
-    // The digits measured together: each measurement lays its text out.
-    return info.family() + QLatin1Char('|') + info.styleName() + QLatin1Char('|') +
-           QString::number(info.pixelSize()) + QLatin1Char('|') + number(metrics.ascent()) + QLatin1Char('|') +
-           number(metrics.descent()) + QLatin1Char('|') +
-           number(metrics.horizontalAdvance(QStringLiteral("0123456789")));
 }
 
 void LedCaptionText::Draw(QPainter& painter, QPointF topLeft) const

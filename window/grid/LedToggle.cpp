@@ -1,7 +1,6 @@
 #include "grid/LedToggle.h"
 
 #include "grid/LedCaption.h"
-#include "grid/LedCaptionMasks.h"
 #include "grid/LedGrid.h"
 #include "LedPattern.h"
 #include "look/Bevel.h"
@@ -13,6 +12,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+
+#include <cmath>
 
 #include <deque>
 
@@ -69,6 +70,35 @@ bool LedToggle::SetChecked(bool on)
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
     return true;
+}
+
+namespace {
+
+// A position in the toggle's pixels moved onto whole device pixels, so that
+// a caption drawn there looks the same as where the fitting measured it.
+qreal OnDevicePixel(qreal position, qreal pixelRatio)
+{
+    return std::round(position * pixelRatio) / pixelRatio;
+}
+
+} // namespace
+
+QSize LedToggle::Size()
+{
+    return ToPixels(LedToggleTwips(1)).size();
+}
+
+QRect LedToggle::CaptionBox()
+{
+    const int inset = FocusRingInset + 1;
+    return QRect(QPoint(0, 0), Size()).adjusted(inset, inset, -inset, -inset);
+}
+
+QPointF LedToggle::CaptionOrigin(qreal width, qreal inkMiddle, qreal pixelRatio)
+{
+    const QSizeF toggle = Size();
+    return {OnDevicePixel((toggle.width() - width) / 2, pixelRatio),
+            OnDevicePixel(toggle.height() / 2 - inkMiddle, pixelRatio)};
 }
 
 namespace {
@@ -130,8 +160,7 @@ void LedToggle::PaintFace(QPainter& painter, bool on) const
         painter.drawImage(QPointF(0, 0), *frame);
     else
         PaintFrame(painter, on);
-    if (on || !DrawBuiltLedCaption(painter, led_, LedCaptionColour(led_)))
-        PaintCaption(painter, on);
+    PaintCaption(painter, on);
     painter.translate(-place_.topLeft());
 }
 
