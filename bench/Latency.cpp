@@ -217,8 +217,10 @@ QString PaintedByOneLedClick(QWidget& window, PaintLog& paints)
     paints.Clear();
     ClickLedAndSettle(Grid(window), 15);
     QStringList painted;
-    for (const PaintLog::Paint& paint : paints.Paints())
-        painted.append(QStringLiteral("%1 %2×%3").arg(paint.widget).arg(paint.area.width()).arg(paint.area.height()));
+    for (const PaintLog::Paint& paint : paints.Paints()) {
+        const QRect bounds = paint.area.boundingRect();
+        painted.append(QStringLiteral("%1 %2×%3").arg(paint.widget).arg(bounds.width()).arg(bounds.height()));
+    }
     return painted.join(QStringLiteral(", "));
 }
 

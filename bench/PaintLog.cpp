@@ -21,7 +21,7 @@ bool PaintLog::eventFilter(QObject* watched, QEvent* event)
         QString name = watched->objectName();
         if (name.isEmpty() && watched->parent() != nullptr)
             name = watched->parent()->objectName() + QLatin1Char('>') + QLatin1String(watched->metaObject()->className());
-        paints_.append({name, static_cast<QPaintEvent*>(event)->region().boundingRect()});
+        paints_.append({name, static_cast<QPaintEvent*>(event)->region()});
     }
     return false;
 }

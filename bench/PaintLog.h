@@ -2,17 +2,17 @@
 
 #include <QList>
 #include <QObject>
-#include <QRect>
+#include <QRegion>
 #include <QString>
 
 // Records, across the whole application, every paint event since the last
-// Clear(): which widget, by objectName, and the bounds of the area it was
-// asked to paint, in the order they were painted.
+// Clear(): which widget, by objectName, and the area it was asked to paint,
+// in the order they were painted.
 class PaintLog : public QObject {
 public:
     struct Paint {
         QString widget;
-        QRect area;
+        QRegion area;
     };
 
     PaintLog();

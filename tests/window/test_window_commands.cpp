@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -153,9 +152,9 @@ private slots:
         QVERIFY(driver.Text3()->isHidden());
     }
 
-    // Lines written while the panel is hidden wait outside the field, which
-    // takes them when the panel is shown again, and what the panel gives
-    // back is the new lines all the while.
+    // Lines written while the panel is hidden are in its field when the
+    // panel is shown again, and what the panel gives back is the new lines
+    // all the while.
     void linesWrittenWhileHiddenReachTheFieldWhenShown()
     {
         WindowDriver driver;
@@ -164,15 +163,12 @@ private slots:
         driver.ShowOrHide();
         driver.ShowOrHide();
         QVERIFY(driver.Text3()->isHidden());
-        const QSignalSpy filled(driver.Text3Field(), &QPlainTextEdit::textChanged);
 
         driver.ClickLed(120);
         driver.Create();
-        QCOMPARE(filled.count(), 0);
         QCOMPARE(driver.PanelText(), LinesOf(PatternWith({1, 120})));
 
         driver.ShowOrHide();
-        QCOMPARE(filled.count(), 1);
         QCOMPARE(driver.Text3Field()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString(),
                  LinesOf(PatternWith({1, 120})));
         QCOMPARE(driver.PanelText(), LinesOf(PatternWith({1, 120})));

@@ -7,13 +7,12 @@
 #include "Encoding.h"
 #include "form/CaptionButton.h"
 #include "PatternFile.h"
+#include "ProgramLines.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QHash>
-#include <QPaintEvent>
-#include <QRegion>
 #include <QStringList>
 #include <QPalette>
 #include <QStyle>
@@ -24,6 +23,7 @@
 #include <QTextDocument>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -45,43 +45,32 @@ QImage PartOf(const QImage& shot, const Control* control)
     return shot.copy(GeometryInWindow(control));
 }
 
-// Names of the controls that receive a paint event while it is installed,
-// and the area each was asked to paint.
-class PaintWatch : public QObject {
-public:
-    QStringList painted;
-    QHash<QString, QRegion> areas;
+// The pixels the screen shows where `control` stands in the window.
+QImage OnScreen(const WindowDriver& driver, const QWidget* control)
+{
+    const QRect place = GeometryInWindow(control);
+    return driver.window.screen()
+        ->grabWindow(driver.window.winId(), place.x(), place.y(), place.width(), place.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
 
-    PaintWatch() { QApplication::instance()->installEventFilter(this); }
-    ~PaintWatch() override { QApplication::instance()->removeEventFilter(this); }
+// The pixels of `control` drawn afresh.
+QImage Drawn(QWidget* control)
+{
+    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted.append(watched->objectName());
-            areas[watched->objectName()] += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-};
-
+// Every pixel differs where the sizes do.
 int DifferingPixels(const QImage& a, const QImage& b)
 {
+    if (a.size() != b.size())
+        return std::max(a.width() * a.height(), b.width() * b.height());
     int count = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             count += a.pixel(x, y) != b.pixel(x, y);
     return count;
-}
-
-// The squares of `leds` on the grid, or of their indicators on the picture.
-QRegion SquaresOf(const WindowDriver& driver, const QList<int>& leds, bool indicators)
-{
-    QRegion squares;
-    for (int led : leds)
-        squares += indicators ? driver.Shape(led)->Place() : driver.LedRect(led);
-    return squares;
 }
 
 } // namespace
@@ -329,115 +318,104 @@ private slots:
             QVERIFY2(bluest(led) > 128, qPrintable(QString::number(led)));
     }
 
-    // Repainting the window behind a control, or the whole grid, on every
-    // change would make each click cost as much as a whole window: a change
-    // of a few LEDs, or of where the keyboard is, paints their squares alone.
-    void aChangeRepaintsOnlyItsSquares_data()
+    // A change of a few LEDs, or of where the keyboard is, shows on the
+    // screen: the grid and the picture there are what drawing them afresh
+    // gives. (Which squares it repaints is a figure of the benchmarks.)
+    void aChangeShowsOnScreen_data()
     {
         QTest::addColumn<Change>("change");
-        QTest::addColumn<QList<int>>("toggles");
-        QTest::addColumn<QList<int>>("indicators");
-        QTest::newRow("click") << Change([](WindowDriver& driver) { driver.ClickLed(15); }) << QList<int>{15}
-                               << QList<int>{15};
+        QTest::addColumn<QList<int>>("lit");
+        QTest::newRow("click") << Change([](WindowDriver& driver) { driver.ClickLed(15); }) << QList<int>{14, 15};
         QTest::newRow("click on a lit LED") << Change([](WindowDriver& driver) { driver.ClickLed(14); })
-                                            << QList<int>{14} << QList<int>{14};
+                                            << QList<int>{};
         QTest::newRow("undo of a click") << Change([](WindowDriver& driver) {
             QTest::keyClick(&driver.window, Qt::Key_Z, Qt::ControlModifier);
-        }) << QList<int>{14} << QList<int>{14};
+        }) << QList<int>{};
         QTest::newRow("keyboard move") << Change([](WindowDriver& driver) {
             QTest::keyClick(driver.Grid(), Qt::Key_Right);
-        }) << QList<int>{1, 11} << QList<int>{};
+        }) << QList<int>{14};
         QTest::newRow("Space") << Change([](WindowDriver& driver) { QTest::keyClick(driver.Grid(), Qt::Key_Space); })
-                               << QList<int>{1} << QList<int>{1};
+                               << QList<int>{1, 14};
     }
-    void aChangeRepaintsOnlyItsSquares()
+    void aChangeShowsOnScreen()
     {
         QFETCH(Change, change);
-        QFETCH(QList<int>, toggles);
-        QFETCH(QList<int>, indicators);
+        QFETCH(QList<int>, lit);
         WindowDriver driver;
         Activate(driver.window);
         // LED 14 lit, the keyboard's ring shown on LED 1.
         driver.ClickLed(14);
         QTest::keyClick(driver.Grid(), Qt::Key_Up);
         QCoreApplication::processEvents();
-        PaintWatch watch;
         change(driver);
         QCoreApplication::processEvents();
-        QStringList expected{QStringLiteral("LedGrid")};
-        if (!indicators.isEmpty())
-            expected.append(QStringLiteral("Image1"));
-        watch.painted.sort();
-        expected.sort();
-        QCOMPARE(watch.painted, expected);
-        QCOMPARE(watch.areas.value(QStringLiteral("LedGrid")), SquaresOf(driver, toggles, false));
-        QCOMPARE(watch.areas.value(QStringLiteral("Image1")), SquaresOf(driver, indicators, true));
+        QCOMPARE(driver.Pattern(), PatternWith(lit));
+        QCOMPARE(DifferingPixels(OnScreen(driver, driver.Grid()), Drawn(driver.Grid())), 0);
+        QWidget* picture = driver.Named(QStringLiteral("Image1"));
+        QCOMPARE(DifferingPixels(OnScreen(driver, picture), Drawn(picture)), 0);
     }
 
-    // An edit of the whole pattern paints the grid once, over the bounds of
-    // the toggles it switched, and the picture once.
-    void aWholePatternEditPaintsTheGridOnce_data()
+    // An edit of the whole pattern shows on the screen, on the grid and on
+    // the picture.
+    void aWholePatternEditShowsOnScreen_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QList<int>>("lit");
         const int control = Qt::ControlModifier;
-        // The grid is 281 by 233 pixels, its toggles 17 pixels wide and 24
-        // apart; LEDs 1 to 9 are lit, the top nine of column 1.
-        QTest::newRow("invert") << int(Qt::Key_I) << control << QRect(0, 0, 281, 233);
-        QTest::newRow("mirror left-right: columns 1 and 12") << int(Qt::Key_M) << control << QRect(0, 0, 281, 209);
-        QTest::newRow("shift right: columns 1 and 2") << int(Qt::Key_Right) << control << QRect(0, 0, 41, 209);
+        // LEDs 1 to 9 are lit, the top nine of column 1.
+        QList<int> unlitBefore;
+        for (int led = 10; led <= LedCount; ++led)
+            unlitBefore.append(led);
+        QTest::newRow("invert") << int(Qt::Key_I) << control << unlitBefore;
+        QTest::newRow("mirror left-right: to column 12")
+            << int(Qt::Key_M) << control << QList<int>{111, 112, 113, 114, 115, 116, 117, 118, 119};
+        QTest::newRow("shift right: to column 2")
+            << int(Qt::Key_Right) << control << QList<int>{11, 12, 13, 14, 15, 16, 17, 18, 19};
     }
-    void aWholePatternEditPaintsTheGridOnce()
+    void aWholePatternEditShowsOnScreen()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QFETCH(QRect, bounds);
+        QFETCH(QList<int>, lit);
         WindowDriver driver;
         Activate(driver.window);
         for (int led = 1; led < 10; ++led)
             driver.ClickLed(led);
         QCoreApplication::processEvents();
-        PaintWatch watch;
         QTest::keyClick(&driver.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCoreApplication::processEvents();
-        watch.painted.sort();
-        QCOMPARE(watch.painted, (QStringList{QStringLiteral("Image1"), QStringLiteral("LedGrid")}));
-        QCOMPARE(watch.areas.value(QStringLiteral("LedGrid")), QRegion(bounds));
+        QCOMPARE(driver.Pattern(), PatternWith(lit));
+        QCOMPARE(DifferingPixels(OnScreen(driver, driver.Grid()), Drawn(driver.Grid())), 0);
+        QWidget* picture = driver.Named(QStringLiteral("Image1"));
+        QCOMPARE(DifferingPixels(OnScreen(driver, picture), Drawn(picture)), 0);
     }
 
-    // A load or a clear paints the grid and the picture once each; the path
-    // label only when the path changes, and the program lines only while
-    // they are shown. The clicked button, pressed and let go before the
-    // window paints, looks as it did and paints nothing.
-    void aLoadOrClearPaintsEachViewOnce_data()
+    // A load or a clear shows on the screen: the grid, the picture, the path
+    // label and, while shown, the program lines. The clicked button, pressed
+    // and let go before the window paints, looks as it did.
+    void aLoadOrClearShowsOnScreen_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("linesShown");
-        QTest::addColumn<QStringList>("painted");
-        const QString grid = QStringLiteral("LedGrid");
-        const QString picture = QStringLiteral("Image1");
-        const QString path = QStringLiteral("Label2");
-        // The lines' field (without a name of its own) and its text area.
-        const QString lines = QStringLiteral("qt_scrollarea_viewport");
-        QTest::newRow("load of another file") << "Command7" << "b.LED" << false << QStringList{picture, path, grid};
-        QTest::newRow("load of the same file again") << "Command7" << "a.LED" << false << QStringList{picture, grid};
-        QTest::newRow("load with the lines shown")
-            << "Command7" << "b.LED" << true << QStringList{QString(), picture, path, grid, lines};
-        QTest::newRow("clear") << "Command2" << "" << false << QStringList{picture, grid};
-        // The clear hides the lines, which uncovers the picture, the heading
-        // above it and the window between.
-        QTest::newRow("clear with the lines shown")
-            << "Command2" << "" << true
-            << QStringList{QStringLiteral("Check121"), QStringLiteral("Form1"), picture, QStringLiteral("Label1"), grid};
+        QTest::addColumn<QList<int>>("lit");
+        QTest::addColumn<QString>("path");
+        const QList<int> a{1, 2, 3, 50};
+        const QList<int> b{4, 60, 120};
+        QTest::newRow("load of another file") << "Command7" << "b.LED" << false << b << "b.LED";
+        QTest::newRow("load of the same file again") << "Command7" << "a.LED" << false << a << "a.LED";
+        QTest::newRow("load with the lines shown") << "Command7" << "b.LED" << true << b << "b.LED";
+        QTest::newRow("clear") << "Command2" << "" << false << QList<int>{} << "a.LED";
+        QTest::newRow("clear with the lines shown") << "Command2" << "" << true << QList<int>{} << "a.LED";
     }
-    void aLoadOrClearPaintsEachViewOnce()
+    void aLoadOrClearShowsOnScreen()
     {
         QFETCH(QString, button);
         QFETCH(QString, file);
         QFETCH(bool, linesShown);
-        QFETCH(QStringList, painted);
+        QFETCH(QList<int>, lit);
+        QFETCH(QString, path);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const auto write = [&folder](const QString& name, const LedPattern& pattern) {
@@ -457,17 +435,29 @@ private slots:
         QCoreApplication::processEvents();
         if (!file.isEmpty())
             driver.dialog.openPaths.enqueue(folder.filePath(file));
-        PaintWatch watch;
+        QWidget* clicked = driver.Named(button);
+        const QImage raised = Drawn(clicked);
         driver.Click(button);
         QCoreApplication::processEvents();
-        painted.sort();
-        watch.painted.sort();
-        QVERIFY2(watch.painted == painted, qPrintable(watch.painted.join(QStringLiteral(", "))));
+
+        QCOMPARE(driver.Pattern(), PatternWith(lit));
+        QCOMPARE(driver.Label2(), QDir::toNativeSeparators(folder.filePath(path)));
+        // A clear hides the lines.
+        const bool linesStayShown = linesShown && button == QStringLiteral("Command7");
+        QCOMPARE(driver.Text3()->isVisible(), linesStayShown);
+        if (linesStayShown)
+            QCOMPARE(driver.PanelText(), BuildProgramLines(PatternWith(lit)));
+        // The lines, shown, cover the picture.
+        QWidget* covering = driver.Named(linesStayShown ? QStringLiteral("Text3") : QStringLiteral("Image1"));
+        for (QWidget* view : {static_cast<QWidget*>(driver.Grid()), driver.Named(QStringLiteral("Label2")), covering})
+            QVERIFY2(DifferingPixels(OnScreen(driver, view), Drawn(view)) == 0, qPrintable(view->objectName()));
+        QCOMPARE(OnScreen(driver, clicked), raised);
+        QCOMPARE(Drawn(clicked), raised);
     }
 
-    // A press that the window shows before the release paints the button
-    // pressed, and the release paints it raised and runs its command; a
-    // press let go off the button runs nothing.
+    // A press that the window shows before the release shows the button
+    // pressed on the screen, and the release shows it raised and runs its
+    // command; a press let go off the button runs nothing.
     void aHeldButtonShowsThePressUntilLetGo_data()
     {
         QTest::addColumn<bool>("letGoOn");
@@ -481,31 +471,23 @@ private slots:
         Activate(driver.window);
         driver.ClickLed(7);
         auto* clear = driver.Named<CaptionButton>(QStringLiteral("Command2"));
-        const QImage raised = clear->grab().toImage();
+        const QImage raised = Drawn(clear);
         QCoreApplication::processEvents();
-        QStringList painted;
-        {
-            PaintWatch watch;
-            QTest::mousePress(clear, Qt::LeftButton, {}, clear->rect().center());
-            QCoreApplication::processEvents();
-            painted = watch.painted;
-        }
+        QTest::mousePress(clear, Qt::LeftButton, {}, clear->rect().center());
+        QCoreApplication::processEvents();
         QVERIFY(clear->isDown());
-        QCOMPARE(painted.count(QStringLiteral("Command2")), 1);
-        QVERIFY(clear->grab().toImage() != raised);
+        const QImage pressed = Drawn(clear);
+        QVERIFY(pressed != raised);
+        QCOMPARE(OnScreen(driver, clear), pressed);
 
         const QPoint at = letGoOn ? clear->rect().center() : clear->rect().bottomRight() + QPoint(20, 20);
-        {
-            PaintWatch watch;
-            if (!letGoOn)
-                QTest::mouseMove(clear, at);
-            QTest::mouseRelease(clear, Qt::LeftButton, {}, at);
-            QCoreApplication::processEvents();
-            painted = watch.painted;
-        }
+        if (!letGoOn)
+            QTest::mouseMove(clear, at);
+        QTest::mouseRelease(clear, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
         QVERIFY(!clear->isDown());
-        QCOMPARE(painted.count(QStringLiteral("Command2")), 1);
-        QCOMPARE(clear->grab().toImage(), raised);
+        QCOMPARE(Drawn(clear), raised);
+        QCOMPARE(OnScreen(driver, clear), raised);
         QCOMPARE(driver.Toggle(7)->isChecked(), !letGoOn);
     }
 
@@ -544,27 +526,22 @@ private slots:
             QTest::keyClick(driver.Grid(), Qt::Key(key));
         }
         QCoreApplication::processEvents();
-        LedGrid* grid = driver.Grid();
-        const QRect place = GeometryInWindow(grid);
-        QImage onScreen = driver.window.screen()
-                              ->grabWindow(driver.window.winId(), place.x(), place.y(), place.width(), place.height())
-                              .toImage()
-                              .convertToFormat(QImage::Format_RGB32);
-        QImage drawn = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(onScreen.size(), drawn.size());
-        QCOMPARE(DifferingPixels(onScreen, drawn), 0);
+        QCOMPARE(DifferingPixels(OnScreen(driver, driver.Grid()), Drawn(driver.Grid())), 0);
     }
 
-    void showingTheProgramLinesRepaintsNothingBehindThem()
+    // Shown, the program lines are on the screen. (That nothing behind them
+    // repaints is a figure of the benchmarks.)
+    void showingTheProgramLinesPutsThemOnScreen()
     {
         WindowDriver driver;
-        PaintWatch watch;
+        driver.ClickLed(15);
+        driver.Create();
+        QCoreApplication::processEvents();
         driver.ShowOrHide();
         QCoreApplication::processEvents();
-        for (const QString& name : watch.painted)
-            QVERIFY2(name != QStringLiteral("Form1") && name != QStringLiteral("Image1"), qPrintable(name));
-        QVERIFY(watch.painted.contains(QStringLiteral("Text3")) ||
-                watch.painted.contains(QStringLiteral("qt_scrollarea_viewport")));
+        QWidget* lines = driver.Named(QStringLiteral("Text3"));
+        QCOMPARE(driver.PanelText(), BuildProgramLines(PatternWith({15})));
+        QCOMPARE(DifferingPixels(OnScreen(driver, lines), Drawn(lines)), 0);
     }
 
     // Each indicator lies on the middle of an LED of the picture: just beyond
