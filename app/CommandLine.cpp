@@ -1,11 +1,13 @@
 #include "CommandLine.h"
 
 #include "Console.h"
+#include "FileName.h"
 #include "PrintLines.h"
 #include "QtOptions.h"
+#include "QuotedExcerpt.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
 
 #include <cstdio>
 #include <cstring>
@@ -16,10 +18,23 @@ namespace {
 const QString printLines = QStringLiteral("print-lines");
 
 // A file named from the working folder is shown and reported by its whole
-// path, as the file dialog gives it.
+// path, as the file dialog gives it. Joined as text: QFileInfo would lose
+// the bytes of a name that is not UTF-8.
 QString AbsolutePath(const QString& file)
 {
-    return QFileInfo(file).absoluteFilePath();
+    return QDir::cleanPath(QDir::isAbsolutePath(file) ? file : QDir::current().filePath(file));
+}
+
+bool NamesPrintLines(const QString& argument)
+{
+    return argument == QLatin1Char('-') + printLines || argument == QStringLiteral("--") + printLines;
+}
+
+// The parser's own message quotes the argument as given; its control
+// characters are written out, so that it cannot steer the terminal.
+QString Visible(const QString& text)
+{
+    return QString::fromStdString(VisibleText(text.toStdString()));
 }
 
 void PrintToStandardError(const QString& text)
@@ -78,7 +93,15 @@ CommandLineParser::CommandLineParser()
     Describe(parser_, false);
 }
 
-CommandLine CommandLineParser::Parse(const QStringList& arguments)
+QStringList ArgumentsOf(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int at = 0; at < argc; ++at)
+        arguments.append(FileNameFromNative(QByteArray(argv[at])));
+    return arguments;
+}
+
+CommandLine CommandLineParser::Parse(QStringList arguments)
 {
     CommandLine line;
     const auto wrong = [&line](const QString& what) {
@@ -86,8 +109,18 @@ CommandLine CommandLineParser::Parse(const QStringList& arguments)
         line.wrongUse = what;
         return line;
     };
+    // After a lone "--" every argument is a file, one that starts with a dash
+    // too; the first of them is --print-lines's when that option ends the rest.
+    const qsizetype filesStart = arguments.indexOf(QStringLiteral("--"), 1);
+    QStringList afterOptions;
+    if (filesStart > 0) {
+        afterOptions = arguments.sliced(filesStart + 1);
+        arguments.resize(filesStart);
+        if (!afterOptions.isEmpty() && NamesPrintLines(arguments.last()))
+            arguments.last() += QLatin1Char('=') + afterOptions.takeFirst();
+    }
     if (!parser_.parse(arguments))
-        return wrong(parser_.errorText());
+        return wrong(Visible(parser_.errorText()));
     if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all"))) {
         line.request = parser_.isSet(QStringLiteral("help-all")) ? CommandLine::Request::HelpAll
                                                                  : CommandLine::Request::Help;
@@ -98,7 +131,7 @@ CommandLine CommandLineParser::Parse(const QStringList& arguments)
         return line;
     }
 
-    const QStringList files = parser_.positionalArguments();
+    const QStringList files = parser_.positionalArguments() + afterOptions;
     if (parser_.isSet(printLines)) {
         const QStringList printed = parser_.values(printLines);
         if (printed.size() != 1 || !files.isEmpty())

@@ -17,6 +17,11 @@ struct CommandLine {
     QString wrongUse; // what is wrong, for a person
 };
 
+// The arguments as the system gives them, each decoded as a file name, so
+// that a file whose name is not UTF-8 opens: QCoreApplication::arguments()
+// would lose its bytes.
+QStringList ArgumentsOf(int argc, const char* const* argv);
+
 // Whether the arguments may ask for the window: none of them, up to a lone
 // "--", is an option other than Qt's own, each of those with its value where
 // it takes one. Anything else (printing, help, version, a wrong option) is
@@ -31,7 +36,9 @@ class CommandLineParser {
 public:
     CommandLineParser();
 
-    CommandLine Parse(const QStringList& arguments);
+    // The arguments as ArgumentsOf gives them, the program's name first. A
+    // lone "--" ends the options: each argument after it is a file.
+    CommandLine Parse(QStringList arguments);
 
     // Anything but the window: prints the lines, the help, the version or the
     // wrong use, and gives the exit status (0, 1 when the file cannot be read,

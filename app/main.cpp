@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         QTranslator qtTexts;
         InstallGermanQtTexts(qtTexts);
         CommandLineParser parser;
-        return parser.RunWithoutWindow(parser.Parse(QCoreApplication::arguments()));
+        return parser.RunWithoutWindow(parser.Parse(ArgumentsOf(argc, argv)));
     }
 
     // Created first, so that Qt takes its own options (-platform, -style ...)
@@ -38,7 +38,8 @@ int main(int argc, char* argv[])
     InstallGermanQtTexts(qtTexts);
 
     CommandLineParser parser;
-    const CommandLine line = parser.Parse(QApplication::arguments());
+    // What is left once Qt has taken out its own options.
+    const CommandLine line = parser.Parse(ArgumentsOf(qtArguments.Count(), qtArguments.Values()));
     if (line.request != CommandLine::Request::Window)
         return parser.RunWithoutWindow(line);
 

@@ -1,5 +1,7 @@
 #include "QuotedExcerpt.h"
 
+#include <cstdio>
+
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -23,6 +25,21 @@ std::size_t CharacterLength(std::string_view text, std::size_t at)
     return length;
 }
 
+// A control character (C0, DEL or C1) or a byte that starts no character,
+// written out; empty for any other character.
+std::string EscapeOf(std::string_view character)
+{
+    const auto lead = static_cast<unsigned char>(character[0]);
+    char escape[8] = {};
+    if (lead == 0)
+        return "\\0";
+    if (character.size() == 1 && (lead < 0x20 || lead >= 0x7F))
+        std::snprintf(escape, sizeof escape, "\\x%02x", lead);
+    else if (character.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0)
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(character[1]));
+    return escape;
+}
+
 // 200000 as "200.000", as German groups thousands.
 std::string GroupedThousands(std::size_t number)
 {
@@ -42,13 +59,26 @@ std::size_t CharacterCount(std::string_view text)
     return count;
 }
 
+std::string VisibleText(std::string_view text)
+{
+    std::string visible;
+    visible.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view character = text.substr(at, CharacterLength(text, at));
+        const std::string escape = EscapeOf(character);
+        visible += escape.empty() ? character : std::string_view(escape);
+        at += character.size();
+    }
+    return visible;
+}
+
 std::string QuotedExcerpt(std::string_view text)
 {
     const std::size_t characters = CharacterCount(text);
     if (characters <= QuotedWholeUpTo)
-        return std::string(text);
+        return VisibleText(text);
     std::size_t startBytes = 0;
     for (std::size_t kept = 0; kept < QuotedStart; ++kept)
         startBytes += CharacterLength(text, startBytes);
-    return std::string(text.substr(0, startBytes)) + "… (" + GroupedThousands(characters) + " Zeichen)";
+    return VisibleText(text.substr(0, startBytes)) + "… (" + GroupedThousands(characters) + " Zeichen)";
 }

@@ -1,15 +1,13 @@
 #include "PatternFile.h"
+#include "FileName.h"
 #include "SplitLines.h"
-
-#include <QDir>
 
 namespace {
 
 // "Die Musterdatei „<path>“ kann nicht <verb> werden: <reason>"
 QString Failure(const QString& verb, const QString& path, const QString& reason)
 {
-    return QStringLiteral("Die Musterdatei „%1“ kann nicht %2 werden: %3")
-        .arg(QDir::toNativeSeparators(path), verb, reason);
+    return QStringLiteral("Die Musterdatei %1 kann nicht %2 werden: %3").arg(QuotedFileName(path), verb, reason);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "RegularFile.h"
 
+#include "FileName.h"
+
 #include <QDir>
 
 #include <cerrno>
@@ -84,7 +86,7 @@ QString SystemErrorText(int error)
 OpenedFile OpenRegularFile(const QString& path, QFile& file)
 {
     // Without O_NONBLOCK, opening a FIFO waits for a writer, for good.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int descriptor = ::open(NativeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         const int error = errno;
         return {error == ENOENT ? NoSuchFileReason() : SystemErrorText(error)};

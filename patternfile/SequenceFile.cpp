@@ -2,10 +2,9 @@
 
 #include "DecimalUpTo.h"
 #include "Encoding.h"
+#include "FileName.h"
 #include "QuotedExcerpt.h"
 #include "SplitLines.h"
-
-#include <QDir>
 
 #include <optional>
 #include <utility>
@@ -139,8 +138,7 @@ FrameLine ReadFrameLine(std::string_view line)
 // "Die Bildfolge „<path>“ kann nicht <verb> werden: <reason>"
 QString Failure(const QString& verb, const QString& path, const QString& reason)
 {
-    return QStringLiteral("Die Bildfolge „%1“ kann nicht %2 werden: %3")
-        .arg(QDir::toNativeSeparators(path), verb, reason);
+    return QStringLiteral("Die Bildfolge %1 kann nicht %2 werden: %3").arg(QuotedFileName(path), verb, reason);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ParseProgramLines.h"
 #include "PatternWith.h"
 #include "ProgramLines.h"
+#include "QuotedExcerpt.h"
 
 #include <QTest>
 
@@ -187,7 +188,7 @@ private slots:
         const QString message = QString::fromStdString(parsed.message);
         QVERIFY2(message.contains(QString::fromUtf8(reason)), qPrintable(message));
         if (line > 0)
-            QVERIFY2(message.startsWith(QStringLiteral("Zeile %1 („%2“): ").arg(line).arg(QString::fromUtf8(lineText))),
+            QVERIFY2(message.startsWith(QStringLiteral("Zeile %1 („%2“): ").arg(line).arg(QString::fromStdString(VisibleText(parsed.failedText)))),
                      qPrintable(message));
     }
 

@@ -38,13 +38,23 @@ private slots:
         QTest::newRow("a four-byte character just past the cut")
             << Repeated("x", 40) + Repeated("\xF0\x9F\x98\x80", 30) << Repeated("x", 40) + "… (70 Zeichen)";
         // Bytes that start no character each count as one, so the quote
-        // stays short for any input.
+        // stays short for any input; each is written out.
         QTest::newRow("stray continuation bytes")
-            << Repeated("\x80", 100) << Repeated("\x80", 40) + "… (100 Zeichen)";
+            << Repeated("\x80", 100) << Repeated("\\x80", 40) + "… (100 Zeichen)";
         QTest::newRow("a sequence cut short by the text's end")
             << Repeated("x", 60) + "\xE2\x82" << Repeated("x", 40) + "… (62 Zeichen)";
         QTest::newRow("a lead byte before a plain one")
-            << Repeated("\xC3" "a", 40) << Repeated("\xC3" "a", 20) + "… (80 Zeichen)";
+            << Repeated("\xC3" "a", 40) << Repeated("\\xc3" "a", 20) + "… (80 Zeichen)";
+        // Control characters are written out, so that no terminal obeys them
+        // and no NUL ends the message; they count as one character each.
+        QTest::newRow("title, bell and clear")
+            << QByteArray("\x1b]0;T\x07\x1b[2J") << QByteArray("\\x1b]0;T\\x07\\x1b[2J");
+        QTest::newRow("NUL, tab, line end and DEL")
+            << QByteArray("a\0b\tc\r\nd\x7f", 9) << QByteArray("a\\0b\\x09c\\x0d\\x0ad\\x7f");
+        QTest::newRow("C1 control")
+            << QByteArray("\xc2\x9b" "2J \xc2\xa0") << QByteArray("\\u009b2J \xc2\xa0");
+        QTest::newRow("escapes in a long text")
+            << "\x1b" + Repeated("x", 70) << "\\x1b" + Repeated("x", 39) + "… (71 Zeichen)";
     }
 
     void quotes()

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// File names as the system holds them: on Linux any bytes but '/' and NUL.
+// A name in UTF-8 is read as QFile::decodeName reads it. A byte that starts
+// no UTF-8 character (the Latin-1 "ä" of a name from an old folder), which
+// QFile::decodeName would make U+FFFD, is kept as the lone surrogate
+// U+DC80 to U+DCFF, so that NativeFileName gives the same bytes back and
+// the file opens.
+QString FileNameFromNative(const QByteArray& bytes);
+
+// The bytes to open: QFile::encodeName, with each kept stray byte put back.
+QByteArray NativeFileName(const QString& name);
+
+// The path as a message quotes it: „path“ with the platform's separators,
+// each control character and stray byte written out (\x1b, \xe4).
+QString QuotedFileName(const QString& path);

@@ -1,0 +1,77 @@
+// A pattern file whose name is not UTF-8 (the Latin-1 "ä" of an old folder,
+// the one byte 0xe4) opens in the window, named on the command line or by the
+// load command's dialog.
+#include "WindowDriver.h"
+
+#include "CommandLine.h"
+#include "Encoding.h"
+#include "FileName.h"
+#include "OpenFromCommandLine.h"
+#include "PatternFile.h"
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+class ForeignFileNamesTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    QByteArray nativePath_;
+    const LedPattern pattern_ = PatternWith({1, 15, 120});
+
+private slots:
+    void initTestCase() { QVERIFY(folder_.isValid()); }
+
+    void init()
+    {
+        nativePath_ = QFile::encodeName(folder_.path()) + "/n\xe4me.LED";
+        const QByteArray bytes = PatternFileBytes(EncodePattern(pattern_).byteList);
+        std::FILE* file = std::fopen(nativePath_.constData(), "wb");
+        QVERIFY(file != nullptr);
+        QCOMPARE(std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file), std::size_t(bytes.size()));
+        QCOMPARE(std::fclose(file), 0);
+    }
+
+    // QTemporaryDir could not remove it.
+    void cleanup() { std::remove(nativePath_.constData()); }
+
+    void namedOnTheCommandLine()
+    {
+        const char* argv[] = {"zelvan", nativePath_.constData()};
+        CommandLineParser parser;
+        const CommandLine line = parser.Parse(ArgumentsOf(2, argv));
+        QCOMPARE(NativeFileName(line.file), nativePath_);
+
+        WindowDriver driver;
+        OpenFromCommandLine(driver.window, line.file);
+        QVERIFY2(driver.report.messages.isEmpty(), qPrintable(driver.report.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(driver.Pattern(), pattern_);
+    }
+
+    void pickedInTheLoadDialog()
+    {
+        WindowDriver driver;
+        driver.dialog.openPaths.enqueue(FileNameFromNative(nativePath_));
+        driver.Load();
+        QVERIFY2(driver.report.messages.isEmpty(), qPrintable(driver.report.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(driver.Pattern(), pattern_);
+    }
+
+    // A name missing so is quoted with its byte written out.
+    void missingNameShownAsItStands()
+    {
+        WindowDriver driver;
+        driver.dialog.openPaths.enqueue(FileNameFromNative(QFile::encodeName(folder_.path()) + "/f\xe4hlt.LED"));
+        driver.Load();
+        QCOMPARE(driver.report.messages,
+                 QStringList{QStringLiteral("Die Musterdatei „%1/f\\xe4hlt.LED“ kann nicht gelesen werden: Die Datei gibt es nicht.")
+                                 .arg(QDir::toNativeSeparators(folder_.path()))});
+    }
+};
+
+QTEST_MAIN(ForeignFileNamesTest)
+#include "test_foreign_file_names.moc"
