@@ -3,122 +3,12 @@
 #include "Encoding.h"
 #include "ParseProgramLines.h"
 #include "PatternFile.h"
-#include "ProgramLines.h"
-#include "SequenceChange.h"
 #include "SequenceFile.h"
-
-#include <QUndoCommand>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-using ShowPattern = std::function<void(std::size_t frame, const LedPattern&)>;
-
-// A change of one frame's LEDs; undone and redone on that frame.
-class PatternStep : public QUndoCommand {
-public:
-    PatternStep(std::size_t frame, const LedPattern& before, const LedPattern& after, const QString& name,
-                ShowPattern show)
-        : QUndoCommand(name), frame_(frame), before_(before), after_(after), show_(std::move(show))
-    {
-    }
-
-    void undo() override { show_(frame_, before_); }
-    void redo() override { show_(frame_, after_); }
-
-protected:
-    std::size_t frame_;
-    LedPattern before_;
-    LedPattern after_;
-
-private:
-    ShowPattern show_;
-};
-
-// One stroke's step. Each LED the stroke passes is pushed as a step of its
-// own, which the stack merges into the stroke's first one.
-class StrokeStep : public PatternStep {
-public:
-    static constexpr int Id = 1;
-
-    StrokeStep(int stroke, bool on, std::size_t frame, const LedPattern& before, const LedPattern& after,
-               ShowPattern show)
-        : PatternStep(frame, before, after, QString(), std::move(show)), stroke_(stroke), on_(on)
-    {
-        Name();
-    }
-
-    int Stroke() const { return stroke_; }
-    int id() const override { return Id; }
-
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        const auto* next = static_cast<const StrokeStep*>(other);
-        if (next->stroke_ != stroke_)
-            return false;
-        after_ = next->after_;
-        Name();
-        return true;
-    }
-
-private:
-    // "LED 15 einschalten" for one LED, "LEDs einschalten" for more.
-    void Name()
-    {
-        int switched = 0;
-        int led = 0;
-        for (int at = 0; at < LedCount; ++at) {
-            if (before_[at] != after_[at]) {
-                ++switched;
-                led = at + 1;
-            }
-        }
-        setText(SwitchStepName(switched == 1 ? led : 0, on_));
-    }
-
-    int stroke_;
-    bool on_;
-};
-
-using ShowChange = std::function<void(const SequenceChange&, bool redo, std::size_t current)>;
-
-// A change of the sequence, with the frame current before and after it.
-class SequenceStep : public QUndoCommand {
-public:
-    SequenceStep(SequenceChange change, std::size_t currentBefore, std::size_t currentAfter, const QString& name,
-                 ShowChange show)
-        : QUndoCommand(name), change_(std::move(change)), currentBefore_(currentBefore), currentAfter_(currentAfter),
-          show_(std::move(show))
-    {
-    }
-
-    void undo() override { show_(change_, false, currentBefore_); }
-    void redo() override { show_(change_, true, currentAfter_); }
-
-    // Durations typed into the same frame one after another are one step, so
-    // that holding a spin box's arrow does not fill the history.
-    static constexpr int DurationId = 2;
-    int id() const override { return isDuration_ ? DurationId : -1; }
-    void MarkAsDuration() { isDuration_ = true; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        const auto* next = static_cast<const SequenceStep*>(other);
-        if (next->currentBefore_ != currentAfter_ || next->change_.at != change_.at
-            || next->change_.removed.size() != 1 || next->change_.inserted.size() != 1)
-            return false;
-        change_.inserted = next->change_.inserted;
-        return true;
-    }
-
-private:
-    SequenceChange change_;
-    std::size_t currentBefore_;
-    std::size_t currentAfter_;
-    ShowChange show_;
-    bool isDuration_ = false;
-};
 
 LedPattern With(LedPattern pattern, int led, bool on)
 {
@@ -128,27 +18,9 @@ LedPattern With(LedPattern pattern, int led, bool on)
 
 } // namespace
 
-QString SwitchStepName(int led, bool on)
-{
-    const QString verb = on ? QStringLiteral("einschalten") : QStringLiteral("ausschalten");
-    return led == 0 ? QStringLiteral("LEDs %1").arg(verb) : QStringLiteral("LED %1 %2").arg(led).arg(verb);
-}
-
 PatternDocument::PatternDocument(QObject* parent)
     : QObject(parent)
 {
-}
-
-bool PatternDocument::SavesAsSequence() const
-{
-    const SequenceFrame& only = frames_.frames.front();
-    return frames_.frames.size() > 1 || only.durationMs != FrameDefaultDurationMs || !frames_.exportLine.empty()
-           || !sequenceFile_.isEmpty();
-}
-
-bool PatternDocument::Filed() const
-{
-    return SavesAsSequence() ? frames_ == sequenceFiled_ : Pattern() == filed_;
 }
 
 void PatternDocument::SetLed(int led, bool on)
@@ -161,37 +33,30 @@ void PatternDocument::SetLed(int led, bool on)
 
 void PatternDocument::BeginStroke(int led)
 {
-    EndStroke();
-    stroke_ = ++lastStroke_;
-    strokeOn_ = !Pattern()[led - 1];
-    steps_.push(new StrokeStep(stroke_, strokeOn_, current_, Pattern(), With(Pattern(), led, strokeOn_),
-                               [this](std::size_t frame, const LedPattern& pattern) { Show(frame, pattern); }));
+    stroke_.Begin(!Pattern()[led - 1]);
+    PushStrokeStep(led);
 }
 
 bool PatternDocument::ContinueStroke(int led)
 {
-    if (!StrokeGoesOn()) {
-        stroke_ = 0;
+    if (!stroke_.GoesOn(steps_)) {
+        stroke_.End();
         return false;
     }
-    if (Pattern()[led - 1] != strokeOn_)
-        steps_.push(new StrokeStep(stroke_, strokeOn_, current_, Pattern(), With(Pattern(), led, strokeOn_),
-                                   [this](std::size_t frame, const LedPattern& pattern) { Show(frame, pattern); }));
+    if (Pattern()[led - 1] != stroke_.On())
+        PushStrokeStep(led);
     return true;
+}
+
+void PatternDocument::PushStrokeStep(int led)
+{
+    steps_.push(new StrokeStep(stroke_.Number(), stroke_.On(), Current(), Pattern(), With(Pattern(), led, stroke_.On()),
+                               [this](std::size_t frame, const LedPattern& pattern) { Show(frame, pattern); }));
 }
 
 void PatternDocument::EndStroke()
 {
-    stroke_ = 0;
-}
-
-// The stroke goes on while its step is the last one done.
-bool PatternDocument::StrokeGoesOn() const
-{
-    if (stroke_ == 0 || steps_.index() == 0)
-        return false;
-    const QUndoCommand* last = steps_.command(steps_.index() - 1);
-    return last->id() == StrokeStep::Id && static_cast<const StrokeStep*>(last)->Stroke() == stroke_;
+    stroke_.End();
 }
 
 void PatternDocument::Apply(const QString& name, const Edit& edit)
@@ -201,28 +66,26 @@ void PatternDocument::Apply(const QString& name, const Edit& edit)
     if (after == Pattern())
         return;
     // Pushing does the step: the pattern is `after` once it returns.
-    steps_.push(new PatternStep(current_, Pattern(), after, name,
+    steps_.push(new PatternStep(Current(), Pattern(), after, name,
                                 [this](std::size_t frame, const LedPattern& pattern) { Show(frame, pattern); }));
 }
 
 void PatternDocument::CreateLines()
 {
     EndStroke();
-    list1_ = EncodePattern(Pattern()).byteList;
-    WriteLines(Pattern(), QString::fromStdString(BuildProgramLines(Pattern())));
+    Follow([this] { emit LinesWritten(lines_.Create(Pattern())); });
 }
 
 void PatternDocument::Clear()
 {
-    list1_.clear();
     Apply(QStringLiteral("Programmzeilen und Muster löschen"), [](const LedPattern&) { return LedPattern{}; });
-    WriteLines(LedPattern{}, QStringLiteral(" "));
+    Follow([this] { emit LinesWritten(lines_.Clear()); });
 }
 
 void PatternDocument::ForgetByteList()
 {
     EndStroke();
-    list1_.clear();
+    lines_.SetByteList({});
 }
 
 QString PatternDocument::Load(const QString& path)
@@ -231,32 +94,27 @@ QString PatternDocument::Load(const QString& path)
     ReadOutcome outcome = ReadPatternFile(path);
     if (!outcome.ok)
         return outcome.message;
-    list1_ = std::move(outcome.byteList);
-    file_ = path;
+    const LedPattern loaded = DecodeByteList(outcome.byteList);
+    lines_.SetByteList(std::move(outcome.byteList));
+    files_.PatternFiled(path, loaded);
     emit FileChanged(path);
-    const LedPattern loaded = DecodeByteList(list1_);
     Apply(QStringLiteral("Muster laden"), [&loaded](const LedPattern&) { return loaded; });
-    filed_ = loaded;
     // The lines come from the LEDs, so bits that decoding ignored do not
     // appear; the byte list keeps the file's lines as read.
-    WriteLines(loaded, QString::fromStdString(BuildProgramLines(loaded)));
+    Follow([this, &loaded] { emit LinesWritten(lines_.WriteFrom(loaded)); });
     return {};
 }
 
 QString PatternDocument::Save(const QString& path)
 {
     EndStroke();
-    const bool recreate = DecodeByteList(list1_) != Pattern();
-    const ByteList written = recreate ? EncodePattern(Pattern()).byteList : list1_;
-    const WriteOutcome outcome = WritePatternFile(path, written);
+    const bool recreate = !lines_.Describes(Pattern());
+    const WriteOutcome outcome = WritePatternFile(path, recreate ? EncodePattern(Pattern()).byteList : List1());
     if (!outcome.ok)
         return outcome.message;
-    if (recreate) {
-        list1_ = written;
-        WriteLines(Pattern(), QString::fromStdString(BuildProgramLines(Pattern())));
-    }
-    file_ = path;
-    filed_ = Pattern();
+    if (recreate)
+        Follow([this] { emit LinesWritten(lines_.Create(Pattern())); });
+    files_.PatternFiled(path, Pattern());
     emit FileChanged(path);
     return {};
 }
@@ -274,7 +132,7 @@ QString PatternDocument::Paste(const std::string& lines)
 
 void PatternDocument::ShowFrame(std::size_t index)
 {
-    if (index >= frames_.frames.size() || index == current_)
+    if (index >= Frames().frames.size() || index == Current())
         return;
     EndStroke();
     MakeCurrent(index);
@@ -282,76 +140,57 @@ void PatternDocument::ShowFrame(std::size_t index)
 
 QString PatternDocument::NewFrame()
 {
-    return ApplyToSequence(QStringLiteral("Neues Bild"), WithEmptyFrameAfter(frames_, current_), current_ + 1);
+    return ApplyToSequence(QStringLiteral("Neues Bild"), WithEmptyFrameAfter(Frames(), Current()), Current() + 1);
 }
 
 QString PatternDocument::DuplicateFrame()
 {
-    return ApplyToSequence(QStringLiteral("Bild duplizieren"), WithFrameDuplicated(frames_, current_), current_ + 1);
+    return ApplyToSequence(QStringLiteral("Bild duplizieren"), WithFrameDuplicated(Frames(), Current()),
+                           Current() + 1);
 }
 
 QString PatternDocument::DeleteFrame()
 {
-    const std::size_t after = std::min(current_, frames_.frames.size() - 2);
-    return ApplyToSequence(QStringLiteral("Bild löschen"), WithoutFrame(frames_, current_),
-                           frames_.frames.size() > 1 ? after : current_);
+    const std::size_t frames = Frames().frames.size();
+    return ApplyToSequence(QStringLiteral("Bild löschen"), WithoutFrame(Frames(), Current()),
+                           frames > 1 ? std::min(Current(), frames - 2) : Current());
 }
 
 QString PatternDocument::MoveFrame(std::size_t to)
 {
-    if (to == current_)
+    if (to == Current())
         return {};
-    return ApplyToSequence(QStringLiteral("Bild verschieben"), WithFrameMoved(frames_, current_, to), to);
+    return ApplyToSequence(QStringLiteral("Bild verschieben"), WithFrameMoved(Frames(), Current(), to), to);
 }
 
 QString PatternDocument::SetDuration(int durationMs)
 {
-    const SequenceEdit edit = WithDuration(frames_, current_, durationMs);
-    if (!edit.ok())
-        return QString::fromStdString(RefusalText(edit.refusal));
-    if (edit.sequence == frames_)
-        return {};
-    EndStroke();
-    auto* step = new SequenceStep(ChangeBetween(frames_, edit.sequence), current_, current_,
-                                  QStringLiteral("Dauer ändern"),
-                                  [this](const SequenceChange& change, bool redo, std::size_t current) {
-                                      ShowSequence(change, redo, current);
-                                  });
-    step->MarkAsDuration();
-    steps_.push(step);
-    return {};
+    return ApplyToSequence(QStringLiteral("Dauer ändern"), WithDuration(Frames(), Current(), durationMs), Current(),
+                           SequenceStep::DurationId);
 }
 
 QString PatternDocument::SetAllDurations(int durationMs)
 {
-    return ApplyToSequence(QStringLiteral("Dauer für alle Bilder"), WithAllDurations(frames_, durationMs), current_);
+    return ApplyToSequence(QStringLiteral("Dauer für alle Bilder"), WithAllDurations(Frames(), durationMs), Current());
 }
 
 QString PatternDocument::SetExportLine(const std::string& exportLine)
 {
-    return ApplyToSequence(QStringLiteral("Zeile nach jedem Bild ändern"), WithExportLine(frames_, exportLine),
-                           current_);
+    return ApplyToSequence(QStringLiteral("Zeile nach jedem Bild ändern"), WithExportLine(Frames(), exportLine),
+                           Current());
 }
 
 QString PatternDocument::InsertFrames(const QString& name, const std::vector<SequenceFrame>& frames)
 {
-    if (frames.empty())
-        return {};
-    if (frames_.frames.size() + frames.size() > SequenceMaxFrames)
-        return QString::fromStdString(RefusalText(SequenceRefusal::TooManyFrames));
-    Sequence after = frames_;
-    after.frames.insert(after.frames.begin() + static_cast<std::ptrdiff_t>(current_ + 1), frames.begin(), frames.end());
-    for (SequenceFrame& frame : after.frames)
-        frame.durationMs = ClampedDurationMs(frame.durationMs);
-    return ApplyToSequence(name, SequenceEdit{SequenceRefusal::None, std::move(after)}, current_ + 1);
+    // Nothing put in leaves the current frame where it is.
+    return frames.empty() ? QString()
+                          : ApplyToSequence(name, WithFramesAfter(Frames(), Current(), frames), Current() + 1);
 }
 
 void PatternDocument::NewSequence()
 {
     ApplyToSequence(QStringLiteral("Neue Folge"), SequenceEdit{SequenceRefusal::None, Sequence{}}, 0);
-    sequenceFile_.clear();
-    sequenceFiled_ = Sequence{};
-    emit SequenceFileChanged(sequenceFile_);
+    files_.SequenceFiled(QString(), Sequence{});
 }
 
 QString PatternDocument::LoadSequence(const QString& path)
@@ -361,99 +200,85 @@ QString PatternDocument::LoadSequence(const QString& path)
     if (!outcome.ok)
         return outcome.message;
     ApplyToSequence(QStringLiteral("Folge laden"), SequenceEdit{SequenceRefusal::None, outcome.sequence}, 0);
-    sequenceFile_ = path;
-    sequenceFiled_ = std::move(outcome.sequence);
-    emit SequenceFileChanged(path);
+    files_.SequenceFiled(path, outcome.sequence);
     return {};
 }
 
 QString PatternDocument::SaveSequence(const QString& path)
 {
     EndStroke();
-    const WriteOutcome outcome = WriteSequenceFile(path, frames_);
+    const WriteOutcome outcome = WriteSequenceFile(path, Frames());
     if (!outcome.ok)
         return outcome.message;
-    sequenceFile_ = path;
-    sequenceFiled_ = frames_;
-    emit SequenceFileChanged(path);
+    files_.SequenceFiled(path, Frames());
     return {};
 }
 
 QString PatternDocument::InsertPatternFiles(const QStringList& paths)
 {
-    std::vector<SequenceFrame> read;
+    std::vector<LedPattern> read;
     for (const QString& path : paths) {
         const ReadOutcome outcome = ReadPatternFile(path);
         if (!outcome.ok)
             return outcome.message;
-        read.push_back(SequenceFrame{DecodeByteList(outcome.byteList), FrameDefaultDurationMs});
+        read.push_back(DecodeByteList(outcome.byteList));
     }
-    return InsertFrames(QStringLiteral("Musterdateien einfügen"), read);
+    return read.empty() ? QString()
+                        : ApplyToSequence(QStringLiteral("Musterdateien einfügen"),
+                                          WithPatternsAfter(Frames(), Current(), read), Current() + 1);
 }
 
-QString PatternDocument::ApplyToSequence(const QString& name, const SequenceEdit& edit, std::size_t current)
+QString PatternDocument::ApplyToSequence(const QString& name, const SequenceEdit& edit, std::size_t current,
+                                         int mergeId)
 {
     if (!edit.ok())
         return QString::fromStdString(RefusalText(edit.refusal));
-    if (edit.sequence == frames_ && current == current_)
+    if (edit.sequence == Frames() && current == Current())
         return {};
     EndStroke();
-    steps_.push(new SequenceStep(ChangeBetween(frames_, edit.sequence), current_, current, name,
+    steps_.push(new SequenceStep(ChangeBetween(Frames(), edit.sequence), Current(), current, name,
                                  [this](const SequenceChange& change, bool redo, std::size_t shown) {
                                      ShowSequence(change, redo, shown);
-                                 }));
+                                 },
+                                 mergeId));
     return {};
 }
 
 void PatternDocument::Show(std::size_t frame, const LedPattern& pattern)
 {
     emit Editing();
-    if (frame != current_)
+    if (frame != Current())
         MakeCurrent(frame);
-    const bool wasCurrent = LinesCurrent();
-    frames_.frames[current_].pattern = pattern;
-    emit PatternChanged(Pattern());
+    Follow([&] { sequence_.SetPattern(pattern); });
     // The strip shows the frame's LEDs too.
-    emit FrameChanged(current_);
-    if (LinesCurrent() != wasCurrent)
-        emit LinesCurrentChanged(LinesCurrent());
+    emit FrameChanged(Current());
 }
 
 void PatternDocument::ShowSequence(const SequenceChange& change, bool redo, std::size_t current)
 {
     emit Editing();
-    const bool wasCurrent = LinesCurrent();
-    const LedPattern shownBefore = Pattern();
-    if (redo)
-        Redo(frames_, change);
-    else
-        Undo(frames_, change);
-    current_ = current;
-    emit SequenceChanged();
-    emit CurrentChanged(current_);
-    if (Pattern() != shownBefore)
-        emit PatternChanged(Pattern());
-    if (LinesCurrent() != wasCurrent)
-        emit LinesCurrentChanged(LinesCurrent());
+    Follow([&] {
+        sequence_.Change(change, redo, current);
+        emit SequenceChanged();
+        emit CurrentChanged(Current());
+    });
 }
 
 void PatternDocument::MakeCurrent(std::size_t index)
 {
-    const bool wasCurrent = LinesCurrent();
-    const LedPattern shownBefore = Pattern();
-    current_ = index;
-    emit CurrentChanged(current_);
-    if (Pattern() != shownBefore)
-        emit PatternChanged(Pattern());
-    if (LinesCurrent() != wasCurrent)
-        emit LinesCurrentChanged(LinesCurrent());
+    Follow([&] {
+        sequence_.MakeCurrent(index);
+        emit CurrentChanged(Current());
+    });
 }
 
-void PatternDocument::WriteLines(const LedPattern& pattern, const QString& lines)
+void PatternDocument::Follow(const std::function<void()>& change)
 {
     const bool wasCurrent = LinesCurrent();
-    linesFrom_ = pattern;
-    emit LinesWritten(lines);
+    const LedPattern shownBefore = Pattern();
+    change();
+    if (Pattern() != shownBefore)
+        emit PatternChanged(Pattern());
     if (LinesCurrent() != wasCurrent)
         emit LinesCurrentChanged(LinesCurrent());
 }

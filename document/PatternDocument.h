@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ByteList.h"
-#include "LedPattern.h"
-#include "Sequence.h"
+#include "FrameSequence.h"
+#include "LastFiles.h"
+#include "MouseStroke.h"
+#include "WrittenLines.h"
 
 #include <QObject>
 #include <QString>
@@ -15,10 +16,8 @@
 #include <vector>
 
 // The patterns being edited, apart from any control that shows them: the
-// sequence of frames and which of them is current, whose LEDs are the ones on
-// screen; the byte list (List1), the pattern the program lines were last
-// written from, the pattern file and the sequence file last saved or loaded
-// and what they hold; and the history of every change for undo and redo.
+// frames, the lines, the files and the stroke it owns, and the history of
+// every change for undo and redo.
 //
 // The grid, the board picture, the program-lines panel and the sequence
 // window are views of it: they follow its signals, and every change comes
@@ -26,7 +25,6 @@
 // Undoing a change of the LEDs of a frame that is no longer current first
 // makes that frame current again. The byte list, the lines and the files are
 // never changed by undo or redo.
-struct SequenceChange;
 
 class PatternDocument : public QObject {
     Q_OBJECT
@@ -37,24 +35,17 @@ public:
     explicit PatternDocument(QObject* parent = nullptr);
 
     // The LEDs on screen: those of the current frame.
-    const LedPattern& Pattern() const { return frames_.frames[current_].pattern; }
-    const Sequence& Frames() const { return frames_; }
-    std::size_t Current() const { return current_; }
-    // The sequence file last saved or loaded; empty before any.
-    const QString& SequenceFile() const { return sequenceFile_; }
-    const ByteList& List1() const { return list1_; }
-    // The file last saved or loaded; empty before any.
-    const QString& File() const { return file_; }
+    const LedPattern& Pattern() const { return sequence_.Pattern(); }
+    const Sequence& Frames() const { return sequence_.Frames(); }
+    std::size_t Current() const { return sequence_.Current(); }
+    const QString& SequenceFile() const { return files_.SequenceFile(); }
+    const ByteList& List1() const { return lines_.List1(); }
+    const QString& File() const { return files_.File(); }
     // Whether the lines last written describe the LEDs on screen.
-    bool LinesCurrent() const { return Pattern() == linesFrom_; }
-    // Whether closing loses nothing: the sequence file holds the sequence
-    // when it is saved as one, else a pattern file holds the LEDs on screen
-    // (all off before any file).
-    bool Filed() const;
-    // Whether a save before closing writes a sequence file rather than a
-    // pattern file: when there is more to keep than one frame's LEDs, or the
-    // sequence came from a sequence file.
-    bool SavesAsSequence() const;
+    bool LinesCurrent() const { return Pattern() == lines_.From(); }
+    // What closing would lose, and which file a save before it writes.
+    bool Filed() const { return files_.Filed(Frames(), Pattern()); }
+    bool SavesAsSequence() const { return files_.SavesAsSequence(Frames()); }
 
     QUndoStack& Steps() { return steps_; }
 
@@ -62,8 +53,7 @@ public:
     // nothing when it is so already.
     void SetLed(int led, bool on);
 
-    // A stroke of the mouse: the first LED takes the opposite of its state,
-    // every LED passed afterwards the same state. From its first LED on the
+    // A stroke of the mouse (MouseStroke). From its first LED on the
     // stroke is one undo step, which grows as it goes; so whatever ends it
     // (its release, another step, an undo, a command) leaves the history
     // whole. ContinueStroke tells whether the stroke still goes on.
@@ -133,8 +123,6 @@ signals:
     void CurrentChanged(std::size_t index);
     // The LEDs of frame `index` changed.
     void FrameChanged(std::size_t index);
-    // A sequence file was saved or loaded, or forgotten by a new sequence.
-    void SequenceFileChanged(const QString& path);
     // Before any change of the LEDs or the sequence, and before an undo or
     // redo: what plays the sequence stops here.
     void Editing();
@@ -143,26 +131,16 @@ private:
     void Show(std::size_t frame, const LedPattern& pattern);
     void ShowSequence(const SequenceChange& change, bool redo, std::size_t current);
     void MakeCurrent(std::size_t index);
-    void WriteLines(const LedPattern& pattern, const QString& lines);
-    bool StrokeGoesOn() const;
-    QString ApplyToSequence(const QString& name, const SequenceEdit& edit, std::size_t current);
+    // Does `change`, then tells whether it changed the LEDs on screen or
+    // whether the lines describe them.
+    void Follow(const std::function<void()>& change);
+    void PushStrokeStep(int led);
+    // `mergeId`: the id of the steps this one merges with, -1 for none.
+    QString ApplyToSequence(const QString& name, const SequenceEdit& edit, std::size_t current, int mergeId = -1);
 
-    Sequence frames_;
-    std::size_t current_ = 0;
-    QString sequenceFile_;
-    Sequence sequenceFiled_;
-    ByteList list1_;
-    LedPattern linesFrom_{};
-    QString file_;
-    LedPattern filed_{};
+    FrameSequence sequence_;
+    WrittenLines lines_;
+    LastFiles files_;
+    MouseStroke stroke_;
     QUndoStack steps_;
-
-    // The stroke going on, 0 for none; each stroke has a number of its own.
-    int stroke_ = 0;
-    int lastStroke_ = 0;
-    bool strokeOn_ = false;
 };
-
-// The name of a step that switches LED `led`, or several LEDs when `led`
-// is 0, on or off: "LED 15 einschalten", "LEDs ausschalten".
-QString SwitchStepName(int led, bool on);

@@ -33,19 +33,6 @@ bool IsDuration(int durationMs)
     return durationMs >= FrameMinDurationMs && durationMs <= FrameMaxDurationMs;
 }
 
-// Frames put in after frame `index`, which exists, when they fit.
-SequenceEdit WithFramesAfter(const Sequence& sequence, std::size_t index, const std::vector<SequenceFrame>& frames)
-{
-    if (!HasFrame(sequence, index))
-        return Refused(SequenceRefusal::NoSuchFrame, sequence);
-    if (!HasRoomFor(sequence, frames.size()))
-        return Refused(SequenceRefusal::TooManyFrames, sequence);
-    Sequence edited = sequence;
-    const auto at = edited.frames.begin() + static_cast<std::ptrdiff_t>(index + 1);
-    edited.frames.insert(at, frames.begin(), frames.end());
-    return Done(std::move(edited));
-}
-
 } // namespace
 
 std::string RefusalText(SequenceRefusal refusal)
@@ -67,6 +54,20 @@ std::string RefusalText(SequenceRefusal refusal)
         return "Die Zeile nach jedem Bild hat höchstens 1.000 Bytes.";
     }
     return {};
+}
+
+SequenceEdit WithFramesAfter(const Sequence& sequence, std::size_t index, const std::vector<SequenceFrame>& frames)
+{
+    if (!HasFrame(sequence, index))
+        return Refused(SequenceRefusal::NoSuchFrame, sequence);
+    if (!HasRoomFor(sequence, frames.size()))
+        return Refused(SequenceRefusal::TooManyFrames, sequence);
+    if (!std::all_of(frames.begin(), frames.end(), [](const SequenceFrame& frame) { return IsDuration(frame.durationMs); }))
+        return Refused(SequenceRefusal::DurationOutOfRange, sequence);
+    Sequence edited = sequence;
+    const auto at = edited.frames.begin() + static_cast<std::ptrdiff_t>(index + 1);
+    edited.frames.insert(at, frames.begin(), frames.end());
+    return Done(std::move(edited));
 }
 
 SequenceEdit WithEmptyFrameAfter(const Sequence& sequence, std::size_t index)

@@ -73,6 +73,8 @@ SequenceEdit WithoutFrame(const Sequence& sequence, std::size_t index);
 SequenceEdit WithFrameMoved(const Sequence& sequence, std::size_t from, std::size_t to);
 SequenceEdit WithDuration(const Sequence& sequence, std::size_t index, int durationMs);
 SequenceEdit WithAllDurations(const Sequence& sequence, int durationMs);
+// The frames, in their order, after frame `index`; all of them or none.
+SequenceEdit WithFramesAfter(const Sequence& sequence, std::size_t index, const std::vector<SequenceFrame>& frames);
 // The patterns, in their order and each of the default duration, after frame
 // `index`; all of them or none.
 SequenceEdit WithPatternsAfter(const Sequence& sequence, std::size_t index, const std::vector<LedPattern>& patterns);

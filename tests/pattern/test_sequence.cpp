@@ -82,6 +82,9 @@ private slots:
         const auto patternsAfter = [](std::size_t i, std::vector<LedPattern> patterns) -> Edit {
             return [i, patterns](const Sequence& s) { return WithPatternsAfter(s, i, patterns); };
         };
+        const auto framesAfter = [](std::size_t i, std::vector<SequenceFrame> frames) -> Edit {
+            return [i, frames](const Sequence& s) { return WithFramesAfter(s, i, frames); };
+        };
         const auto exportLine = [](std::string line) -> Edit {
             return [line](const Sequence& s) { return WithExportLine(s, line); };
         };
@@ -153,6 +156,16 @@ private slots:
         QTest::newRow("patterns one beyond the largest sequence, none put in")
             << patternsAfter(0, {LedPattern{}, AllOn(), LedPattern{}}) << oneShort << SequenceRefusal::TooManyFrames
             << oneShort;
+
+        QTest::newRow("frames after the last, keeping their durations")
+            << framesAfter(2, {{AllOn(), 10}, {PatternWith({9}), 60000}}) << three << none
+            << Sequence{{{PatternWith({1}), 300}, {PatternWith({2}), 400}, {PatternWith({3}), 500}, {AllOn(), 10},
+                         {PatternWith({9}), 60000}},
+                        "Waitms {ms}"};
+        QTest::newRow("frames with one duration too short, none put in")
+            << framesAfter(0, {{AllOn(), 200}, {AllOn(), 9}}) << three << SequenceRefusal::DurationOutOfRange << three;
+        QTest::newRow("frames into a full sequence")
+            << framesAfter(0, {{AllOn(), 200}}) << full << SequenceRefusal::TooManyFrames << full;
 
         QTest::newRow("export line") << exportLine("' Bild {n}: {ms} ms") << one << none
                                      << Frames({{7, 900}}, "' Bild {n}: {ms} ms");

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "LedPattern.h"
+#include "SequenceChange.h"
+
+#include <QUndoCommand>
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+// The steps of the document's history. Each holds what it changed and calls
+// back to show the frame it changed as it is undone or redone.
+
+// The name of a step that switches LED `led`, or several LEDs when `led`
+// is 0, on or off: "LED 15 einschalten", "LEDs ausschalten".
+inline QString SwitchStepName(int led, bool on)
+{
+    const QString verb = on ? QStringLiteral("einschalten") : QStringLiteral("ausschalten");
+    return led == 0 ? QStringLiteral("LEDs %1").arg(verb) : QStringLiteral("LED %1 %2").arg(led).arg(verb);
+}
+
+using ShowPattern = std::function<void(std::size_t frame, const LedPattern&)>;
+
+// A change of one frame's LEDs; undone and redone on that frame.
+class PatternStep : public QUndoCommand {
+public:
+    PatternStep(std::size_t frame, const LedPattern& before, const LedPattern& after, const QString& name,
+                ShowPattern show)
+        : QUndoCommand(name), frame_(frame), before_(before), after_(after), show_(std::move(show))
+    {
+    }
+
+    void undo() override { show_(frame_, before_); }
+    void redo() override { show_(frame_, after_); }
+
+protected:
+    std::size_t frame_;
+    LedPattern before_;
+    LedPattern after_;
+
+private:
+    ShowPattern show_;
+};
+
+// One stroke's step. Each LED the stroke passes is pushed as a step of its
+// own, which the stack merges into the stroke's first one.
+class StrokeStep : public PatternStep {
+public:
+    static constexpr int Id = 1;
+
+    StrokeStep(int stroke, bool on, std::size_t frame, const LedPattern& before, const LedPattern& after,
+               ShowPattern show)
+        : PatternStep(frame, before, after, QString(), std::move(show)), stroke_(stroke), on_(on)
+    {
+        Name();
+    }
+
+    int Stroke() const { return stroke_; }
+    int id() const override { return Id; }
+
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const StrokeStep*>(other);
+        if (next->stroke_ != stroke_)
+            return false;
+        after_ = next->after_;
+        Name();
+        return true;
+    }
+
+private:
+    // "LED 15 einschalten" for one LED, "LEDs einschalten" for more.
+    void Name()
+    {
+        int switched = 0;
+        int led = 0;
+        for (int at = 0; at < LedCount; ++at) {
+            if (before_[at] != after_[at]) {
+                ++switched;
+                led = at + 1;
+            }
+        }
+        setText(SwitchStepName(switched == 1 ? led : 0, on_));
+    }
+
+    int stroke_;
+    bool on_;
+};
+
+using ShowChange = std::function<void(const SequenceChange&, bool redo, std::size_t current)>;
+
+// A change of the sequence, with the frame current before and after it.
+class SequenceStep : public QUndoCommand {
+public:
+    // `id`: DurationId for a step of one frame's duration, else -1.
+    SequenceStep(SequenceChange change, std::size_t currentBefore, std::size_t currentAfter, const QString& name,
+                 ShowChange show, int id)
+        : QUndoCommand(name), change_(std::move(change)), currentBefore_(currentBefore), currentAfter_(currentAfter),
+          show_(std::move(show)), id_(id)
+    {
+    }
+
+    void undo() override { show_(change_, false, currentBefore_); }
+    void redo() override { show_(change_, true, currentAfter_); }
+
+    // Durations typed into the same frame one after another are one step, so
+    // that holding a spin box's arrow does not fill the history.
+    static constexpr int DurationId = 2;
+    int id() const override { return id_; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const SequenceStep*>(other);
+        if (next->currentBefore_ != currentAfter_ || next->change_.at != change_.at
+            || next->change_.removed.size() != 1 || next->change_.inserted.size() != 1)
+            return false;
+        change_.inserted = next->change_.inserted;
+        return true;
+    }
+
+private:
+    SequenceChange change_;
+    std::size_t currentBefore_;
+    std::size_t currentAfter_;
+    ShowChange show_;
+    int id_;
+};
