@@ -12,6 +12,7 @@ struct QtOption {
     const char* name;
     const char* value;        // the value's name in the help; null for a switch
     const char* description;  // for --help-all
+    bool readsFile = false;   // Qt reads the file its value names
 };
 
 std::span<const QtOption> QtOptions();

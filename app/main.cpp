@@ -1,15 +1,19 @@
 #include "CommandLine.h"
+#include "Console.h"
 #include "FileOpenFilter.h"
 #include "files/MessageBoxReport.h"
 #include "files/PatternFileDialog.h"
 #include "form/Form1.h"
 #include "look/WindowFonts.h"
 #include "OpenFromCommandLine.h"
+#include "QtOptionFiles.h"
 #include "QtOptions.h"
 #include "QtTexts.h"
 
 #include <QApplication>
 #include <QTranslator>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -25,6 +29,11 @@ int main(int argc, char* argv[])
     // Created first, so that Qt takes its own options (-platform, -style ...)
     // out of the arguments.
     QtArguments qtArguments(argc, argv);
+    if (const QString fault = QtOptionFilesFault(qtArguments.Count(), qtArguments.Values()); !fault.isEmpty()) {
+        PrepareConsoleOutput();
+        std::fputs(qPrintable(QStringLiteral("zelvan: ") + fault + QLatin1Char('\n')), stderr);
+        return 2;
+    }
     QApplication application(qtArguments.Count(), qtArguments.Values());
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.zelvan.Zelvan"));

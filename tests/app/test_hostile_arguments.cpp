@@ -1,6 +1,7 @@
 // The zelvan executable given names and texts from outside: a file's control
-// characters never reach the terminal, a lone "--" ends the options, and a
-// name that is not UTF-8 opens.
+// characters never reach the terminal, a lone "--" ends the options, a name
+// that is not UTF-8 opens, and the files for Qt's own options are looked at
+// before Qt reads them.
 #include "Encoding.h"
 #include "PatternFile.h"
 #include "ProgramLines.h"
@@ -14,6 +15,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Finished {
@@ -22,24 +25,30 @@ struct Finished {
     QByteArray err;
 };
 
-// No display of any kind: a run that started the window fails.
-Finished Run(const QString& program, const QStringList& arguments, const QString& folder)
+// No display of any kind unless `offscreen`: a run that started the window
+// then fails; with it, the window starts and runs until it is killed.
+Finished Run(const QString& program, const QStringList& arguments, const QString& folder, bool offscreen = false)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
+    if (offscreen)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(offscreen ? 5000 : 30000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
         return {};
+    }
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-Finished RunZelvan(const QStringList& arguments, const QString& folder)
+Finished RunZelvan(const QStringList& arguments, const QString& folder, bool offscreen = false)
 {
-    return Run(QStringLiteral(ZELVAN_EXECUTABLE), arguments, folder);
+    return Run(QStringLiteral(ZELVAN_EXECUTABLE), arguments, folder, offscreen);
 }
 
 // Bytes as they are, whatever the name: QFile would lose a name that is not UTF-8.
@@ -178,6 +187,57 @@ private slots:
         QCOMPARE(missing.exitCode, 1);
         QCOMPARE(missing.err, "Die Musterdatei „" + NativePath("f\\xe4hlt.LED") +
                                   "“ kann nicht gelesen werden: Die Datei gibt es nicht.\n");
+    }
+
+    // A file for -stylesheet or -qwindowicon that is no regular file, or
+    // over 1 MiB, is refused as a wrong use before Qt reads it, in any
+    // spelling the command line takes; the window does not start.
+    void qtOptionFilesGuarded_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+
+        const QString fifo = folder_.filePath(QStringLiteral("fifo.qss"));
+        const QString large = folder_.filePath(QStringLiteral("gross.qss"));
+        const QString zero = QStringLiteral("/dev/zero");
+        const QString noFile = QStringLiteral("Das ist keine gewöhnliche Datei.");
+        const QString tooLarge = QStringLiteral("Die Datei ist größer als 1 MiB.");
+        QTest::newRow("FIFO, -stylesheet FILE")
+            << QStringList{QStringLiteral("-stylesheet"), fifo} << QStringLiteral("stylesheet") << fifo << noFile;
+        QTest::newRow("FIFO, --qwindowicon=FILE")
+            << QStringList{QStringLiteral("--qwindowicon=") + fifo} << QStringLiteral("qwindowicon") << fifo << noFile;
+        QTest::newRow("/dev/zero, --stylesheet FILE")
+            << QStringList{QStringLiteral("--stylesheet"), zero} << QStringLiteral("stylesheet") << zero << noFile;
+        QTest::newRow("/dev/zero, -icon=FILE")
+            << QStringList{QStringLiteral("-icon=") + zero} << QStringLiteral("icon") << zero << noFile;
+        QTest::newRow("2 MiB, -stylesheet=FILE")
+            << QStringList{QStringLiteral("-stylesheet=") + large} << QStringLiteral("stylesheet") << large << tooLarge;
+        QTest::newRow("2 MiB, -qwindowicon FILE beside others")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-qwindowicon"), large}
+            << QStringLiteral("qwindowicon") << large << tooLarge;
+    }
+
+    void qtOptionFilesGuarded()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, option);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+
+        const QString fifo = folder_.filePath(QStringLiteral("fifo.qss"));
+        if (!QFile::exists(fifo))
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QFile large(folder_.filePath(QStringLiteral("gross.qss")));
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(2 * 1024 * 1024));
+        large.close();
+
+        const Finished run = RunZelvan(options, folder_.path(), true);
+        QVERIFY2(run.exitCode == 2, "the window started, or the start hangs");
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("zelvan: Die Datei „%1“ zu -%2 wird nicht gelesen: %3\n").arg(file, option, reason));
     }
 };
 
