@@ -22,8 +22,6 @@
 
 namespace {
 
-using Step = std::function<void(WindowDriver&)>;
-
 // What one change painted: each widget's paints and the area of them all.
 class Painted {
 public:
@@ -54,8 +52,8 @@ private:
 struct Change {
     const char* caption;
     // Untimed: the window brought into the state the change starts from.
-    Step prepare;
-    Step run;
+    WindowStep prepare;
+    WindowStep run;
     const char* budget;
     std::function<bool(const WindowDriver&, const Painted&)> met;
 };
@@ -83,7 +81,7 @@ QRegion Squares(const WindowDriver& driver, const QList<int>& leds, bool indicat
 
 // A change of a few LEDs, or of where the keyboard is, paints their squares
 // on the grid and on the picture alone.
-Change FewLeds(const char* caption, Step run, QList<int> toggles, QList<int> indicators)
+Change FewLeds(const char* caption, WindowStep run, QList<int> toggles, QList<int> indicators)
 {
     const auto prepare = [](WindowDriver& driver) {
         // LED 14 lit, the keyboard's ring shown on LED 1.

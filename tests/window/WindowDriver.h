@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -33,7 +34,9 @@ inline QRect GeometryInWindow(const QWidget* control)
 }
 
 // Makes `window` the active window, as a click on its title bar does, so
-// that the keys typed next reach it.
+// that the keys typed next reach it. Waits for the window itself: Qt counts
+// the main window as active while the sequence window, which stands on it,
+// is.
 inline void Activate(QWidget& window)
 {
     window.activateWindow();
@@ -134,6 +137,10 @@ public:
     }
     QColor ShapeColour(int led) { return ColourAtCentre(Shape(led)); }
 };
+
+// Something done to the window, as a row of a test's table.
+using WindowStep = std::function<void(WindowDriver&)>;
+Q_DECLARE_METATYPE(WindowStep)
 
 // A control's tooltip as the tooltip shows it: rich text read as a document
 // reads it, where Qt takes the tooltip for rich text.

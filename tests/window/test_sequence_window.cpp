@@ -31,12 +31,11 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
-// Waits for the window itself to be active: Qt counts the main window as
-// active while the sequence window, which stands on it, is.
 // A key as the user presses it in `window`: to its focused control, or to
 // the window itself.
 void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -171,7 +170,12 @@ void DropFile(QWidget& target, const QString& path)
     QVERIFY(drop.isAccepted());
 }
 
+// Something done to the two windows, as a row of a test's table.
+using TwoWindowsAction = std::function<void(SequenceDriver&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(TwoWindowsAction)
 
 class SequenceWindowTest : public QObject {
     Q_OBJECT
@@ -598,15 +602,23 @@ private slots:
 
     void playingStopsAtAnyEdit_data()
     {
-        QTest::addColumn<QString>("edit");
-        QTest::newRow("toggle click") << "toggle";
-        QTest::newRow("board picture click") << "picture";
-        QTest::newRow("undo") << "undo";
-        QTest::newRow("F5 again") << "F5";
+        QTest::addColumn<TwoWindowsAction>("edit");
+        QTest::addColumn<bool>("switchesLed50");
+        QTest::newRow("toggle click") << TwoWindowsAction([](SequenceDriver& driver) { driver.ClickLed(50); }) << true;
+        QTest::newRow("board picture click") << TwoWindowsAction([](SequenceDriver& driver) {
+            QTest::mouseClick(driver.Named(QStringLiteral("Image1")), Qt::LeftButton, {},
+                              driver.Shape(50)->Place().center());
+        }) << true;
+        QTest::newRow("undo") << TwoWindowsAction([](SequenceDriver& driver) {
+            Press(driver.window, Qt::Key_Z, Qt::ControlModifier);
+        }) << false;
+        QTest::newRow("F5 again") << TwoWindowsAction([](SequenceDriver& driver) { Press(*driver.sequence, Qt::Key_F5); })
+                                  << false;
     }
     void playingStopsAtAnyEdit()
     {
-        QFETCH(QString, edit);
+        QFETCH(TwoWindowsAction, edit);
+        QFETCH(bool, switchesLed50);
         SequenceDriver driver;
         driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
         driver.ClickFrame(0);
@@ -615,21 +627,13 @@ private slots:
         driver.clock.AdvanceTo(start + 200);
         QCOMPARE(driver.CurrentFrame(), 1);
         QVERIFY(driver.Playing());
-        if (edit == QLatin1String("toggle"))
-            driver.ClickLed(50);
-        else if (edit == QLatin1String("picture"))
-            QTest::mouseClick(driver.Named(QStringLiteral("Image1")), Qt::LeftButton, {},
-                              driver.Shape(50)->Place().center());
-        else if (edit == QLatin1String("undo"))
-            Press(driver.window, Qt::Key_Z, Qt::ControlModifier);
-        else
-            Press(*driver.sequence, Qt::Key_F5);
+        edit(driver);
         QVERIFY(!driver.Playing());
         QVERIFY(!driver.clock.AlarmSet());
         const int stoppedOn = driver.CurrentFrame();
         driver.clock.AdvanceTo(start + 2000);
         QCOMPARE(driver.CurrentFrame(), stoppedOn);
-        if (edit == QLatin1String("toggle") || edit == QLatin1String("picture"))
+        if (switchesLed50)
             QCOMPARE(driver.Pattern(), PatternWith({1, 2, 50}));
     }
 
@@ -684,25 +688,26 @@ private slots:
     void sequenceLinesAreCopied_data()
     {
         QTest::addColumn<QString>("exportLine");
-        QTest::addColumn<QString>("how");
-        QTest::newRow("no export line, button") << "" << "button";
-        QTest::newRow("export line, main window's key") << "Waitms {ms} ' Bild {n}" << "main";
-        QTest::newRow("export line, sequence window's key") << "Pause" << "sequence";
+        QTest::addColumn<TwoWindowsAction>("copy");
+        const auto keyIn = [](QWidget& window) { Press(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); };
+        QTest::newRow("no export line, button") << "" << TwoWindowsAction([](SequenceDriver& driver) {
+            driver.ClickInSequence(QStringLiteral("CopySequenceLines"));
+        });
+        QTest::newRow("export line, main window's key")
+            << "Waitms {ms} ' Bild {n}" << TwoWindowsAction([keyIn](SequenceDriver& driver) { keyIn(driver.window); });
+        QTest::newRow("export line, sequence window's key")
+            << "Pause" << TwoWindowsAction([keyIn](SequenceDriver& driver) { keyIn(*driver.sequence); });
     }
     void sequenceLinesAreCopied()
     {
         QFETCH(QString, exportLine);
-        QFETCH(QString, how);
+        QFETCH(TwoWindowsAction, copy);
         SequenceDriver driver;
         driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
         if (!exportLine.isEmpty())
             driver.TypeExportLine(exportLine);
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-        if (how == QLatin1String("button"))
-            driver.ClickInSequence(QStringLiteral("CopySequenceLines"));
-        else
-            Press(how == QLatin1String("main") ? static_cast<QWidget&>(driver.window) : *driver.sequence, Qt::Key_C,
-                  Qt::ControlModifier | Qt::ShiftModifier);
+        copy(driver);
         Sequence expected = ThreeFrames();
         expected.exportLine = exportLine.toStdString();
         QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), SequenceProgramLines(expected));

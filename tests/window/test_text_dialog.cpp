@@ -18,6 +18,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 BitmapFont InstalledFont(const QString& name)
@@ -93,7 +95,12 @@ bool CopiedFont(const QTemporaryDir& folder, const QString& file, const QString&
     return QFile::copy(QDir(BitmapFontFolder()).filePath(file), QDir(folder.path()).filePath(name));
 }
 
+// A way of closing the open dialog.
+using Closing = std::function<void(QDialog* dialog)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Closing)
 
 #define SKIP_WITHOUT_FONT(font, name)                                                    \
     const BitmapFont font = InstalledFont(name);                                         \
@@ -180,18 +187,23 @@ private slots:
     // once; only the two buttons that take the text change anything.
     void everyWayOfClosingEndsThePreview_data()
     {
-        QTest::addColumn<QString>("close");
+        QTest::addColumn<Closing>("close");
         QTest::addColumn<bool>("changes");
-        QTest::newRow("Escape") << "Escape" << false;
-        QTest::newRow("Abbrechen") << "Abbrechen" << false;
-        QTest::newRow("the title bar's close") << "close" << false;
-        QTest::newRow("Return") << "Return" << true;
-        QTest::newRow("Alt+L") << "Alt+L" << true;
+        const auto key = [](Qt::Key key) {
+            return Closing([key](QDialog* dialog) { QTest::keyClick(TextField(dialog), key); });
+        };
+        QTest::newRow("Escape") << key(Qt::Key_Escape) << false;
+        QTest::newRow("Abbrechen") << Closing([](QDialog* dialog) {
+            QTest::mouseClick(Find<QPushButton>(dialog, "Cancel"), Qt::LeftButton);
+        }) << false;
+        QTest::newRow("the title bar's close") << Closing([](QDialog* dialog) { dialog->close(); }) << false;
+        QTest::newRow("Return") << key(Qt::Key_Return) << true;
+        QTest::newRow("Alt+L") << Closing(PressAltL) << true;
     }
 
     void everyWayOfClosingEndsThePreview()
     {
-        QFETCH(QString, close);
+        QFETCH(Closing, close);
         QFETCH(bool, changes);
         SKIP_WITHOUT_FONT(installed, "5x7");
         PictureHarness harness;
@@ -204,16 +216,7 @@ private slots:
         QVERIFY(harness.targets.previews.back() == TextOnPattern(RenderText(installed, "Ab").bitmap, 1));
         QCOMPARE(harness.targets.previewEnds, 0);
 
-        if (close == "Escape")
-            QTest::keyClick(TextField(dialog), Qt::Key_Escape);
-        else if (close == "Abbrechen")
-            QTest::mouseClick(Find<QPushButton>(dialog, "Cancel"), Qt::LeftButton);
-        else if (close == "close")
-            dialog->close();
-        else if (close == "Return")
-            QTest::keyClick(TextField(dialog), Qt::Key_Return);
-        else
-            PressAltL(dialog);
+        close(dialog);
 
         QCOMPARE(harness.targets.previewEnds, 1);
         QVERIFY(!harness.targets.previewing);

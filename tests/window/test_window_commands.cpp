@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
+
 namespace {
 
 const QColor Dark(64, 0, 0);
@@ -34,7 +36,12 @@ std::string LinesOf(const LedPattern& pattern)
     return BuildProgramLines(pattern);
 }
 
+// Makes what stands at a path before the window reads it.
+using MadeAt = std::function<void(const QString& path)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(MadeAt)
 
 class WindowCommands : public QObject {
     Q_OBJECT
@@ -281,25 +288,25 @@ private slots:
     // the byte list and the panel describe them afterwards.
     void saveWritesThePatternOnScreen_data()
     {
-        QTest::addColumn<QString>("before");
-        QTest::newRow("LEDs switched after the create") << "switch after create";
-        QTest::newRow("no create before") << "no create";
-        QTest::newRow("after a cancelled load") << "cancelled load";
-    }
-    void saveWritesThePatternOnScreen()
-    {
-        QFETCH(QString, before);
-        WindowDriver driver;
-        driver.ClickLed(1);
-        if (before == QStringLiteral("switch after create")) {
+        QTest::addColumn<WindowStep>("before");
+        QTest::newRow("LEDs switched after the create") << WindowStep([](WindowDriver& driver) {
             driver.Create();
             driver.ClickLed(2);
             driver.ClickLed(1);
-        } else if (before == QStringLiteral("cancelled load")) {
+        });
+        QTest::newRow("no create before") << WindowStep([](WindowDriver&) {});
+        QTest::newRow("after a cancelled load") << WindowStep([](WindowDriver& driver) {
             driver.Create();
             driver.Load();
             QVERIFY(driver.window.List1().empty());
-        }
+        });
+    }
+    void saveWritesThePatternOnScreen()
+    {
+        QFETCH(WindowStep, before);
+        WindowDriver driver;
+        driver.ClickLed(1);
+        before(driver);
         const LedPattern onScreen = driver.Pattern();
         const QString path = PathIn(QStringLiteral("screen.LED"));
         driver.dialog.savePaths.enqueue(path);
@@ -437,20 +444,19 @@ private slots:
     void failedLoadLeavesTheNamedState_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing file") << "fehlt.LED" << "missing";
-        QTest::newRow("a folder") << "ordner.LED" << "folder";
-        QTest::newRow("too large") << "riesig.LED" << "large";
+        QTest::addColumn<MadeAt>("make");
+        QTest::newRow("missing file") << "fehlt.LED" << MadeAt([](const QString&) {});
+        QTest::newRow("a folder") << "ordner.LED" << MadeAt([](const QString& path) { QVERIFY(QDir().mkdir(path)); });
+        QTest::newRow("too large") << "riesig.LED" << MadeAt([](const QString& path) {
+            WriteBytes(path, QByteArray(" 1\r\n").repeated(PatternFileMaxBytes / 4 + 1));
+        });
     }
     void failedLoadLeavesTheNamedState()
     {
         QFETCH(QString, name);
-        QFETCH(QString, reason);
+        QFETCH(MadeAt, make);
         const QString path = PathIn(name);
-        if (reason == QStringLiteral("folder"))
-            QVERIFY(QDir(folder_.path()).mkdir(name));
-        if (reason == QStringLiteral("large"))
-            WriteBytes(path, QByteArray(" 1\r\n").repeated(PatternFileMaxBytes / 4 + 1));
+        make(path);
 
         WindowDriver driver;
         driver.ClickLed(7);

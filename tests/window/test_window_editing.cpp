@@ -27,8 +27,6 @@ Q_DECLARE_METATYPE(LedPattern)
 
 namespace {
 
-using Step = std::function<void(WindowDriver&)>;
-
 // The pattern every step of the undo table starts from: four clicks.
 const std::initializer_list<int> StartLeds{1, 15, 29, 120};
 
@@ -165,38 +163,36 @@ QStringList List1(const WindowDriver& driver)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
-
 class WindowEditing : public QObject {
     Q_OBJECT
 
 private slots:
     void eachStepIsUndoneAndRedone_data()
     {
-        QTest::addColumn<Step>("step");
+        QTest::addColumn<WindowStep>("step");
         QTest::addColumn<LedPattern>("after");
 
         const auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-            return Step([key, modifiers](WindowDriver& driver) { Press(driver, key, modifiers); });
+            return WindowStep([key, modifiers](WindowDriver& driver) { Press(driver, key, modifiers); });
         };
         const auto menuOnLed = [](int led, const char* entry) {
-            return Step([led, entry](WindowDriver& driver) { Choose(OpenMenuOnLed(driver, led), entry); });
+            return WindowStep([led, entry](WindowDriver& driver) { Choose(OpenMenuOnLed(driver, led), entry); });
         };
-        const auto load = [](const Step& how) {
-            return Step([how](WindowDriver& driver) {
+        const auto load = [](const WindowStep& how) {
+            return WindowStep([how](WindowDriver& driver) {
                 QTemporaryDir folder;
                 driver.dialog.openPaths.enqueue(WritePattern(folder, PatternWith({3, 50})));
                 how(driver);
             });
         };
 
-        QTest::newRow("click") << Step([](WindowDriver& driver) { driver.ClickLed(2); })
+        QTest::newRow("click") << WindowStep([](WindowDriver& driver) { driver.ClickLed(2); })
                                << PatternWith({1, 2, 15, 29, 120});
-        QTest::newRow("Space on a toggle") << Step([](WindowDriver& driver) {
+        QTest::newRow("Space on a toggle") << WindowStep([](WindowDriver& driver) {
             driver.Grid()->FocusLed(2);
             Press(driver, Qt::Key_Space);
         }) << PatternWith({1, 2, 15, 29, 120});
-        QTest::newRow("stroke") << Step([](WindowDriver& driver) { Stroke(driver, {2, 3, 4}); })
+        QTest::newRow("stroke") << WindowStep([](WindowDriver& driver) { Stroke(driver, {2, 3, 4}); })
                                 << PatternWith({1, 2, 3, 4, 15, 29, 120});
         QTest::newRow("column on") << menuOnLed(15, "ColumnOn")
                                    << PatternWith({1, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 29, 120});
@@ -219,14 +215,14 @@ private slots:
         QTest::newRow("mirror left-right") << key(Qt::Key_M, Qt::ControlModifier) << PatternWith({111, 105, 99, 10});
         QTest::newRow("mirror top-bottom")
             << key(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier) << PatternWith({10, 16, 22, 111});
-        QTest::newRow("clear") << Step([](WindowDriver& driver) { driver.Clear(); }) << LedPattern{};
+        QTest::newRow("clear") << WindowStep([](WindowDriver& driver) { driver.Clear(); }) << LedPattern{};
         QTest::newRow("load, button") << load([](WindowDriver& driver) { driver.Load(); }) << PatternWith({3, 50});
         QTest::newRow("load, Ctrl+O") << load(key(Qt::Key_O, Qt::ControlModifier)) << PatternWith({3, 50});
-        QTest::newRow("load, command line") << Step([](WindowDriver& driver) {
+        QTest::newRow("load, command line") << WindowStep([](WindowDriver& driver) {
             QTemporaryDir folder;
             driver.window.LoadFile(WritePattern(folder, PatternWith({3, 50})));
         }) << PatternWith({3, 50});
-        QTest::newRow("paste") << Step([](WindowDriver& driver) {
+        QTest::newRow("paste") << WindowStep([](WindowDriver& driver) {
             SetClipboard(QStringLiteral("Leds(1) = 2"));
             Press(driver, Qt::Key_V, Qt::ControlModifier);
         }) << PatternWith({2, 15, 29, 120});
@@ -234,7 +230,7 @@ private slots:
 
     void eachStepIsUndoneAndRedone()
     {
-        QFETCH(Step, step);
+        QFETCH(WindowStep, step);
         QFETCH(LedPattern, after);
         WindowDriver driver;
         Activate(driver.window);
@@ -365,8 +361,8 @@ private slots:
     // from the toggle. The stroke still ends as one step of its own.
     void interruptedStrokeIsOneStep_data()
     {
-        QTest::addColumn<Step>("interrupt");
-        QTest::newRow("right-click") << Step([](WindowDriver& driver) {
+        QTest::addColumn<WindowStep>("interrupt");
+        QTest::newRow("right-click") << WindowStep([](WindowDriver& driver) {
             const QPoint on43 = driver.LedCentre(43);
             QTest::mousePress(driver.Grid(), Qt::RightButton, {}, on43);
             QContextMenuEvent event(QContextMenuEvent::Mouse, on43, driver.Grid()->mapToGlobal(on43));
@@ -376,7 +372,7 @@ private slots:
                 qFatal("the menu did not open");
             QTest::keyClick(menu, Qt::Key_Escape);
         });
-        QTest::newRow("save dialog") << Step([](WindowDriver& driver) {
+        QTest::newRow("save dialog") << WindowStep([](WindowDriver& driver) {
             Press(driver, Qt::Key_S, Qt::ControlModifier);
             if (driver.dialog.saveDialogs != 1)
                 qFatal("the save dialog did not open");
@@ -385,7 +381,7 @@ private slots:
 
     void interruptedStrokeIsOneStep()
     {
-        QFETCH(Step, interrupt);
+        QFETCH(WindowStep, interrupt);
         WindowDriver driver;
         Activate(driver.window);
         driver.ClickLed(5);
@@ -655,18 +651,18 @@ private slots:
 
     void closeAsksNothingWhenAFileHoldsTheLeds_data()
     {
-        QTest::addColumn<Step>("before");
+        QTest::addColumn<WindowStep>("before");
 
-        QTest::newRow("nothing switched") << Step([](WindowDriver&) {});
-        QTest::newRow("switched back by undo") << Step([](WindowDriver& driver) {
+        QTest::newRow("nothing switched") << WindowStep([](WindowDriver&) {});
+        QTest::newRow("switched back by undo") << WindowStep([](WindowDriver& driver) {
             driver.ClickLed(15);
             Undo(driver);
         });
-        QTest::newRow("loaded") << Step([](WindowDriver& driver) {
+        QTest::newRow("loaded") << WindowStep([](WindowDriver& driver) {
             QTemporaryDir folder;
             driver.window.LoadFile(WritePattern(folder, PatternWith({3, 50})));
         });
-        QTest::newRow("saved, switched, undone") << Step([](WindowDriver& driver) {
+        QTest::newRow("saved, switched, undone") << WindowStep([](WindowDriver& driver) {
             QTemporaryDir folder;
             driver.ClickLed(7);
             driver.dialog.savePaths.enqueue(folder.filePath(QStringLiteral("muster")));
@@ -678,7 +674,7 @@ private slots:
 
     void closeAsksNothingWhenAFileHoldsTheLeds()
     {
-        QFETCH(Step, before);
+        QFETCH(WindowStep, before);
         WindowDriver driver;
         Activate(driver.window);
         before(driver);

@@ -329,20 +329,23 @@ private slots:
     void textsReadableUnderADarkTheme_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"Label3", "Label1", "Label2", "Text2", "Text3", "Command1", "Command2", "Command6",
-                                 "Command7", "Check121", "Check1", "Check9", "Check15", "Check20"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<WindowStep>("shown");
+        for (const char* name : {"Label3", "Label1", "Label2", "Text2", "Command1", "Command2", "Command6", "Command7",
+                                 "Check121", "Check1", "Check9", "Check15", "Check20"})
+            QTest::newRow(name) << QString::fromLatin1(name) << WindowStep([](WindowDriver&) {});
+        QTest::newRow("Text3") << QStringLiteral("Text3") << WindowStep([](WindowDriver& driver) {
+            driver.Create();
+            driver.ShowOrHide();
+        });
     }
     void textsReadableUnderADarkTheme()
     {
         QFETCH(QString, name);
+        QFETCH(WindowStep, shown);
         const DesktopPalette dark(DarkDesktop());
         WindowDriver driver;
         driver.ClickLed(9);
-        if (name == QStringLiteral("Text3")) {
-            driver.Create();
-            driver.ShowOrHide();
-        }
+        shown(driver);
         const QImage shot = driver.window.grab().toImage();
         QImage part;
         if (const auto* toggle = driver.window.findChild<LedToggle*>(name)) {

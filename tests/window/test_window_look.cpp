@@ -28,8 +28,6 @@
 
 namespace {
 
-using Change = std::function<void(WindowDriver&)>;
-
 const QColor Dark(64, 0, 0);
 const QColor Lit(255, 0, 0);
 
@@ -74,8 +72,6 @@ int DifferingPixels(const QImage& a, const QImage& b)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Change)
 
 class WindowLook : public QObject {
     Q_OBJECT
@@ -224,19 +220,20 @@ private slots:
     void labelsAndFieldsHoldTheirText_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("Label3") << "Label3";
-        QTest::newRow("Label1") << "Label1";
-        QTest::newRow("Text2") << "Text2";
+        QTest::addColumn<QString>("longest");
+        QTest::newRow("Label3") << "Label3" << QStringLiteral("Zelvan für die LEDs der Dravik-Platine");
+        QTest::newRow("Label1") << "Label1" << QStringLiteral("LED-Anzeige auf der Platine");
+        // The folder field with the longest text it starts with anywhere;
+        // a longer path scrolls in it.
+        QTest::newRow("Text2") << "Text2" << QStringLiteral("C:\\LEDs\\");
     }
     void labelsAndFieldsHoldTheirText()
     {
         QFETCH(QString, name);
+        QFETCH(QString, longest);
         WindowDriver driver;
         QWidget* control = driver.Named(name);
-        // The folder field with the longest text it starts with anywhere;
-        // a longer path scrolls in it.
-        if (name == QStringLiteral("Text2"))
-            control->setProperty("text", QStringLiteral("C:\\LEDs\\"));
+        control->setProperty("text", longest);
         const QFontMetrics metrics(control->font());
         const QRect room = control->contentsRect();
         QVERIFY(metrics.horizontalAdvance(control->property("text").toString()) <= room.width());
@@ -323,23 +320,23 @@ private slots:
     // gives. (Which squares it repaints is a figure of the benchmarks.)
     void aChangeShowsOnScreen_data()
     {
-        QTest::addColumn<Change>("change");
+        QTest::addColumn<WindowStep>("change");
         QTest::addColumn<QList<int>>("lit");
-        QTest::newRow("click") << Change([](WindowDriver& driver) { driver.ClickLed(15); }) << QList<int>{14, 15};
-        QTest::newRow("click on a lit LED") << Change([](WindowDriver& driver) { driver.ClickLed(14); })
+        QTest::newRow("click") << WindowStep([](WindowDriver& driver) { driver.ClickLed(15); }) << QList<int>{14, 15};
+        QTest::newRow("click on a lit LED") << WindowStep([](WindowDriver& driver) { driver.ClickLed(14); })
                                             << QList<int>{};
-        QTest::newRow("undo of a click") << Change([](WindowDriver& driver) {
+        QTest::newRow("undo of a click") << WindowStep([](WindowDriver& driver) {
             QTest::keyClick(&driver.window, Qt::Key_Z, Qt::ControlModifier);
         }) << QList<int>{};
-        QTest::newRow("keyboard move") << Change([](WindowDriver& driver) {
+        QTest::newRow("keyboard move") << WindowStep([](WindowDriver& driver) {
             QTest::keyClick(driver.Grid(), Qt::Key_Right);
         }) << QList<int>{14};
-        QTest::newRow("Space") << Change([](WindowDriver& driver) { QTest::keyClick(driver.Grid(), Qt::Key_Space); })
+        QTest::newRow("Space") << WindowStep([](WindowDriver& driver) { QTest::keyClick(driver.Grid(), Qt::Key_Space); })
                                << QList<int>{1, 14};
     }
     void aChangeShowsOnScreen()
     {
-        QFETCH(Change, change);
+        QFETCH(WindowStep, change);
         QFETCH(QList<int>, lit);
         WindowDriver driver;
         Activate(driver.window);
@@ -497,17 +494,28 @@ private slots:
     void theGridOnScreenIsTheGridDrawnAfresh_data()
     {
         QTest::addColumn<QList<int>>("clicked");
-        QTest::addColumn<int>("key");
-        QTest::newRow("all raised") << QList<int>{} << 0;
-        QTest::newRow("some pressed") << QList<int>{1, 9, 10, 15, 99, 100, 111, 120} << 0;
-        QTest::newRow("ring on a raised toggle") << QList<int>{12} << int(Qt::Key_Down);
-        QTest::newRow("ring on a pressed toggle") << QList<int>{1, 2} << int(Qt::Key_Down);
-        QTest::newRow("all pressed, after an invert") << QList<int>{} << int(Qt::Key_I);
+        QTest::addColumn<WindowStep>("then");
+        const WindowStep nothing = [](WindowDriver&) {};
+        // Tab from the folder field comes round to the grid, and the ring
+        // moves down.
+        const WindowStep ringDown = [](WindowDriver& driver) {
+            driver.Named(QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), driver.Grid());
+            QTest::keyClick(driver.Grid(), Qt::Key_Down);
+        };
+        QTest::newRow("all raised") << QList<int>{} << nothing;
+        QTest::newRow("some pressed") << QList<int>{1, 9, 10, 15, 99, 100, 111, 120} << nothing;
+        QTest::newRow("ring on a raised toggle") << QList<int>{12} << ringDown;
+        QTest::newRow("ring on a pressed toggle") << QList<int>{1, 2} << ringDown;
+        QTest::newRow("all pressed, after an invert") << QList<int>{} << WindowStep([](WindowDriver& driver) {
+            QTest::keyClick(&driver.window, Qt::Key_I, Qt::ControlModifier);
+        });
     }
     void theGridOnScreenIsTheGridDrawnAfresh()
     {
         QFETCH(QList<int>, clicked);
-        QFETCH(int, key);
+        QFETCH(WindowStep, then);
         WindowDriver driver;
         Activate(driver.window);
         // The first paint draws; every later one copies.
@@ -516,15 +524,7 @@ private slots:
         QCoreApplication::processEvents();
         for (int led : clicked)
             driver.ClickLed(led);
-        if (key == Qt::Key_I)
-            QTest::keyClick(&driver.window, Qt::Key_I, Qt::ControlModifier);
-        else if (key != 0) {
-            // Tab from the folder field comes round to the grid.
-            driver.Named(QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), driver.Grid());
-            QTest::keyClick(driver.Grid(), Qt::Key(key));
-        }
+        then(driver);
         QCoreApplication::processEvents();
         QCOMPARE(DifferingPixels(OnScreen(driver, driver.Grid()), Drawn(driver.Grid())), 0);
     }
