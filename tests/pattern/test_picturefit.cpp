@@ -23,27 +23,6 @@ GreyImage Plain(int width, int height, int shade)
     return Grey(width, height, [shade](int, int) { return shade; });
 }
 
-// The LEDs (column, row) for which `lit` holds.
-QList<int> LedsWhere(const std::function<bool(int column, int row)>& lit)
-{
-    LedPattern pattern{};
-    for (int led = 1; led <= LedCount; ++led)
-        pattern[led - 1] = lit(ColumnOfLed(led), RowOfLed(led));
-    return LedsOn(pattern);
-}
-
-QList<int> Block(int firstColumn, int lastColumn, int firstRow, int lastRow)
-{
-    return LedsWhere([=](int column, int row) {
-        return column >= firstColumn && column <= lastColumn && row >= firstRow && row <= lastRow;
-    });
-}
-
-bool Checkered(int column, int row)
-{
-    return (column + 2 * row) % 5 == 0;
-}
-
 } // namespace
 
 class PictureFitTest : public QObject {

@@ -14,26 +14,6 @@
 
 namespace {
 
-bool Checkered(int column, int row)
-{
-    return (column + 2 * row) % 5 == 0;
-}
-
-QList<int> LedsWhere(const std::function<bool(int column, int row)>& lit)
-{
-    LedPattern pattern{};
-    for (int led = 1; led <= LedCount; ++led)
-        pattern[led - 1] = lit(ColumnOfLed(led), RowOfLed(led));
-    return LedsOn(pattern);
-}
-
-QList<int> Block(int firstColumn, int lastColumn, int firstRow, int lastRow)
-{
-    return LedsWhere([=](int column, int row) {
-        return column >= firstColumn && column <= lastColumn && row >= firstRow && row <= lastRow;
-    });
-}
-
 // A picture of `block` × `block` pixels to a LED, white where the LED is
 // checkered, else `dark`.
 QImage CheckeredPicture(int block, QRgb dark = qRgb(0, 0, 0))

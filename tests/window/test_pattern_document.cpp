@@ -4,6 +4,7 @@
 // lines are out of date.
 
 #include "Encoding.h"
+#include "FileBytes.h"
 #include "PatternDocument.h"
 #include "PatternFile.h"
 #include "PatternWith.h"
@@ -21,12 +22,6 @@ void Click(PatternDocument& document, int led)
 {
     document.BeginStroke(led);
     document.EndStroke();
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -61,9 +56,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("alt.LED"));
         const QByteArray bytes("  1\r\n0\r\n007\r\n\r\n");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
+        WriteBytes(path, bytes);
         PatternDocument document;
         QVERIFY(document.Load(path).isEmpty());
         const QString copy = folder.filePath(QStringLiteral("neu.LED"));

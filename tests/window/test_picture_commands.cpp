@@ -45,19 +45,6 @@ QImage PictureOfLeds(Grey grey)
     return image;
 }
 
-bool Checkered(int column, int row)
-{
-    return (column + 2 * row) % 5 == 0;
-}
-
-LedPattern Where(bool (*lit)(int column, int row))
-{
-    LedPattern pattern{};
-    for (int led = 1; led <= LedCount; ++led)
-        pattern[led - 1] = lit(ColumnOfLed(led), RowOfLed(led));
-    return pattern;
-}
-
 // Column c is 20 × c bright, so the threshold picks the columns from the
 // first that reaches it.
 int ColumnGrey(int column, int)
@@ -82,9 +69,9 @@ QString Saved(const QTemporaryDir& folder, const QString& name, const QImage& im
 }
 
 const std::vector<SequenceFrame> ThreeFrames = {
-    {Where(Checkered), 100},
-    {Where([](int column, int row) { return column == row + 1; }), 250},
-    {Where([](int column, int) { return column > 6; }), 1000},
+    {PatternWhere(Checkered), 100},
+    {PatternWhere([](int column, int row) { return column == row + 1; }), 250},
+    {PatternWhere([](int column, int) { return column > 6; }), 1000},
 };
 
 // The slider moved by its keys, as a person moves it.
@@ -177,12 +164,12 @@ private slots:
         QCOMPARE(Find<QSlider>(dialog, "Threshold")->value(), 128);
         QCOMPARE(Find<QLabel>(dialog, "ThresholdValue")->text(), QStringLiteral("128"));
         QVERIFY(harness.targets.previewing);
-        QCOMPARE(LedsOn(harness.targets.previews.back()), LedsOn(Where(Checkered)));
+        QCOMPARE(LedsOn(harness.targets.previews.back()), LedsOn(PatternWhere(Checkered)));
 
         QTest::keyClick(Find<QSlider>(dialog, "Threshold"), Qt::Key_Return);
         QCOMPARE(harness.targets.replaced.size(), std::size_t{1});
         QCOMPARE(harness.targets.replaced[0].first, QStringLiteral("Bild importieren"));
-        QCOMPARE(LedsOn(harness.targets.replaced[0].second), LedsOn(Where(Checkered)));
+        QCOMPARE(LedsOn(harness.targets.replaced[0].second), LedsOn(PatternWhere(Checkered)));
         QVERIFY(harness.targets.inserted.empty());
         QCOMPARE(harness.targets.previewEnds, 1);
         QVERIFY(!harness.targets.previewing);
@@ -363,7 +350,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("muster.png"));
         PictureHarness harness;
-        harness.targets.current = Where(Checkered);
+        harness.targets.current = PatternWhere(Checkered);
         harness.dialog.pngPaths.enqueue(path);
         harness.Action("SavePicture")->trigger();
         auto* dialog = harness.Open<ExportScaleDialog>();
@@ -384,7 +371,7 @@ private slots:
         QVERIFY2(harness.report.messages.isEmpty(), qPrintable(harness.report.messages.join('\n')));
         const ReadBack read = Read(path);
         QCOMPARE(read.images.size(), 1);
-        QCOMPARE(read.images[0], BoardImage(Where(Checkered), scale));
+        QCOMPARE(read.images[0], BoardImage(PatternWhere(Checkered), scale));
         QVERIFY(harness.NoDialogLeft());
     }
 

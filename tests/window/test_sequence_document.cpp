@@ -5,12 +5,12 @@
 // pattern to keep.
 
 #include "Encoding.h"
+#include "FileBytes.h"
 #include "PatternDocument.h"
 #include "PatternFile.h"
 #include "PatternWith.h"
 #include "SequenceFile.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,10 +167,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("kaputt.LEDS"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Zelvan-Bildfolge 1\r\n5: 0 0 0 0 0 0 0 0 0 0 0 0\r\nZeile nach jedem Bild:\r\n");
-        file.close();
+        WriteBytes(path, "Zelvan-Bildfolge 1\r\n5: 0 0 0 0 0 0 0 0 0 0 0 0\r\nZeile nach jedem Bild:\r\n");
         PatternDocument document;
         MakeThreeFrames(document);
         const Sequence before = document.Frames();
