@@ -75,6 +75,15 @@ void Row(const char* caption, int repetitions, const std::vector<double>& millis
         std::printf("none, for comparison | |\n");
 }
 
+// The picture is read on a thread of its own; its dialog opens once it is.
+PictureImportDialog* OpenedImport(const QWidget& window)
+{
+    PictureImportDialog* dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = window.findChild<PictureImportDialog*>()) != nullptr; }, 5000))
+        return nullptr;
+    return dialog;
+}
+
 // A photograph's worth of detail: a gradient under noise, as PNG.
 QString PhotoLike(const QTemporaryDir& folder)
 {
@@ -152,7 +161,7 @@ int main(int argc, char* argv[])
 
     // The slider stepped up and down by its keys, each step until its preview.
     commands.ImportPicture();
-    auto* picture = window.findChild<PictureImportDialog*>();
+    auto* picture = OpenedImport(window);
     if (picture == nullptr)
         Fail(QStringLiteral("the picture dialog did not open"));
     auto* slider = picture->findChild<QSlider*>(QStringLiteral("Threshold"));
@@ -169,7 +178,7 @@ int main(int argc, char* argv[])
     const std::vector<double> imported = Timed(imports, [&](int) {
         const int before = previews;
         commands.ImportPicture();
-        auto* opened = window.findChild<PictureImportDialog*>();
+        auto* opened = OpenedImport(window);
         if (opened == nullptr)
             return false;
         opened->reject();

@@ -69,7 +69,7 @@ int GifDelay(int durationMs)
     return std::max(2, (ClampedDurationMs(durationMs) + 5) / 10);
 }
 
-bool PutFrames(GifFileType* gif, const std::vector<SequenceFrame>& frames, int scale)
+bool PutFrames(GifFileType* gif, const std::vector<SequenceFrame>& frames, int scale, PictureWork* work)
 {
     const int width = ColumnCount * LedSquarePixels * scale;
     const int height = RowCount * LedSquarePixels * scale;
@@ -96,7 +96,13 @@ bool PutFrames(GifFileType* gif, const std::vector<SequenceFrame>& frames, int s
         return false;
 
     std::vector<GifByteType> line(static_cast<std::size_t>(width));
-    for (const SequenceFrame& frame : frames) {
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        if (work) {
+            if (work->Stopped())
+                return false;
+            work->SetProgress(static_cast<int>(index), static_cast<int>(frames.size()));
+        }
+        const SequenceFrame& frame = frames[index];
         GraphicsControlBlock control{DISPOSE_DO_NOT, false, GifDelay(frame.durationMs), NO_TRANSPARENT_COLOR};
         GifByteType extension[4];
         const size_t length = EGifGCBToExtension(&control, extension);
@@ -143,7 +149,8 @@ WriteOutcome WriteBoardPng(const QString& path, const LedPattern& pattern, int s
     return Committed(file, what, path);
 }
 
-WriteOutcome WriteAnimationGif(const QString& path, const std::vector<SequenceFrame>& frames, int scale)
+WriteOutcome WriteAnimationGif(const QString& path, const std::vector<SequenceFrame>& frames, int scale,
+                               PictureWork* work)
 {
     const QString what = QStringLiteral("Die Animation");
     if (frames.empty())
@@ -158,10 +165,14 @@ WriteOutcome WriteAnimationGif(const QString& path, const std::vector<SequenceFr
         file.cancelWriting();
         return {false, Failure(what, path, GifFailure(error))};
     }
-    const bool put = PutFrames(gif, frames, Clamped(scale));
+    const bool put = PutFrames(gif, frames, Clamped(scale), work);
     const int putError = gif->Error;
     // Closing writes the GIF's trailer and frees it, whatever went before.
     const bool closed = EGifCloseFile(gif, &error) == GIF_OK;
+    if (work && work->Stopped()) {
+        file.cancelWriting();
+        return {false, Failure(what, path, QStringLiteral("Das Speichern wurde abgebrochen."))};
+    }
     if (!put || !closed) {
         // A refused write is the file's failure; anything else giflib's.
         const QString reason = file.error() != QFileDevice::NoError

@@ -2,6 +2,7 @@
 
 #include "LedPattern.h"
 #include "PatternFile.h"
+#include "PictureWork.h"
 #include "Sequence.h"
 
 #include <QImage>
@@ -30,5 +31,7 @@ WriteOutcome WriteBoardPng(const QString& path, const LedPattern& pattern, int s
 // The frames as an animated GIF that loops forever, each frame shown for its
 // duration to the nearest hundredth of a second, at least two: browsers
 // take shorter ones as a tenth. The old file is replaced only once the new
-// one is complete.
-WriteOutcome WriteAnimationGif(const QString& path, const std::vector<SequenceFrame>& frames, int scale);
+// one is complete. `work`, when given, is told the frames written and may
+// cancel the writing: the old file then stays as it was.
+WriteOutcome WriteAnimationGif(const QString& path, const std::vector<SequenceFrame>& frames, int scale,
+                               PictureWork* work = nullptr);

@@ -6,8 +6,61 @@
 #include <QImageReader>
 
 #include <gif_lib.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
+
+// A vector picture is drawn at most this large, ten pixels to an LED:
+// plenty for the board, and its drawing stays short whatever size it claims.
+constexpr QSize MostVectorSize(120 * 10, 100 * 10);
+
+// The picture's bytes as the readers take them, and none once the work is
+// stopped: the reader then sees the file end and gives up.
+// Not a QBuffer: Qt's JPEG reader would take a QBuffer's bytes all at once.
+class WatchedBytes : public QIODevice {
+public:
+    WatchedBytes(const QByteArray& bytes, const PictureWork& work) : bytes_(bytes), work_(work)
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    // The JPEG reader is handed a little at a time: it may work hard on few
+    // bytes (a scan repeated), and between two reads the work is looked at.
+    // Qt's PNG reader needs each read whole.
+    void HandOutLittle() { most_ = 256; }
+
+    qint64 size() const override { return bytes_.size(); }
+
+    bool seek(qint64 position) override
+    {
+        if (position < 0 || position > bytes_.size() || !QIODevice::seek(position))
+            return false;
+        at_ = position;
+        return true;
+    }
+
+protected:
+    qint64 readData(char* data, qint64 most) override
+    {
+        if (work_.Stopped())
+            return -1;
+        const qint64 length = std::min({most, most_, bytes_.size() - at_});
+        std::copy_n(bytes_.constData() + at_, length, data);
+        at_ += length;
+        return length;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray bytes_;
+    const PictureWork& work_;
+    qint64 at_ = 0;
+    qint64 most_ = std::numeric_limits<qint64>::max();
+};
 
 QString Failure(const QString& path, const QString& reason)
 {
@@ -19,9 +72,14 @@ QString Unreadable()
     return QStringLiteral("Die Datei ist kein Bild, das sich lesen lässt, oder sie ist beschädigt.");
 }
 
-int ReadFromFile(GifFileType* gif, GifByteType* bytes, int length)
+QString TooLarge()
 {
-    return static_cast<int>(static_cast<QFile*>(gif->UserData)->read(reinterpret_cast<char*>(bytes), length));
+    return QStringLiteral("Entpackt wäre es größer als 64 MiB.");
+}
+
+int ReadFromDevice(GifFileType* gif, GifByteType* bytes, int length)
+{
+    return static_cast<int>(static_cast<QIODevice*>(gif->UserData)->read(reinterpret_cast<char*>(bytes), length));
 }
 
 // Sub-blocks up to the empty one that ends them; false if the file ends first.
@@ -37,10 +95,10 @@ bool SkippedBlocks(GifFileType* gif, GifByteType* block, Next next)
 // Whether the GIF's blocks run on to its trailer. Qt's reader shows the
 // frames of a GIF cut short as if nothing were missing; its blocks are
 // walked here, without decoding a pixel, to tell.
-bool GifComplete(QFile& file)
+bool GifComplete(QIODevice& device)
 {
     int error = 0;
-    GifFileType* gif = DGifOpen(&file, ReadFromFile, &error);
+    GifFileType* gif = DGifOpen(&device, ReadFromDevice, &error);
     if (!gif)
         return false;
     bool complete = false;
@@ -85,43 +143,165 @@ GreyImage GreyOf(const QImage& image)
     return grey;
 }
 
-GreyPictureOutcome ReadGreyPicture(const QString& path)
+namespace {
+
+enum class Unpacked { Whole, TooLarge, Broken, Stopped };
+
+bool Gzipped(const QByteArray& bytes)
+{
+    return bytes.startsWith("\x1f\x8b");
+}
+
+// A gzip stream unpacked, but never past `most` bytes: the size it claims
+// counts for nothing.
+Unpacked Gunzipped(const QByteArray& packed, qint64 most, const PictureWork& work, QByteArray& unpacked)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        return Unpacked::Broken;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    Unpacked result = Unpacked::Whole;
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        if (work.Stopped()) {
+            result = Unpacked::Stopped;
+            break;
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) {
+            result = Unpacked::Broken;
+            break;
+        }
+        const qsizetype produced = chunk.size() - static_cast<qsizetype>(stream.avail_out);
+        if (unpacked.size() + produced > most) {
+            result = Unpacked::TooLarge;
+            break;
+        }
+        unpacked.append(chunk.constData(), produced);
+    }
+    inflateEnd(&stream);
+    return result;
+}
+
+GreyPictureOutcome Refused(const QString& path, const QString& reason)
+{
+    return {false, {}, Failure(path, reason)};
+}
+
+// Why the work stopped, once it has.
+GreyPictureOutcome Stopped(const QString& path, const PictureWork& work)
+{
+    if (work.Cancelled())
+        return {false, {}, Failure(path, QStringLiteral("Das Lesen wurde abgebrochen.")), true};
+    return Refused(path, QStringLiteral("Es zu lesen dauert länger als %1 Sekunden.").arg(PictureMostReadMs / 1000));
+}
+
+GreyPictureOutcome Decoded(const QByteArray& bytes, const QByteArray& format, const QString& path,
+                           PictureWork& work, qint64 mostDecodedBytes)
+{
+    if (bytes.startsWith("GIF8")) {
+        WatchedBytes walked(bytes, work);
+        if (!GifComplete(walked))
+            return work.Stopped() ? Stopped(path, work) : Refused(path, Unreadable());
+    }
+
+    WatchedBytes device(bytes, work);
+    if (bytes.startsWith("\xff\xd8"))
+        device.HandOutLittle();
+    QImageReader reader(&device, format);
+    // Qt's own limit, in MiB, for a reader that cannot tell its size first.
+    reader.setAllocationLimit(static_cast<int>(std::max<qint64>(1, mostDecodedBytes / (1024 * 1024))));
+    QSize size = reader.size();
+    if (work.Stopped())
+        return Stopped(path, work);
+    if (!reader.canRead() || !size.isValid())
+        return Refused(path, Unreadable());
+    if (reader.format() == "svg" &&
+        (size.width() > MostVectorSize.width() || size.height() > MostVectorSize.height())) {
+        size = size.scaled(MostVectorSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        reader.setScaledSize(size);
+    }
+    // Readers that know of no animation say 0 or 1.
+    const qint64 count = std::max(1, reader.imageCount());
+    if (work.Stopped())
+        return Stopped(path, work);
+    if (count > static_cast<qint64>(SequenceMaxFrames))
+        return Refused(path, QStringLiteral("Es besteht aus mehr als 10 000 Bildern."));
+    if (qint64{size.width()} * size.height() * 4 * count > mostDecodedBytes)
+        return Refused(path, TooLarge());
+
+    GreyPictureOutcome outcome{true, {}, {}};
+    qint64 decodedBytes = 0;
+    for (qint64 i = 0; i < count; ++i) {
+        work.SetProgress(static_cast<int>(i), static_cast<int>(count));
+        const QImage image = reader.read();
+        // A stopped reader may still hand out what it had; it is not the picture.
+        if (work.Stopped())
+            return Stopped(path, work);
+        if (image.isNull())
+            return Refused(path, Unreadable());
+        // Pictures of a file need not all be as large as its first says.
+        decodedBytes += qint64{image.width()} * image.height() * 4;
+        if (decodedBytes > mostDecodedBytes)
+            return Refused(path, TooLarge());
+        const int delay = reader.nextImageDelay();
+        outcome.frames.push_back({GreyOf(image), ClampedDurationMs(delay > 0 ? delay : PictureDefaultFrameMs)});
+    }
+    work.SetProgress(static_cast<int>(count), static_cast<int>(count));
+    return outcome;
+}
+
+} // namespace
+
+GreyPictureOutcome ReadGreyPictureBytes(const QByteArray& bytes, const QString& path, PictureWork& work,
+                                        qint64 mostDecodedBytes)
+{
+    if (!Gzipped(bytes))
+        return Decoded(bytes, QByteArray(), path, work, mostDecodedBytes);
+    // Packed, only an SVG is read; a second packing inside would be unpacked
+    // by the SVG reader itself, without a limit.
+    QByteArray unpacked;
+    switch (Gunzipped(bytes, mostDecodedBytes, work, unpacked)) {
+    case Unpacked::Whole:
+        break;
+    case Unpacked::TooLarge:
+        return Refused(path, TooLarge());
+    case Unpacked::Stopped:
+        return Stopped(path, work);
+    case Unpacked::Broken:
+        return Refused(path, Unreadable());
+    }
+    if (Gzipped(unpacked))
+        return Refused(path, Unreadable());
+    return Decoded(unpacked, "svg", path, work, mostDecodedBytes);
+}
+
+GreyPictureOutcome ReadGreyPicture(const QString& path, PictureWork& work)
 {
     // A FIFO or a device at the path would hold the reader; only regular
     // files are read.
     QFile file;
     const OpenedFile opened = OpenRegularFile(path, file);
     if (!opened.failure.isEmpty())
-        return {false, {}, Failure(path, opened.failure)};
+        return Refused(path, opened.failure);
+    if (opened.size > PictureMostFileBytes)
+        return Refused(path, QStringLiteral("Die Datei ist größer als 64 MiB."));
+    // One byte more than allowed, to see a file that grew since.
+    const QByteArray bytes = file.read(PictureMostFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return Refused(path, file.errorString());
+    if (bytes.size() > PictureMostFileBytes)
+        return Refused(path, QStringLiteral("Die Datei ist größer als 64 MiB."));
+    return ReadGreyPictureBytes(bytes, path, work);
+}
 
-    if (file.peek(4) == "GIF8") {
-        const bool complete = GifComplete(file);
-        if (!complete || !file.seek(0))
-            return {false, {}, Failure(path, Unreadable())};
-    }
-
-    QImageReader reader(&file);
-    // Qt's own limit, in MiB, for a reader that cannot tell its size first.
-    reader.setAllocationLimit(static_cast<int>(PictureMostDecodedBytes / (1024 * 1024)));
-    const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid())
-        return {false, {}, Failure(path, Unreadable())};
-    // Readers that know of no animation say 0 or 1.
-    const qint64 count = std::max(1, reader.imageCount());
-    if (count > static_cast<qint64>(SequenceMaxFrames))
-        return {false, {}, Failure(path, QStringLiteral("Es besteht aus mehr als 10 000 Bildern."))};
-    if (qint64{size.width()} * size.height() * 4 * count > PictureMostDecodedBytes)
-        return {false, {}, Failure(path, QStringLiteral("Entpackt wäre es größer als 64 MiB."))};
-
-    GreyPictureOutcome outcome{true, {}, {}};
-    for (qint64 i = 0; i < count; ++i) {
-        const QImage image = reader.read();
-        if (image.isNull())
-            return {false, {}, Failure(path, Unreadable())};
-        const int delay = reader.nextImageDelay();
-        outcome.frames.push_back({GreyOf(image), ClampedDurationMs(delay > 0 ? delay : PictureDefaultFrameMs)});
-    }
-    return outcome;
+GreyPictureOutcome ReadGreyPicture(const QString& path)
+{
+    PictureWork work(PictureMostReadMs);
+    return ReadGreyPicture(path, work);
 }
 
 std::vector<SequenceFrame> FramesOf(const std::vector<GreyFrame>& frames, int threshold, bool invert)

@@ -1,16 +1,22 @@
 #include "FileBytes.h"
 #include "LedLists.h"
+#include "PictureBombs.h"
 #include "PictureExport.h"
 #include "PictureImport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <zlib.h>
+
+#include <ctime>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -98,6 +104,12 @@ QByteArray TinyGif(const QList<int>& delays)
     }
     gif.append('\x3b');
     return gif;
+}
+
+// The processor time since `start`, which a busy machine does not stretch.
+long ProcessorMs(std::clock_t start)
+{
+    return static_cast<long>((std::clock() - start) * 1000 / CLOCKS_PER_SEC);
 }
 
 } // namespace
@@ -259,6 +271,108 @@ private slots:
         QVERIFY(!read.ok);
         QVERIFY(read.frames.empty());
         QCOMPARE(read.message, QString("Das Bild „%1“ kann nicht gelesen werden: %2").arg(QDir::toNativeSeparators(path), reason));
+    }
+
+    void readsAPackedSvg()
+    {
+        QTemporaryDir folder;
+        const PictureReadOutcome read = ReadPicture(WrittenBytes(folder, "weiss.svgz", PackedSvg(1000)));
+        QVERIFY2(read.ok, qPrintable(read.message));
+        QCOMPARE(read.frames.size(), std::size_t{1});
+        QCOMPARE(LedsOn(read.frames[0].pattern), Block(1, 12, 0, 9));
+    }
+
+    // What the file unpacks to counts, not what it claims, nor its size: the
+    // refusal comes before all of it is unpacked.
+    void refusesAPictureThatUnpacksTooLarge_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("an .svgz of 100 MiB") << PackedSvg(qint64{100} * 1024 * 1024);
+        QTest::newRow("an .svgz of 64 MiB and a byte") << PackedSvg(PictureMostDecodedBytes + 1);
+    }
+
+    void refusesAPictureThatUnpacksTooLarge()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir folder;
+        const QString path = WrittenBytes(folder, "bombe.svgz", bytes);
+        const std::clock_t start = std::clock();
+        const PictureReadOutcome read = ReadPicture(path);
+        QVERIFY2(ProcessorMs(start) < 2000, qPrintable(QString::number(ProcessorMs(start))));
+        QVERIFY(!read.ok);
+        QVERIFY2(read.message.endsWith("Entpackt wäre es größer als 64 MiB."), qPrintable(read.message));
+    }
+
+    // Packed twice, the inner packing would be unpacked without a limit.
+    void refusesAnSvgPackedTwice()
+    {
+        QTemporaryDir folder;
+        QByteArray twice;
+        {
+            z_stream stream{};
+            QVERIFY(deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY) == Z_OK);
+            QByteArray once = PackedSvg(1000);
+            twice.resize(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(once.size()))));
+            stream.next_in = reinterpret_cast<Bytef*>(once.data());
+            stream.avail_in = static_cast<uInt>(once.size());
+            stream.next_out = reinterpret_cast<Bytef*>(twice.data());
+            stream.avail_out = static_cast<uInt>(twice.size());
+            QCOMPARE(deflate(&stream, Z_FINISH), Z_STREAM_END);
+            twice.resize(static_cast<qsizetype>(stream.total_out));
+            deflateEnd(&stream);
+        }
+        const PictureReadOutcome read = ReadPicture(WrittenBytes(folder, "doppelt.svgz", twice));
+        QVERIFY(!read.ok);
+        QVERIFY2(read.message.endsWith("Die Datei ist kein Bild, das sich lesen lässt, oder sie ist beschädigt."),
+                 qPrintable(read.message));
+    }
+
+    // Whatever it holds, a file over 64 MiB is refused before it is read.
+    void refusesAFileOver64MiB()
+    {
+        QTemporaryDir folder;
+        const QString path = WrittenBytes(folder, "riesig.png", PngHeader(12, 10));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(PictureMostFileBytes + 1));
+        file.close();
+        const std::clock_t start = std::clock();
+        const PictureReadOutcome read = ReadPicture(path);
+        QVERIFY(ProcessorMs(start) < 2000);
+        QVERIFY(!read.ok);
+        QVERIFY2(read.message.endsWith("Die Datei ist größer als 64 MiB."), qPrintable(read.message));
+    }
+
+    // 20 000 repetitions of a scan take the decoder half a minute; the
+    // reading gives up at its limit of processor time.
+    void refusesAJpegThatRepeatsItsLastScan()
+    {
+        QTemporaryDir folder;
+        const QString path = WrittenBytes(folder, "bombe.jpg", ScanBombJpeg(20000));
+        const std::clock_t start = std::clock();
+        const PictureReadOutcome read = ReadPicture(path);
+        QVERIFY2(ProcessorMs(start) < PictureMostReadMs + 500, qPrintable(QString::number(ProcessorMs(start))));
+        QVERIFY(!read.ok);
+        QVERIFY2(read.message.endsWith("Es zu lesen dauert länger als 2 Sekunden."), qPrintable(read.message));
+    }
+
+    // Cancelled from another thread, the reading stops soon and says so.
+    void aCancelledReadingStops()
+    {
+        QTemporaryDir folder;
+        const QString path = WrittenBytes(folder, "bombe.jpg", ScanBombJpeg(20000));
+        PictureWork work;
+        QElapsedTimer clock;
+        clock.start();
+        std::thread canceller([&work] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            work.Cancel();
+        });
+        const GreyPictureOutcome read = ReadGreyPicture(path, work);
+        canceller.join();
+        QVERIFY2(clock.elapsed() < 2300, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!read.ok);
+        QVERIFY(read.cancelled);
+        QVERIFY(read.frames.empty());
     }
 
     void refusesATruncatedFile_data()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakePictureDialog.h"
+#include "pictures/LongWork.h"
 #include "pictures/PictureCommands.h"
 #include "RecordingReport.h"
 #include "RecordingTargets.h"
@@ -38,15 +39,24 @@ public:
         QTest::keyClick(&window, key, modifiers);
     }
 
+    // Until the reading or writing begun is over and told.
+    void WorkDone() const
+    {
+        if (!QTest::qWaitFor([this] { return commands.findChildren<LongWork*>().isEmpty(); }, 10000))
+            qFatal("the work did not end");
+    }
+
     QAction* Action(const char* name) const
     {
         return window.findChild<QAction*>(QString::fromLatin1(name));
     }
 
-    // The commands' dialog that is open and has the keyboard, or null.
+    // The commands' dialog that is open and has the keyboard, or null. A
+    // picture is read on a thread of its own: its dialog may take a moment.
     template <typename Dialog>
     Dialog* Open() const
     {
+        WorkDone();
         auto* dialog = window.findChild<Dialog*>();
         if (dialog == nullptr || !dialog->isVisible())
             return nullptr;
@@ -56,9 +66,11 @@ public:
         return dialog;
     }
 
-    // Whether no dialog of the commands is left, once closed ones are gone.
+    // Whether no dialog of the commands is left, once closed ones are gone
+    // and the work begun (a picture read or written) is over.
     bool NoDialogLeft() const
     {
+        WorkDone();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return window.findChildren<QDialog*>().isEmpty();
     }

@@ -6,19 +6,24 @@
 #include "FileBytes.h"
 #include "LedLists.h"
 #include "PictureExport.h"
+#include "PictureBombs.h"
 #include "PictureHarness.h"
 #include "pictures/ExportScaleDialog.h"
+#include "pictures/LongWork.h"
 #include "pictures/PictureImportDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -87,6 +92,17 @@ struct ReadBack {
     QList<QImage> images;
     QList<int> delays;
 };
+
+// The progress of the work begun, once it shows.
+QProgressDialog* ShownProgress(const QWidget& window)
+{
+    QProgressDialog* progress = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        progress = window.findChild<QProgressDialog*>(QStringLiteral("Progress"));
+        return progress != nullptr && progress->isVisible();
+    }, 5000);
+    return shown ? progress : nullptr;
+}
 
 ReadBack Read(const QString& path)
 {
@@ -296,6 +312,8 @@ private slots:
         QTest::newRow("a GIF cut short") << QByteArray("GIF89a\x0c\x00\x0a\x00\x80\x00\x00", 13)
                                          << "Die Datei ist kein Bild, das sich lesen lässt, oder sie ist beschädigt.";
         QTest::newRow("missing") << QByteArray() << QString();
+        QTest::newRow("an .svgz that unpacks to 100 MiB") << PackedSvg(qint64{100} * 1024 * 1024)
+                                                          << "Entpackt wäre es größer als 64 MiB.";
     }
 
     void unreadablePictureIsRefused()
@@ -309,6 +327,7 @@ private slots:
         PictureHarness harness;
         harness.dialog.picturePaths.enqueue(path);
         harness.Press(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+        harness.WorkDone();
 
         QCOMPARE(harness.report.messages.size(), 1);
         const QString message = harness.report.messages[0];
@@ -318,6 +337,59 @@ private slots:
         if (!reason.isEmpty())
             QVERIFY2(message.endsWith(reason), qPrintable(message));
         QCOMPARE(message, ReadPicture(path).message);
+        QVERIFY(harness.NoDialogLeft());
+        QVERIFY(harness.targets.previews.empty());
+        QVERIFY(harness.targets.ChangedNothing());
+    }
+
+    // A JPEG that repeats its last scan 20 000 times would take half a
+    // minute to decode. The window answers all the while (a timer of its
+    // event loop keeps firing), shows after half a second that it reads,
+    // and its "Abbrechen" stops the reading; left alone, the reading is
+    // refused at its time limit.
+    void aLongReadingLeavesTheWindowAnswering_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("out of time") << false;
+    }
+
+    void aLongReadingLeavesTheWindowAnswering()
+    {
+        QFETCH(bool, cancel);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("bombe.jpg"));
+        WriteBytes(path, ScanBombJpeg(20000));
+        PictureHarness harness;
+        harness.dialog.picturePaths.enqueue(path);
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        harness.Press(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY2(clock.elapsed() < LongWork::QuietMs, qPrintable(QString::number(clock.elapsed())));
+
+        QProgressDialog* progress = ShownProgress(harness.window);
+        QVERIFY(progress);
+        QVERIFY(clock.elapsed() >= LongWork::QuietMs);
+        QCOMPARE(progress->windowTitle(), QStringLiteral("Bild importieren"));
+        QCOMPARE(progress->labelText(), QStringLiteral("Das Bild „bombe.jpg“ wird gelesen…"));
+        QVERIFY(!harness.commands.findChildren<LongWork*>().isEmpty());
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        if (cancel)
+            QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("Cancel")), Qt::LeftButton);
+        harness.WorkDone();
+
+        // Cancelled, it ends before its time limit, which would be reported.
+        if (cancel) {
+            QVERIFY(harness.report.messages.isEmpty());
+        } else {
+            QCOMPARE(harness.report.messages.size(), 1);
+            QVERIFY2(harness.report.messages[0].endsWith(QStringLiteral("Es zu lesen dauert länger als 2 Sekunden.")),
+                     qPrintable(harness.report.messages[0]));
+        }
         QVERIFY(harness.NoDialogLeft());
         QVERIFY(harness.targets.previews.empty());
         QVERIFY(harness.targets.ChangedNothing());
@@ -364,6 +436,7 @@ private slots:
         QCOMPARE(Find<QLabel>(dialog, "PictureSize")->text(),
                  QStringLiteral("%1 × %2 Pixel").arg(120 * scale).arg(100 * scale));
         QTest::keyClick(box, Qt::Key_Return);
+        harness.WorkDone();
 
         QCOMPARE(harness.dialog.pngDialogs, 1);
         QCOMPARE(harness.dialog.lastFolder, harness.targets.folder);
@@ -405,6 +478,7 @@ private slots:
         auto* dialog = harness.Open<ExportScaleDialog>();
         QVERIFY(dialog);
         QTest::mouseClick(Find<QPushButton>(dialog, "Accept"), Qt::LeftButton);
+        harness.WorkDone();
 
         QCOMPARE(harness.dialog.gifDialogs, 1);
         QCOMPARE(harness.dialog.lastProposed, QStringLiteral("bildfolge.gif"));
@@ -415,6 +489,42 @@ private slots:
             QCOMPARE(read.images[i], BoardImage(ThreeFrames[static_cast<std::size_t>(i)].pattern, 4));
             QCOMPARE(read.delays[i], ThreeFrames[static_cast<std::size_t>(i)].durationMs);
         }
+    }
+
+    // 10 000 frames at 8× take seconds: their progress shows, and once
+    // cancelled the file saved before is left byte for byte, and no
+    // unfinished file beside it.
+    void cancelledGifExportLeavesTheOldFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("folge.gif"));
+        QVERIFY(WriteAnimationGif(path, ThreeFrames, 1).ok);
+        const QByteArray old = FileBytes(path);
+        PictureHarness harness;
+        harness.targets.frames.clear();
+        for (std::size_t i = 0; i < SequenceMaxFrames; ++i)
+            harness.targets.frames.push_back(ThreeFrames[i % ThreeFrames.size()]);
+        harness.dialog.gifPaths.enqueue(path);
+        harness.Action("SaveAnimation")->trigger();
+        auto* dialog = harness.Open<ExportScaleDialog>();
+        QVERIFY(dialog);
+        auto* scale = Find<QSpinBox>(dialog, "Scale");
+        QTest::keyClick(scale, Qt::Key_PageUp);
+        QCOMPARE(scale->value(), 8);
+        QTest::keyClick(scale, Qt::Key_Return);
+
+        QProgressDialog* progress = ShownProgress(harness.window);
+        QVERIFY(progress);
+        QCOMPARE(progress->windowTitle(), QStringLiteral("Folge als GIF speichern"));
+        QCOMPARE(progress->labelText(), QStringLiteral("„folge.gif“ wird geschrieben…"));
+        QTRY_COMPARE(progress->maximum(), int(SequenceMaxFrames));
+        QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("Cancel")), Qt::LeftButton);
+        harness.WorkDone();
+
+        QVERIFY2(harness.report.messages.isEmpty(), qPrintable(harness.report.messages.join('\n')));
+        QCOMPARE(FileBytes(path), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("folge.gif")});
+        QVERIFY(harness.NoDialogLeft());
     }
 
     void failedWriteIsReported_data()
@@ -436,6 +546,7 @@ private slots:
         auto* dialog = harness.Open<ExportScaleDialog>();
         QVERIFY(dialog);
         QTest::keyClick(Find<QSpinBox>(dialog, "Scale"), Qt::Key_Return);
+        harness.WorkDone();
 
         const QString expected = png ? WriteBoardPng(path, harness.targets.current, 4).message
                                      : WriteAnimationGif(path, harness.targets.frames, 4).message;

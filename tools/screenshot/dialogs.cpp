@@ -15,6 +15,7 @@
 #include "ShotScene.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -131,7 +132,11 @@ int main(int argc, char* argv[])
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     commands.ImportPicture();
-    auto* picture = window.findChild<PictureImportDialog*>();
+    // The picture is read on a thread of its own; its dialog opens after.
+    PictureImportDialog* picture = nullptr;
+    for (QDeadlineTimer deadline(5000); picture == nullptr && !deadline.hasExpired();
+         picture = window.findChild<PictureImportDialog*>())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     if (picture == nullptr) {
         std::fprintf(stderr, "the picture import dialog did not open\n");
         return 1;

@@ -5,14 +5,18 @@
 #include "PictureExport.h"
 #include "PictureImport.h"
 #include "pictures/ExportScaleDialog.h"
+#include "pictures/LongWork.h"
 #include "pictures/PictureImportDialog.h"
 #include "pictures/TextDialog.h"
 #include "TextOnBoard.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -47,9 +51,9 @@ QString TooLongForScrolling(const TextBitmap& text)
         .arg(text.width);
 }
 
-QString Failure(const WriteOutcome& outcome)
+QString Quoted(const QString& path)
 {
-    return outcome.ok ? QString() : outcome.message;
+    return QStringLiteral("„%1“").arg(QFileInfo(path).fileName());
 }
 
 } // namespace
@@ -84,7 +88,7 @@ PictureCommands::PictureCommands(QWidget& window, PictureTargets targets, Pictur
 
 bool PictureCommands::DialogOpen() const
 {
-    return open_ && open_->isVisible();
+    return (open_ && open_->isVisible()) || (working_ && working_->Running());
 }
 
 void PictureCommands::OpenPreviewing(QDialog* dialog)
@@ -136,7 +140,17 @@ void PictureCommands::ImportPicture()
     const QString path = dialog_.ChoosePicturePath(targets_.folder());
     if (path.isEmpty())
         return;
-    GreyPictureOutcome picture = ReadGreyPicture(path);
+    auto picture = std::make_shared<GreyPictureOutcome>();
+    working_ = new LongWork(
+        *this, window_, QStringLiteral("Bild importieren"), QStringLiteral("Das Bild %1 wird gelesen…").arg(Quoted(path)),
+        [picture, path](PictureWork& work) { *picture = ReadGreyPicture(path, work); },
+        [this, picture](const PictureWork&) { ShowImport(std::move(*picture)); }, PictureMostReadMs);
+}
+
+void PictureCommands::ShowImport(GreyPictureOutcome picture)
+{
+    if (picture.cancelled)
+        return;
     if (!picture.ok) {
         report_.ReportFailure(picture.message);
         return;
@@ -158,8 +172,7 @@ void PictureCommands::ImportPicture()
     OpenPreviewing(dialog);
 }
 
-template <typename Write>
-void PictureCommands::AskScaleThen(const QString& title, Write write)
+void PictureCommands::AskScaleThen(const QString& title, const std::function<void(int scale)>& write)
 {
     if (DialogOpen())
         return;
@@ -167,26 +180,47 @@ void PictureCommands::AskScaleThen(const QString& title, Write write)
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     connect(dialog, &QDialog::accepted, this, [this, dialog, write] {
         scale_ = dialog->Scale();
-        const QString failure = write(scale_);
-        if (!failure.isEmpty())
-            report_.ReportFailure(failure);
+        write(scale_);
     });
     open_ = dialog;
     dialog->open();
 }
 
+void PictureCommands::Write(const QString& title, const QString& path,
+                            std::function<WriteOutcome(PictureWork&)> write)
+{
+    auto outcome = std::make_shared<WriteOutcome>();
+    working_ = new LongWork(
+        *this, window_, title, QStringLiteral("%1 wird geschrieben…").arg(Quoted(path)),
+        [outcome, write = std::move(write)](PictureWork& work) { *outcome = write(work); },
+        [this, outcome](const PictureWork& work) {
+            if (!outcome->ok && !work.Cancelled())
+                report_.ReportFailure(outcome->message);
+        });
+}
+
 void PictureCommands::SavePicture()
 {
-    AskScaleThen(QStringLiteral("Als Bild speichern"), [this](int scale) {
+    const QString title = QStringLiteral("Als Bild speichern");
+    AskScaleThen(title, [this, title](int scale) {
         const QString path = dialog_.ChoosePngPath(targets_.folder(), QStringLiteral("muster.png"));
-        return path.isEmpty() ? QString() : Failure(WriteBoardPng(path, targets_.currentPattern(), scale));
+        if (path.isEmpty())
+            return;
+        Write(title, path, [path, pattern = targets_.currentPattern(), scale](PictureWork&) {
+            return WriteBoardPng(path, pattern, scale);
+        });
     });
 }
 
 void PictureCommands::SaveAnimation()
 {
-    AskScaleThen(QStringLiteral("Folge als GIF speichern"), [this](int scale) {
+    const QString title = QStringLiteral("Folge als GIF speichern");
+    AskScaleThen(title, [this, title](int scale) {
         const QString path = dialog_.ChooseGifPath(targets_.folder(), QStringLiteral("bildfolge.gif"));
-        return path.isEmpty() ? QString() : Failure(WriteAnimationGif(path, targets_.allFrames(), scale));
+        if (path.isEmpty())
+            return;
+        Write(title, path, [path, frames = targets_.allFrames(), scale](PictureWork& work) {
+            return WriteAnimationGif(path, frames, scale, &work);
+        });
     });
 }

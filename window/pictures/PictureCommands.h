@@ -1,6 +1,8 @@
 #pragma once
 
 #include "BitmapFont.h"
+#include "PictureExport.h"
+#include "PictureImport.h"
 #include "pictures/PictureTargets.h"
 
 #include <QList>
@@ -8,6 +10,7 @@
 #include <QPointer>
 
 class FailureReport;
+class LongWork;
 class PictureDialog;
 class QAction;
 class QDialog;
@@ -22,7 +25,9 @@ class QWidget;
 // is used and deleted when they close; nothing of them, and no font, is
 // read before. While the text or picture dialog is open, the board picture
 // shows what it would put there; however it closes, the board picture shows
-// the current frame again.
+// the current frame again. A picture is read, and the board written, on a
+// thread of its own (LongWork): the window answers meanwhile, and what takes
+// longer than half a second shows its progress and can be cancelled.
 class PictureCommands : public QObject {
     Q_OBJECT
 
@@ -46,10 +51,12 @@ private:
     // A dialog of the commands opened; the board picture previews while it
     // is open and returns to the current frame when it closes.
     void OpenPreviewing(QDialog* dialog);
-    // The size asked first, then `write(scale)`, which gives the failure to
-    // report or an empty text.
-    template <typename Write>
-    void AskScaleThen(const QString& title, Write write);
+    // The size asked first, then `write(scale)`.
+    void AskScaleThen(const QString& title, const std::function<void(int scale)>& write);
+    // `write` done as long work, its failure reported unless cancelled.
+    void Write(const QString& title, const QString& path, std::function<WriteOutcome(PictureWork&)> write);
+    // The picture read, in its dialog; or why not.
+    void ShowImport(GreyPictureOutcome picture);
 
     QWidget& window_;
     PictureTargets targets_;
@@ -60,4 +67,5 @@ private:
     // The size last chosen for a written picture.
     int scale_ = 4;
     QPointer<QDialog> open_;
+    QPointer<LongWork> working_;
 };

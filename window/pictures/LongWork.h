@@ -1,0 +1,50 @@
+#pragma once
+
+#include "PictureWork.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QProgressDialog;
+class QThread;
+class QWidget;
+
+// Work that may take long (a picture read, an animation written), done on a
+// thread of its own while the window answers. After half a second a
+// progress dialog over the window (objectName Progress) says what is being
+// done and how far it got; its button "Abbrechen" (objectName Cancel, also
+// Escape) cancels the work, which then stops soon. Deletes itself once the
+// work is over and `done` has been told; deleted before (with `owner`), it
+// cancels the work and waits for it, and `done` is not told.
+class LongWork : public QObject {
+    Q_OBJECT
+
+public:
+    // `run` on the work's thread; `done` on the window's, after it.
+    // `mostMilliseconds` > 0 stops the work once that time has passed.
+    LongWork(QObject& owner, QWidget& window, const QString& title, const QString& label, std::function<void(PictureWork&)> run,
+             std::function<void(const PictureWork&)> done, int mostMilliseconds = 0);
+    ~LongWork() override;
+
+    // Until `done` is told.
+    bool Running() const { return running_; }
+
+    // How long the work runs before its progress is shown.
+    static constexpr int QuietMs = 500;
+
+private:
+    void ShowProgress();
+    void Finish();
+
+    QWidget& window_;
+    QString title_;
+    QString label_;
+    PictureWork work_;
+    std::function<void(const PictureWork&)> done_;
+    QThread* thread_ = nullptr;
+    QPointer<QProgressDialog> progress_;
+    bool running_ = true;
+};
