@@ -6,29 +6,31 @@
 
 #include <algorithm>
 
+// The rows follow the frames as the document changed them; every row's
+// text counts the frames, so a frame put in or taken out changes them all.
 FrameStripModel::FrameStripModel(PatternDocument& document, QObject* parent)
     : QAbstractListModel(parent), document_(document), rows_(static_cast<int>(document.Frames().frames.size()))
 {
-    connect(&document_, &PatternDocument::SequenceChanged, this, &FrameStripModel::FollowSequence);
-    connect(&document_, &PatternDocument::FrameChanged, this, [this](std::size_t frame) {
-        const QModelIndex changed = index(static_cast<int>(frame));
-        emit dataChanged(changed, changed);
+    connect(&document_, &PatternDocument::FramesInserted, this, [this](std::size_t first, std::size_t count) {
+        beginInsertRows({}, int(first), int(first + count) - 1);
+        rows_ += int(count);
+        endInsertRows();
+        emit dataChanged(index(0), index(rows_ - 1));
     });
-}
-
-// The document tells only that the sequence changed: as many frames as
-// before are repainted where they stand, a new number of frames is laid out
-// afresh (quick even for 10 000, as every frame has the same size).
-void FrameStripModel::FollowSequence()
-{
-    const int rows = static_cast<int>(document_.Frames().frames.size());
-    if (rows == rows_) {
-        emit dataChanged(index(0), index(rows - 1));
-        return;
-    }
-    beginResetModel();
-    rows_ = rows;
-    endResetModel();
+    connect(&document_, &PatternDocument::FramesRemoved, this, [this](std::size_t first, std::size_t count) {
+        beginRemoveRows({}, int(first), int(first + count) - 1);
+        rows_ -= int(count);
+        endRemoveRows();
+        emit dataChanged(index(0), index(rows_ - 1));
+    });
+    connect(&document_, &PatternDocument::FramesMoved, this, [this](std::size_t from, std::size_t to) {
+        beginMoveRows({}, int(from), int(from), {}, int(to > from ? to + 1 : to));
+        endMoveRows();
+        emit dataChanged(index(int(std::min(from, to))), index(int(std::max(from, to))));
+    });
+    connect(&document_, &PatternDocument::FramesChanged, this, [this](std::size_t first, std::size_t last) {
+        emit dataChanged(index(int(first)), index(int(last)));
+    });
 }
 
 const SequenceFrame& FrameStripModel::Frame(int row) const
@@ -43,7 +45,8 @@ int FrameStripModel::rowCount(const QModelIndex& parent) const
 
 QVariant FrameStripModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_)
+    // Asked while its rows follow a frame taken out, a row may be gone.
+    if (!index.isValid() || std::size_t(index.row()) >= document_.Frames().frames.size())
         return {};
     switch (role) {
     case Qt::DisplayRole:

@@ -37,7 +37,6 @@ public:
                       const QModelIndex& parent) override;
 
 private:
-    void FollowSequence();
     static int DraggedRow(const QMimeData* data);
 
     PatternDocument& document_;

@@ -132,7 +132,7 @@ QString PatternDocument::Paste(const std::string& lines)
 
 void PatternDocument::ShowFrame(std::size_t index)
 {
-    if (index >= Frames().frames.size() || index == Current())
+    if (followingRows_ || index >= Frames().frames.size() || index == Current())
         return;
     EndStroke();
     MakeCurrent(index);
@@ -251,7 +251,7 @@ void PatternDocument::Show(std::size_t frame, const LedPattern& pattern)
         MakeCurrent(frame);
     Follow([&] { sequence_.SetPattern(pattern); });
     // The strip shows the frame's LEDs too.
-    emit FrameChanged(Current());
+    emit FramesChanged(Current(), Current());
 }
 
 void PatternDocument::ShowSequence(const SequenceChange& change, bool redo, std::size_t current)
@@ -259,9 +259,37 @@ void PatternDocument::ShowSequence(const SequenceChange& change, bool redo, std:
     emit Editing();
     Follow([&] {
         sequence_.Change(change, redo, current);
-        emit SequenceChanged();
+        followingRows_ = true;
+        if (redo)
+            ShowRows(change.at, change.removed, change.inserted);
+        else
+            ShowRows(change.at, change.inserted, change.removed);
+        followingRows_ = false;
         emit CurrentChanged(Current());
     });
+}
+
+void PatternDocument::ShowRows(std::size_t at, const std::vector<SequenceFrame>& out,
+                               const std::vector<SequenceFrame>& in)
+{
+    const std::size_t count = out.size();
+    if (count >= 2 && in.size() == count) {
+        const auto rotated = [](const std::vector<SequenceFrame>& a, const std::vector<SequenceFrame>& b) {
+            return a.front() == b.back() && std::equal(a.begin() + 1, a.end(), b.begin());
+        };
+        const bool forward = rotated(out, in);
+        if (forward || rotated(in, out)) {
+            emit FramesMoved(forward ? at : at + count - 1, forward ? at + count - 1 : at);
+            return;
+        }
+    }
+    const std::size_t kept = std::min(count, in.size());
+    if (in.size() > kept)
+        emit FramesInserted(at + kept, in.size() - kept);
+    if (count > kept)
+        emit FramesRemoved(at + kept, count - kept);
+    if (kept > 0)
+        emit FramesChanged(at, at + kept - 1);
 }
 
 void PatternDocument::MakeCurrent(std::size_t index)

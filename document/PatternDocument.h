@@ -117,12 +117,16 @@ signals:
     void LinesCurrentChanged(bool current);
     // A file was saved or loaded.
     void FileChanged(const QString& path);
-    // Frames were added, removed, moved or given other durations, or the
-    // export line changed; also after a new or loaded sequence.
-    void SequenceChanged();
+    // Rows of the frames as a change leaves them, from 0: `count` frames
+    // put in at row `first`, or taken out from there; frame `from` moved to
+    // row `to`; the LEDs or durations of rows `first` to `last` changed.
+    void FramesInserted(std::size_t first, std::size_t count);
+    void FramesRemoved(std::size_t first, std::size_t count);
+    void FramesMoved(std::size_t from, std::size_t to);
+    void FramesChanged(std::size_t first, std::size_t last);
+    // A frame was made current; also after every change of the sequence,
+    // its export line too, which may leave another frame in the same row.
     void CurrentChanged(std::size_t index);
-    // The LEDs of frame `index` changed.
-    void FrameChanged(std::size_t index);
     // Before any change of the LEDs or the sequence, and before an undo or
     // redo: what plays the sequence stops here.
     void Editing();
@@ -130,6 +134,8 @@ signals:
 private:
     void Show(std::size_t frame, const LedPattern& pattern);
     void ShowSequence(const SequenceChange& change, bool redo, std::size_t current);
+    // The rows of frames `out` at `at` replaced by frames `in`.
+    void ShowRows(std::size_t at, const std::vector<SequenceFrame>& out, const std::vector<SequenceFrame>& in);
     void MakeCurrent(std::size_t index);
     // Does `change`, then tells whether it changed the LEDs on screen or
     // whether the lines describe them.
@@ -143,4 +149,7 @@ private:
     LastFiles files_;
     MouseStroke stroke_;
     QUndoStack steps_;
+    // While the views follow a step's rows, a frame they choose on the way
+    // is not made current: the step's own current frame is.
+    bool followingRows_ = false;
 };

@@ -8,8 +8,6 @@ OnionSkin::OnionSkin(PatternDocument& document, BoardPicture& picture, QObject* 
 {
     connect(&document_, &PatternDocument::PatternChanged, this, &OnionSkin::Update);
     connect(&document_, &PatternDocument::CurrentChanged, this, &OnionSkin::Update);
-    connect(&document_, &PatternDocument::SequenceChanged, this, &OnionSkin::Update);
-    connect(&document_, &PatternDocument::FrameChanged, this, &OnionSkin::Update);
 }
 
 void OnionSkin::SetShown(bool shown)

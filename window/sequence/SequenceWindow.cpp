@@ -39,7 +39,6 @@ SequenceWindow::SequenceWindow(PatternDocument& document, FileCommands& files, F
     setAcceptDrops(true);
     BuildControls(shared, player, onionSkin);
 
-    connect(&document_, &PatternDocument::SequenceChanged, this, &SequenceWindow::FollowDocument);
     connect(&document_, &PatternDocument::CurrentChanged, this, &SequenceWindow::FollowDocument);
     FollowDocument();
 }
