@@ -3,6 +3,7 @@
 // compares, a refused paste, strokes as undo steps, and when the program
 // lines are out of date.
 
+#include "ClickLed.h"
 #include "Encoding.h"
 #include "FileBytes.h"
 #include "PatternDocument.h"
@@ -15,16 +16,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-void Click(PatternDocument& document, int led)
-{
-    document.BeginStroke(led);
-    document.EndStroke();
-}
-
-} // namespace
 
 class PatternDocumentTest : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 // the close question looks at the sequence once there is more than a
 // pattern to keep.
 
+#include "ClickLed.h"
 #include "Encoding.h"
 #include "FileBytes.h"
 #include "PatternDocument.h"
@@ -16,12 +17,6 @@
 #include <QTest>
 
 namespace {
-
-void Click(PatternDocument& document, int led)
-{
-    document.BeginStroke(led);
-    document.EndStroke();
-}
 
 // A document of three frames showing LED 1, 2 and 3, the last one current.
 void MakeThreeFrames(PatternDocument& document)
