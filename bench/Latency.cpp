@@ -9,6 +9,7 @@
 //
 // The repetitions of each action are taken in several passes over all
 // actions, so a busy moment of the machine does not fall on one action only.
+#include "ActivateWindow.h"
 #include "PaintLog.h"
 #include "ScriptedSeams.h"
 #include "Statistics.h"
@@ -249,9 +250,7 @@ int main(int argc, char* argv[])
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         Fail(QStringLiteral("the window was never exposed"));
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        Fail(QStringLiteral("the window was never activated"));
+    Activate(window);
     PaintLog paints;
 
     const auto noPreparation = [](int) {};
@@ -288,9 +287,7 @@ int main(int argc, char* argv[])
         Fail(QStringLiteral("the context menu did not open"));
     QCoreApplication::processEvents();
     QTest::keyClick(menu, Qt::Key_Escape);
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        Fail(QStringLiteral("the window was not active after its menu"));
+    Activate(window);
 
     // The edits of the whole pattern each start from a loaded irregular
     // pattern, and must give what the pattern core gives.

@@ -7,6 +7,7 @@
 //
 //   bench_sequence_window [REPETITIONS]     at least 200, the default
 
+#include "ActivateWindow.h"
 #include "FakePlayClock.h"
 #include "ScriptedSeams.h"
 #include "Statistics.h"
@@ -124,9 +125,7 @@ int main(int argc, char* argv[])
         const QModelIndex frame = strip->model()->index(row, 0);
         QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->visualRect(frame).center());
     };
-    sequence->activateWindow();
-    if (!QTest::qWaitForWindowActive(sequence))
-        Fail("the sequence window was not activated");
+    Activate(*sequence);
     for (int repetition = 0; repetition < repetitions; ++repetition) {
         clickFrame(1);
         clicks.push_back(Timed([&] { clickFrame(2); }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActivateWindow.h"
 #include "FakePictureDialog.h"
 #include "pictures/LongWork.h"
 #include "pictures/PictureCommands.h"
@@ -29,9 +30,7 @@ public:
     {
         window.resize(300, 200);
         window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            qFatal("the window did not become active");
+        Activate(window);
     }
 
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
@@ -60,9 +59,7 @@ public:
         auto* dialog = window.findChild<Dialog*>();
         if (dialog == nullptr || !dialog->isVisible())
             return nullptr;
-        dialog->activateWindow();
-        if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }))
-            qFatal("the dialog did not become active");
+        Activate(*dialog);
         return dialog;
     }
 
@@ -75,3 +72,13 @@ public:
         return window.findChildren<QDialog*>().isEmpty();
     }
 };
+
+// The control of an open dialog named `name`.
+template <typename Control>
+Control* Find(QWidget* dialog, const char* name)
+{
+    auto* control = dialog->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr)
+        qFatal("the dialog has no control %s", name);
+    return control;
+}

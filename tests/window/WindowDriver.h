@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActivateWindow.h"
 #include "board/Indicator.h"
 #include "FakePatternDialog.h"
 #include "FakePlayClock.h"
@@ -31,17 +32,6 @@
 inline QRect GeometryInWindow(const QWidget* control)
 {
     return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
-}
-
-// Makes `window` the active window, as a click on its title bar does, so
-// that the keys typed next reach it. Waits for the window itself: Qt counts
-// the main window as active while the sequence window, which stands on it,
-// is.
-inline void Activate(QWidget& window)
-{
-    window.activateWindow();
-    if (!QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }))
-        qFatal("the window %s was not activated", qPrintable(window.objectName()));
 }
 
 // Where an indicator stands in the window: its place on the board picture.

@@ -86,8 +86,7 @@ private slots:
         QVERIFY(!page.isEmpty());
 
         WindowDriver driver;
-        driver.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+        Activate(driver.window);
         QTest::keyClick(&driver.window, Qt::Key_B, Qt::ControlModifier);
         const auto* sequence = driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
         QVERIFY(sequence != nullptr);

@@ -27,15 +27,6 @@
 
 namespace {
 
-template <typename Control>
-Control* Find(QWidget* dialog, const char* name)
-{
-    auto* control = dialog->findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr)
-        qFatal("the dialog has no control %s", name);
-    return control;
-}
-
 // A picture of 10 × 10 pixels to an LED, each LED's square in the grey
 // that `grey` gives for its column (1 to 12) and row (0 to 9).
 template <typename Grey>

@@ -30,15 +30,6 @@ BitmapFont InstalledFont(const QString& name)
     return {};
 }
 
-template <typename Control>
-Control* Find(QWidget* dialog, const char* name)
-{
-    auto* control = dialog->findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr)
-        qFatal("the text dialog has no control %s", name);
-    return control;
-}
-
 QLineEdit* TextField(QWidget* dialog) { return Find<QLineEdit>(dialog, "TextField"); }
 QComboBox* FontChoice(QWidget* dialog) { return Find<QComboBox>(dialog, "FontChoice"); }
 QSpinBox* TopRow(QWidget* dialog) { return Find<QSpinBox>(dialog, "TopRow"); }

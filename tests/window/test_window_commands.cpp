@@ -519,8 +519,7 @@ private slots:
     void shortcutsRunSaveAndLoad()
     {
         WindowDriver driver;
-        driver.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+        Activate(driver.window);
         driver.ClickLed(20);
         const QString path = PathIn(QStringLiteral("taste.LED"));
         driver.dialog.savePaths.enqueue(path);

@@ -251,8 +251,7 @@ private slots:
     {
         QFETCH(bool, on);
         WindowDriver driver;
-        driver.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+        Activate(driver.window);
         const LedToggle* toggle = driver.Toggle(1);
         QCOMPARE(driver.FocusedLed(), 1);
         // LED 2 the other way, for the colours of both frames.
