@@ -11,6 +11,7 @@
 // actions, so a busy moment of the machine does not fall on one action only.
 #include "ActivateWindow.h"
 #include "PaintLog.h"
+#include "PatternFileIn.h"
 #include "ScriptedSeams.h"
 #include "Statistics.h"
 
@@ -181,14 +182,6 @@ LedPattern Scattered(unsigned seed)
     return pattern;
 }
 
-QString WriteFixture(const QTemporaryDir& folder, const QString& name, const LedPattern& pattern)
-{
-    const QString path = folder.filePath(name);
-    if (!WritePatternFile(path, EncodePattern(pattern).byteList).ok)
-        Fail(QStringLiteral("cannot write %1").arg(path));
-    return path;
-}
-
 int LedOf(int repetition)
 {
     return repetition % LedCount + 1;
@@ -237,12 +230,12 @@ int main(int argc, char* argv[])
     QTemporaryDir folder;
     if (!folder.isValid())
         Fail(QStringLiteral("no temporary folder"));
-    const QString patterns[2] = {WriteFixture(folder, QStringLiteral("a.LED"), Chequered(true)),
-                                 WriteFixture(folder, QStringLiteral("b.LED"), Chequered(false))};
+    const QString patterns[2] = {PatternFileIn(folder, QStringLiteral("a.LED"), Chequered(true)),
+                                 PatternFileIn(folder, QStringLiteral("b.LED"), Chequered(false))};
 
     const LedPattern scattered[2] = {Scattered(1), Scattered(2)};
-    const QString scatteredFiles[2] = {WriteFixture(folder, QStringLiteral("c.LED"), scattered[0]),
-                                       WriteFixture(folder, QStringLiteral("d.LED"), scattered[1])};
+    const QString scatteredFiles[2] = {PatternFileIn(folder, QStringLiteral("c.LED"), scattered[0]),
+                                       PatternFileIn(folder, QStringLiteral("d.LED"), scattered[1])};
 
     ScriptedDialog dialog;
     RecordedFailures failures;

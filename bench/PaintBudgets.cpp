@@ -9,8 +9,7 @@
 #include "PaintLog.h"
 #include "WindowDriver.h"
 
-#include "Encoding.h"
-#include "PatternFile.h"
+#include "PatternFileIn.h"
 #include "PatternTransforms.h"
 
 #include <QTemporaryDir>
@@ -160,12 +159,6 @@ bool ButtonPaintedOnce(const WindowDriver&, const Painted& painted)
     return painted.Count(QStringLiteral("Command2")) == 1;
 }
 
-void WriteFixture(const QTemporaryDir& folder, const QString& name, const LedPattern& pattern)
-{
-    if (!WritePatternFile(folder.filePath(name), EncodePattern(pattern).byteList).ok)
-        qFatal("cannot write %s", qPrintable(name));
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -174,8 +167,8 @@ int main(int argc, char* argv[])
     QTemporaryDir folder;
     if (!folder.isValid())
         qFatal("no temporary folder");
-    WriteFixture(folder, QStringLiteral("a.LED"), PatternWith({1, 2, 3, 50}));
-    WriteFixture(folder, QStringLiteral("b.LED"), PatternWith({4, 60, 120}));
+    PatternFileIn(folder, QStringLiteral("a.LED"), PatternWith({1, 2, 3, 50}));
+    PatternFileIn(folder, QStringLiteral("b.LED"), PatternWith({4, 60, 120}));
     const QString clear = QStringLiteral("Command2");
     const QString load = QStringLiteral("Command7");
 

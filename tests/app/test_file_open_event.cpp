@@ -5,6 +5,7 @@
 #include "Encoding.h"
 #include "FileOpenFilter.h"
 #include "PatternFile.h"
+#include "PatternFileIn.h"
 #include "ProgramLines.h"
 
 #include <QDir>
@@ -21,9 +22,8 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QString path = folder.filePath(QStringLiteral("muster.LED"));
         const LedPattern pattern = PatternWith({1, 10, 15, 120});
-        QVERIFY(WritePatternFile(path, EncodePattern(pattern).byteList).ok);
+        const QString path = PatternFileIn(folder, QStringLiteral("muster.LED"), pattern);
 
         WindowDriver driver;
         FileOpenFilter filter(driver.window);
@@ -70,8 +70,7 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QString path = folder.filePath(QStringLiteral("muster.LED"));
-        QVERIFY(WritePatternFile(path, EncodePattern(PatternWith({7})).byteList).ok);
+        const QString path = PatternFileIn(folder, QStringLiteral("muster.LED"), PatternWith({7}));
         WindowDriver driver;
         FileOpenFilter filter(driver.window);
         QFileOpenEvent event(path);

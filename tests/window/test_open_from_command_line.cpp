@@ -5,6 +5,7 @@
 #include "Encoding.h"
 #include "OpenFromCommandLine.h"
 #include "PatternFile.h"
+#include "PatternFileIn.h"
 #include "ProgramLines.h"
 
 #include <QDir>
@@ -20,9 +21,8 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QString path = folder.filePath(QStringLiteral("muster.LED"));
         const LedPattern pattern = PatternWith({1, 10, 15, 120});
-        QVERIFY(WritePatternFile(path, EncodePattern(pattern).byteList).ok);
+        const QString path = PatternFileIn(folder, QStringLiteral("muster.LED"), pattern);
 
         WindowDriver driver;
         OpenFromCommandLine(driver.window, path);

@@ -9,6 +9,7 @@
 #include "look/Colours.h"
 #include "ParseProgramLines.h"
 #include "PatternFile.h"
+#include "PatternFileIn.h"
 #include "ProgramLines.h"
 
 #include <QAction>
@@ -145,14 +146,6 @@ void SetClipboard(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-QString WritePattern(const QTemporaryDir& folder, const LedPattern& pattern)
-{
-    const QString path = folder.filePath(QStringLiteral("muster.LED"));
-    if (!WritePatternFile(path, EncodePattern(pattern).byteList).ok)
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 QStringList List1(const WindowDriver& driver)
 {
     QStringList entries;
@@ -181,7 +174,7 @@ private slots:
         const auto load = [](const WindowStep& how) {
             return WindowStep([how](WindowDriver& driver) {
                 QTemporaryDir folder;
-                driver.dialog.openPaths.enqueue(WritePattern(folder, PatternWith({3, 50})));
+                driver.dialog.openPaths.enqueue(PatternFileIn(folder, QStringLiteral("muster.LED"), PatternWith({3, 50})));
                 how(driver);
             });
         };
@@ -220,7 +213,7 @@ private slots:
         QTest::newRow("load, Ctrl+O") << load(key(Qt::Key_O, Qt::ControlModifier)) << PatternWith({3, 50});
         QTest::newRow("load, command line") << WindowStep([](WindowDriver& driver) {
             QTemporaryDir folder;
-            driver.window.LoadFile(WritePattern(folder, PatternWith({3, 50})));
+            driver.window.LoadFile(PatternFileIn(folder, QStringLiteral("muster.LED"), PatternWith({3, 50})));
         }) << PatternWith({3, 50});
         QTest::newRow("paste") << WindowStep([](WindowDriver& driver) {
             SetClipboard(QStringLiteral("Leds(1) = 2"));
@@ -660,7 +653,7 @@ private slots:
         });
         QTest::newRow("loaded") << WindowStep([](WindowDriver& driver) {
             QTemporaryDir folder;
-            driver.window.LoadFile(WritePattern(folder, PatternWith({3, 50})));
+            driver.window.LoadFile(PatternFileIn(folder, QStringLiteral("muster.LED"), PatternWith({3, 50})));
         });
         QTest::newRow("saved, switched, undone") << WindowStep([](WindowDriver& driver) {
             QTemporaryDir folder;

@@ -7,6 +7,7 @@
 #include "Encoding.h"
 #include "form/CaptionButton.h"
 #include "PatternFile.h"
+#include "PatternFileIn.h"
 #include "ProgramLines.h"
 
 #include <QApplication>
@@ -415,12 +416,8 @@ private slots:
         QFETCH(QString, path);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const auto write = [&folder](const QString& name, const LedPattern& pattern) {
-            const QString path = folder.filePath(name);
-            QVERIFY(WritePatternFile(path, EncodePattern(pattern).byteList).ok);
-        };
-        write(QStringLiteral("a.LED"), PatternWith({1, 2, 3, 50}));
-        write(QStringLiteral("b.LED"), PatternWith({4, 60, 120}));
+        PatternFileIn(folder, QStringLiteral("a.LED"), PatternWith({1, 2, 3, 50}));
+        PatternFileIn(folder, QStringLiteral("b.LED"), PatternWith({4, 60, 120}));
         WindowDriver driver;
         Activate(driver.window);
         driver.dialog.openPaths.enqueue(folder.filePath(QStringLiteral("a.LED")));
