@@ -2,36 +2,10 @@
 #include "RegularFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QString TooLargeReason()
 {
     return QStringLiteral("Die Datei ist größer als 1 MiB.");
-}
-
-QString WriteFileBytes(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    // The new bytes go to a temporary file beside the old one, which takes
-    // its place once they are all written. A folder that refuses new files
-    // (one the user may change the files of, but not add to) allows no such
-    // file: then a file the user may write is written in place, at the risk
-    // of a half-written file should the write fail.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-
-    // The bytes wait in a buffer until the flush; commit() would not notice
-    // that writing them failed (a full disk) and put an empty file in place
-    // of the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
 }
 
 ReadBytesOutcome ReadFileBytes(const QString& path)

@@ -25,11 +25,5 @@ struct ReadBytesOutcome {
 // anything else is refused without waiting on it.
 ReadBytesOutcome ReadFileBytes(const QString& path);
 
-// Writes the bytes in place of the file at `path`, which is replaced only
-// once all of them are written; on failure it stays as it was. Only in a
-// folder that takes no new file is a writable file written in place. Gives
-// the system's reason on failure, else an empty text.
-QString WriteFileBytes(const QString& path, const QByteArray& bytes);
-
 // The reason a file over FileMaxBytes is refused.
 QString TooLargeReason();

@@ -1,5 +1,6 @@
 #include "PatternFile.h"
 #include "FileName.h"
+#include "FileSave.h"
 #include "SplitLines.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #else
 #include <cstring>
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -29,6 +30,11 @@ QString NotARegularFileReason()
 }
 
 #ifdef Q_OS_WIN
+
+QString SystemErrorText(int error)
+{
+    return qt_error_string(error);
+}
 
 OpenedFile OpenRegularFile(const QString& path, QFile& file)
 {
@@ -72,16 +78,14 @@ OpenedFile OpenRegularFile(const QString& path, QFile& file)
 
 #else
 
-namespace {
-
-// The C library's text, in the language of the user's locale: Qt's own gives
-// the commonest errors (no permission, too many files) in English only.
 QString SystemErrorText(int error)
 {
+    // The German locale once for the run; null where it is not installed.
+    static const locale_t german = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "de_DE.UTF-8", locale_t(nullptr));
+    if (german != locale_t(nullptr))
+        return QString::fromUtf8(strerror_l(error, german));
     return QString::fromLocal8Bit(std::strerror(error));
 }
-
-} // namespace
 
 OpenedFile OpenRegularFile(const QString& path, QFile& file)
 {

@@ -14,6 +14,11 @@ struct OpenedFile {
 
 OpenedFile OpenRegularFile(const QString& path, QFile& file);
 
+// The system's reason for an error number, in German: the C library's text
+// in the German locale where it is installed (Qt's own gives the commonest
+// errors, no permission, no space, in English only), else in the user's.
+QString SystemErrorText(int error);
+
 // The reasons OpenRegularFile gives in its own words.
 QString NoSuchFileReason();
 QString NotARegularFileReason();

@@ -3,6 +3,7 @@
 #include "DecimalUpTo.h"
 #include "Encoding.h"
 #include "FileName.h"
+#include "FileSave.h"
 #include "QuotedExcerpt.h"
 #include "SplitLines.h"
 

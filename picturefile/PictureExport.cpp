@@ -1,8 +1,9 @@
 #include "PictureExport.h"
 
-#include <QDir>
+#include "FileName.h"
+#include "FileSave.h"
+
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <gif_lib.h>
 
@@ -39,28 +40,20 @@ QString GifFailure(int error)
 
 QString Failure(const QString& what, const QString& path, const QString& reason)
 {
-    return QStringLiteral("%1 „%2“ kann nicht geschrieben werden: %3").arg(what, QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("%1 %2 kann nicht geschrieben werden: %3").arg(what, QuotedFileName(path), reason);
 }
 
-// Puts the written file in place of the old one. The bytes may wait in a
-// buffer until the flush, and commit() alone would not notice that writing
-// them failed.
-WriteOutcome Committed(QSaveFile& file, const QString& what, const QString& path)
+WriteOutcome Committed(FileSave& save, const QString& what, const QString& path)
 {
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    if (const QString reason = save.Commit(); !reason.isEmpty())
         return {false, Failure(what, path, reason)};
-    }
-    if (!file.commit())
-        return {false, Failure(what, path, file.errorString())};
     return {true, {}};
 }
 
 int WriteToFile(GifFileType* gif, const GifByteType* bytes, int length)
 {
-    auto* file = static_cast<QSaveFile*>(gif->UserData);
-    return static_cast<int>(file->write(reinterpret_cast<const char*>(bytes), length));
+    auto* device = static_cast<QIODevice*>(gif->UserData);
+    return static_cast<int>(device->write(reinterpret_cast<const char*>(bytes), length));
 }
 
 // Hundredths of a second, the GIF's unit.
@@ -137,16 +130,15 @@ QImage BoardImage(const LedPattern& pattern, int scale)
 WriteOutcome WriteBoardPng(const QString& path, const LedPattern& pattern, int scale)
 {
     const QString what = QStringLiteral("Das Bild");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, Failure(what, path, file.errorString())};
-    QImageWriter writer(&file, "png");
-    if (!writer.write(BoardImage(pattern, scale))) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
+    FileSave save(path);
+    if (const QString reason = save.Open(); !reason.isEmpty())
         return {false, Failure(what, path, reason)};
+    QImageWriter writer(&save.Device(), "png");
+    if (!writer.write(BoardImage(pattern, scale))) {
+        const QString reason = save.WriteFailure();
+        return {false, Failure(what, path, reason.isEmpty() ? writer.errorString() : reason)};
     }
-    return Committed(file, what, path);
+    return Committed(save, what, path);
 }
 
 WriteOutcome WriteAnimationGif(const QString& path, const std::vector<SequenceFrame>& frames, int scale,
@@ -155,31 +147,25 @@ WriteOutcome WriteAnimationGif(const QString& path, const std::vector<SequenceFr
     const QString what = QStringLiteral("Die Animation");
     if (frames.empty())
         return {false, Failure(what, path, QStringLiteral("Sie hat kein Bild."))};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, Failure(what, path, file.errorString())};
+    FileSave save(path);
+    if (const QString reason = save.Open(); !reason.isEmpty())
+        return {false, Failure(what, path, reason)};
 
     int error = 0;
-    GifFileType* gif = EGifOpen(&file, WriteToFile, &error);
-    if (!gif) {
-        file.cancelWriting();
+    GifFileType* gif = EGifOpen(&save.Device(), WriteToFile, &error);
+    if (!gif)
         return {false, Failure(what, path, GifFailure(error))};
-    }
     const bool put = PutFrames(gif, frames, Clamped(scale), work);
     const int putError = gif->Error;
     // Closing writes the GIF's trailer and frees it, whatever went before.
     const bool closed = EGifCloseFile(gif, &error) == GIF_OK;
-    if (work && work->Stopped()) {
-        file.cancelWriting();
+    // A cancelled save leaves the old file as it was; FileSave drops the new bytes.
+    if (work && work->Stopped())
         return {false, Failure(what, path, QStringLiteral("Das Speichern wurde abgebrochen."))};
-    }
     if (!put || !closed) {
         // A refused write is the file's failure; anything else giflib's.
-        const QString reason = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : GifFailure(put ? error : putError);
-        file.cancelWriting();
-        return {false, Failure(what, path, reason)};
+        const QString reason = save.WriteFailure();
+        return {false, Failure(what, path, reason.isEmpty() ? GifFailure(put ? error : putError) : reason)};
     }
-    return Committed(file, what, path);
+    return Committed(save, what, path);
 }

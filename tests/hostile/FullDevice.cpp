@@ -34,7 +34,8 @@ QString EnterPrivateMounts()
 
 } // namespace
 
-FullDevice::FullDevice()
+FullDevice::FullDevice(qint64 bytes)
+    : bytes_(bytes)
 {
     if (!mountPoint_.isValid()) {
         unavailable_ = QStringLiteral("no folder to mount on: ") + mountPoint_.errorString();
@@ -45,7 +46,8 @@ FullDevice::FullDevice()
     if (!unavailable_.isEmpty())
         return;
     const QByteArray target = QFile::encodeName(mountPoint_.path());
-    if (::mount("zelvan-full", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k,mode=0700") != 0) {
+    const QByteArray options = "size=" + QByteArray::number(bytes_) + ",mode=0700";
+    if (::mount("zelvan-full", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, options.constData()) != 0) {
         unavailable_ = SystemReason("no small file system can be mounted");
         return;
     }
@@ -69,8 +71,8 @@ bool FullDevice::FillUp() const
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray block(4096, 'f');
-    // The file system holds 64 KiB; more than that never fits.
-    for (int written = 0; written <= 64 * 1024; written += block.size())
+    // More than the file system holds never fits.
+    for (qint64 written = 0; written <= bytes_; written += block.size())
         if (filler.write(block) != block.size())
             break;
     filler.close();

@@ -11,7 +11,8 @@
 // seen outside the process and goes away with it.
 class FullDevice {
 public:
-    FullDevice();
+    // A file system of `bytes`, 64 KiB unless told.
+    explicit FullDevice(qint64 bytes = 64 * 1024);
     ~FullDevice();
     FullDevice(const FullDevice&) = delete;
     FullDevice& operator=(const FullDevice&) = delete;
@@ -26,6 +27,7 @@ public:
     bool FillUp() const;
 
 private:
+    qint64 bytes_;
     QTemporaryDir mountPoint_;
     QString unavailable_;
     bool mounted_ = false;

@@ -4,7 +4,13 @@
 #include "FailingSave.h"
 #include "FolderSnapshot.h"
 #include "PatternFile.h"
+#include "PictureExport.h"
+#include "RegularFile.h"
 #include "SequenceFile.h"
+
+#include <cerrno>
+#include <functional>
+#include <locale.h>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +47,56 @@ private slots:
         QVERIFY(!sequenceOutcome.ok);
         QVERIFY2(sequenceOutcome.message.contains(QDir::toNativeSeparators(target.path)), qPrintable(sequenceOutcome.message));
         QCOMPARE(FolderSnapshot(target.folder), before);
+    }
+
+    // Every file the program writes, larger than the 64 KiB of the device:
+    // the first write goes part-way, the next finds the disk full, and that
+    // is the reason given, in German; the old file stays as it was.
+    void shortWriteThenFullDiskNamesTheReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<std::function<WriteOutcome(const QString&)>>("save");
+        std::vector<SequenceFrame> frames(SequenceMaxFrames);
+        for (std::size_t index = 0; index < frames.size(); ++index)
+            frames[index].pattern[index % LedCount] = true;
+        const Sequence sequence{frames, "Waitms {ms}"};
+        const ByteList longList(25, std::string(4000, '1'));
+        QTest::newRow(".LED") << QStringLiteral("muster.LED")
+                              << std::function([longList](const QString& path) { return WritePatternFile(path, longList); });
+        QTest::newRow(".LEDS") << QStringLiteral("folge.LEDS")
+                               << std::function([sequence](const QString& path) { return WriteSequenceFile(path, sequence); });
+        QTest::newRow("GIF") << QStringLiteral("folge.gif") << std::function([frames](const QString& path) {
+            return WriteAnimationGif(path, std::vector<SequenceFrame>(frames.begin(), frames.begin() + 200), 8);
+        });
+    }
+
+    void shortWriteThenFullDiskNamesTheReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(std::function<WriteOutcome(const QString&)>, save);
+
+        FullDevice device;
+        if (!device.Unavailable().isEmpty())
+            QSKIP(qPrintable(device.Unavailable()));
+        const QString path = device.FilePath(name);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QCOMPARE(old.write("alt\r\n"), qint64(5));
+        }
+        const auto before = FolderSnapshot(device.Path());
+
+        const WriteOutcome outcome = save(path);
+        QVERIFY(!outcome.ok);
+        QVERIFY2(outcome.message.endsWith(QStringLiteral(" kann nicht geschrieben werden: ") + SystemErrorText(ENOSPC)),
+                 qPrintable(outcome.message));
+        const locale_t german = newlocale(LC_MESSAGES_MASK, "de_DE.UTF-8", locale_t(nullptr));
+        if (german != locale_t(nullptr)) {
+            freelocale(german);
+            QVERIFY2(outcome.message.contains(QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar")),
+                     qPrintable(outcome.message));
+        }
+        QCOMPARE(FolderSnapshot(device.Path()), before);
     }
 
     // The full device must really be full, or its row shows nothing: a file

@@ -1,8 +1,10 @@
 // The save command where no file can be written, even by root: a message
 // that names the file, Label2 still showing the last file that worked, every
 // old file as it was, and the pattern and its lines untouched.
+#include "ClosedFolder.h"
 #include "FailingSave.h"
 #include "FolderSnapshot.h"
+#include "PatternFile.h"
 #include "WindowDriver.h"
 
 #include <QTemporaryDir>
@@ -56,6 +58,38 @@ private slots:
         QVERIFY(driver.Pattern() == patternBefore);
         QCOMPARE(driver.PanelText(), linesBefore);
         QVERIFY(driver.window.List1() == listBefore);
+    }
+
+    // In a folder that takes no new file the save goes into the file itself,
+    // and the window says so.
+    void saveIntoTheFileItselfSaysSo()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString name = folder.filePath(QStringLiteral("muster"));
+        WindowDriver driver;
+        driver.ClickLed(1);
+        driver.Create();
+        driver.dialog.savePaths.enqueue(name);
+        driver.Save();
+        QVERIFY(driver.report.messages.isEmpty());
+
+        ClosedFolder closed(folder.path());
+        if (!closed.Unavailable().isEmpty())
+            QSKIP(qPrintable(closed.Unavailable()));
+        driver.ClickLed(120);
+        driver.Create();
+        driver.dialog.savePaths.enqueue(name + QStringLiteral(".LED"));
+        driver.Save();
+
+        QCOMPARE(driver.report.messages.size(), 1);
+        const QString note = driver.report.messages.first();
+        QVERIFY2(note.contains(QDir::toNativeSeparators(name + QStringLiteral(".LED"))) &&
+                     note.contains(QStringLiteral("in die Datei selbst geschrieben")),
+                 qPrintable(note));
+        QCOMPARE(FileBytes(name + QStringLiteral(".LED")), PatternFileBytes(driver.window.List1()));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("muster.LED")});
     }
 };
 

@@ -3,6 +3,8 @@
 #include "files/FailureReport.h"
 #include "files/PatternDialog.h"
 #include "files/PatternFolder.h"
+#include "FileName.h"
+#include "FileSave.h"
 #include "PatternDocument.h"
 #include "SaveTarget.h"
 #include "SequenceFile.h"
@@ -14,6 +16,18 @@
 #include <QLineEdit>
 
 #include <algorithm>
+
+namespace {
+
+QString InPlaceNote(const QString& path)
+{
+    return QStringLiteral("Der Ordner von %1 nimmt keine neue Datei auf. Darum ist diese Speicherung in die Datei "
+                          "selbst geschrieben worden, nicht erst in eine neue daneben; der Platz dafür war vorher "
+                          "reserviert.")
+        .arg(QuotedFileName(path));
+}
+
+} // namespace
 
 FileCommands::FileCommands(PatternDocument& document, PatternDialog& dialog, FailureReport& report,
                            QLineEdit& folderField, QObject* parent)
@@ -52,11 +66,16 @@ bool FileCommands::SaveThrough(const QString& lastFile, const Choose& choose, co
     const SaveTarget target = SaveTargetFor(chosen, suffix);
     if (target.suffixAdded && QFileInfo::exists(target.path) && !dialog_.ConfirmReplace(target.path))
         return false;
+    const bool inPlace = SavesInPlace(target.path);
     const QString failure = write(target.path);
     if (!failure.isEmpty()) {
         report_.ReportFailure(failure);
         return false;
     }
+    // The old file is gone for good, with no copy beside it: the user ought
+    // to know where such saves go.
+    if (inPlace)
+        report_.ReportFailure(InPlaceNote(target.path));
     return true;
 }
 

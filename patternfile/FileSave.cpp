@@ -1,0 +1,242 @@
+#include "FileSave.h"
+
+#include "FileName.h"
+#include "RegularFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Writes straight to a descriptor and keeps the first error's number. A
+// short write is carried on, so that the full disk that follows it is named.
+class DescriptorDevice : public QIODevice {
+public:
+    explicit DescriptorDevice(int descriptor)
+        : descriptor_(descriptor)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    int Error() const { return error_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        qint64 written = 0;
+        while (written < size && error_ == 0) {
+            const ssize_t put = ::write(descriptor_, data + written, static_cast<size_t>(size - written));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                error_ = put < 0 ? errno : ENOSPC;
+            else
+                written += put;
+        }
+        return error_ == 0 ? written : -1;
+    }
+
+private:
+    int descriptor_;
+    int error_ = 0;
+};
+
+// The folder refuses a new file to this user; the file itself may still be
+// writable.
+bool TakesNoNewFile(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+// A link is followed, so that the file it names is saved and the link stays.
+QByteArray FinalPath(const QByteArray& native)
+{
+    struct stat status {};
+    if (::lstat(native.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return native;
+    char* resolved = ::realpath(native.constData(), nullptr);
+    if (resolved == nullptr)
+        return native;
+    const QByteArray path(resolved);
+    std::free(resolved);
+    return path;
+}
+
+QByteArray FolderOf(const QByteArray& native)
+{
+    const qsizetype slash = native.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
+}
+
+// The old file's permissions, or those a new file gets.
+mode_t ModeFor(const QByteArray& native)
+{
+    struct stat status {};
+    if (::stat(native.constData(), &status) == 0)
+        return status.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Makes sure `size` bytes from the start fit, touching none of the file's
+// bytes; 0 or the error's number.
+int Reserve(int descriptor, off_t oldSize, off_t size)
+{
+#ifdef __linux__
+    if (::fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, size) == 0)
+        return 0;
+    if (errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+#endif
+    // Where blocks cannot be reserved beyond the end, the file grows by
+    // zeros after its old bytes; they are cut off again on failure.
+    if (size <= oldSize)
+        return 0;
+    const int error = ::posix_fallocate(descriptor, oldSize, size - oldSize);
+    if (error != 0 && ::ftruncate(descriptor, oldSize) != 0)
+        return errno;
+    return error;
+}
+
+int WriteAll(int descriptor, const QByteArray& bytes)
+{
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t put = ::pwrite(descriptor, bytes.constData() + written, static_cast<size_t>(bytes.size() - written),
+                                     static_cast<off_t>(written));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return put < 0 ? errno : ENOSPC;
+        written += put;
+    }
+    return 0;
+}
+
+} // namespace
+
+FileSave::FileSave(const QString& path)
+    : path_(path), native_(FinalPath(NativeFileName(path)))
+{
+}
+
+FileSave::~FileSave()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    if (!temporary_.isEmpty())
+        ::unlink(temporary_.constData());
+}
+
+QString FileSave::Open()
+{
+    QByteArray name = native_ + ".XXXXXX";
+    descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor_ < 0) {
+        const int error = errno;
+        struct stat status {};
+        if (TakesNoNewFile(error) && ::stat(native_.constData(), &status) == 0)
+            return OpenInPlace();
+        return SystemErrorText(error);
+    }
+    temporary_ = name;
+    if (::fchmod(descriptor_, ModeFor(native_)) != 0)
+        return SystemErrorText(errno);
+    beside_ = std::make_unique<DescriptorDevice>(descriptor_);
+    return {};
+}
+
+QString FileSave::OpenInPlace()
+{
+    // Opened at once, so that a file the user may not write is refused
+    // before any work; nothing is cut off yet.
+    descriptor_ = ::open(native_.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor_ < 0)
+        return SystemErrorText(errno);
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0)
+        return SystemErrorText(errno);
+    if (!S_ISREG(status.st_mode))
+        return NotARegularFileReason();
+    inPlace_ = true;
+    buffer_.open(QIODevice::WriteOnly);
+    return {};
+}
+
+QIODevice& FileSave::Device()
+{
+    if (inPlace_)
+        return buffer_;
+    return *beside_;
+}
+
+QString FileSave::WriteFailure() const
+{
+    const int error = inPlace_ || !beside_ ? 0 : static_cast<const DescriptorDevice&>(*beside_).Error();
+    return error == 0 ? QString() : SystemErrorText(error);
+}
+
+QString FileSave::Commit()
+{
+    const QString reason = inPlace_ ? CommitInPlace() : CommitBeside();
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
+    return reason;
+}
+
+QString FileSave::CommitBeside()
+{
+    if (const QString failure = WriteFailure(); !failure.isEmpty())
+        return failure;
+    if (::fsync(descriptor_) != 0)
+        return SystemErrorText(errno);
+    const int closed = ::close(descriptor_);
+    descriptor_ = -1;
+    if (closed != 0)
+        return SystemErrorText(errno);
+    if (::rename(temporary_.constData(), native_.constData()) != 0)
+        return SystemErrorText(errno);
+    temporary_.clear();
+    return {};
+}
+
+QString FileSave::CommitInPlace()
+{
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0)
+        return SystemErrorText(errno);
+    const off_t size = static_cast<off_t>(held_.size());
+    if (const int error = Reserve(descriptor_, status.st_size, size); error != 0)
+        return SystemErrorText(error);
+    if (const int error = WriteAll(descriptor_, held_); error != 0)
+        return SystemErrorText(error);
+    if (::ftruncate(descriptor_, size) != 0 || ::fsync(descriptor_) != 0)
+        return SystemErrorText(errno);
+    return {};
+}
+
+bool SavesInPlace(const QString& path)
+{
+    const QByteArray native = FinalPath(NativeFileName(path));
+    struct stat status {};
+    return ::stat(native.constData(), &status) == 0 && S_ISREG(status.st_mode)
+        && ::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) == 0
+        && ::faccessat(AT_FDCWD, FolderOf(native).constData(), W_OK | X_OK, AT_EACCESS) != 0 && TakesNoNewFile(errno);
+}
+
+QString WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    FileSave save(path);
+    if (QString reason = save.Open(); !reason.isEmpty())
+        return reason;
+    // A failed write is the device's to name, in Commit.
+    save.Device().write(bytes);
+    return save.Commit();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include <memory>
+
+// The one way every file of the program goes to disk (patterns, sequences,
+// pictures), so that a save never destroys the old file:
+//  - Where the folder takes a new file, the bytes go to one beside the old
+//    file, which is synced and then takes the old one's place by rename.
+//  - Where it takes none (the user may change its files, not add to it) and
+//    the file may be written, the file is written in place: the new bytes
+//    wait in memory until Commit, the space they need is reserved first,
+//    and only then are the old bytes overwritten. A disk too full for them
+//    refuses the save with the old file as it was.
+// Each failure is the system's reason in German, never "unknown error".
+class FileSave {
+public:
+    explicit FileSave(const QString& path);
+    ~FileSave();  // without a Commit that worked: the old file as it was, nothing left beside it
+    FileSave(const FileSave&) = delete;
+    FileSave& operator=(const FileSave&) = delete;
+
+    // Empty, or the reason the file cannot be written.
+    QString Open();
+    // Whether the save goes into the file itself; known once it is open.
+    bool InPlace() const { return inPlace_; }
+    // Where the new bytes go, once open.
+    QIODevice& Device();
+    // Why writing to Device() failed; empty while it has not.
+    QString WriteFailure() const;
+    // Puts the bytes in place of the old file; empty, or the reason.
+    QString Commit();
+
+private:
+    QString OpenInPlace();
+    QString CommitBeside();
+    QString CommitInPlace();
+
+    QString path_;
+    QByteArray native_;     // the bytes of the path the file ends at
+    QByteArray temporary_;  // the file beside, while it is written
+    int descriptor_ = -1;
+    bool inPlace_ = false;
+    std::unique_ptr<QIODevice> beside_;
+    QByteArray held_;
+    QBuffer buffer_{&held_};
+};
+
+// Whether a save at `path` would go into the file itself: it is there and
+// may be written, and its folder takes no new file. For the window's note about it.
+bool SavesInPlace(const QString& path);
+
+// The bytes saved at `path` as FileSave saves them.
+QString WriteFileBytes(const QString& path, const QByteArray& bytes);
