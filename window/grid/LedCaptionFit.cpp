@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -26,22 +27,29 @@ QString Caption(int led)
     return QString::number(led);
 }
 
-// Every LED, or only those whose captions have the most digits, the only
-// ones that can be too wide.
-std::vector<int> Leds(bool widestOnly)
+std::vector<int> AllLeds()
 {
     std::vector<int> leds;
     for (int led = 1; led <= LedCount; ++led)
-        if (!widestOnly || Caption(led).size() == Caption(LedCount).size())
-            leds.push_back(led);
+        leds.push_back(led);
     return leds;
 }
 
-// The captions laid out in `font`: all of them, or only the widest. They
-// are laid out together, in one line with a blank between each two, and cut
-// apart: one layout instead of one for each caption, each caption's glyphs
-// placed as they would be alone, kerning between its digits included. Where
-// the line does not give a glyph for each character, each is laid out alone.
+// Of all the captions, those with the most digits, the only ones that can
+// be too wide: the last ones.
+std::vector<LedCaptionText> Widest(const std::vector<LedCaptionText>& all)
+{
+    int first = LedCount;
+    while (first > 1 && Caption(first - 1).size() == Caption(LedCount).size())
+        --first;
+    return {all.begin() + (first - 1), all.end()};
+}
+
+// The captions of `leds` laid out in `font`. They are laid out together, in
+// one line with a blank between each two, and cut apart: one layout instead
+// of one for each caption, each caption's glyphs placed as they would be
+// alone, kerning between its digits included. Where the line does not give a
+// glyph for each character, each is laid out alone.
 std::vector<LedCaptionText> LaidOut(const QFont& font, const std::vector<int>& leds)
 {
     QString line;
@@ -163,7 +171,6 @@ int StretchFor(qreal advance, int room)
 LedCaptionLook FittedLedCaptions(QFont font, qreal pixelRatio)
 {
     const QRect room = DeviceCaptionBox(pixelRatio);
-    const std::vector<int> widest = Leds(true);
     // Each font tried loads a font engine, the dearest part of fitting, so
     // the first guess comes from the default font's advance, and a miss
     // guides the next guess by how far the ink overshot.
@@ -175,20 +182,21 @@ LedCaptionLook FittedLedCaptions(QFont font, qreal pixelRatio)
         font.setPixelSize(pixels);
         while (stretch >= Narrowest) {
             font.setStretch(stretch == 100 ? int(QFont::AnyStretch) : stretch);
-            const Ink ink = InkOf(font, LaidOut(font, widest), pixelRatio);
+            std::vector<LedCaptionText> captions = LaidOut(font, AllLeds());
+            const Ink ink = InkOf(font, Widest(captions), pixelRatio);
             // Moved across by whole device pixels so that the ink's middle
             // is the box's, whatever the rounding of the advance did.
             const int across = ((room.left() + room.right()) - (ink.box.left() + ink.box.right())) / 2;
             const QRect placed = Placed(ink, pixelRatio).translated(across, 0);
             if (!ink.box.isNull() && room.contains(placed))
-                return {font, ink.inkMiddle, across / pixelRatio, LaidOut(font, Leds(false)), pixelRatio, {}};
+                return {font, ink.inkMiddle, across / pixelRatio, std::move(captions), pixelRatio, {}};
             // Narrowing does not make it lower.
             if (ink.box.isNull() || placed.height() > room.height())
                 break;
             stretch = std::min(stretch - 1, stretch * room.width() / placed.width());
         }
     }
-    return {font, 0, 0, LaidOut(font, Leds(false)), pixelRatio, {}};
+    return {font, 0, 0, LaidOut(font, AllLeds()), pixelRatio, {}};
 }
 
 namespace {
