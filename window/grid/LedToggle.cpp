@@ -6,16 +6,12 @@
 #include "look/Bevel.h"
 #include "look/Colours.h"
 #include "look/Layout.h"
-#include "look/WholeDevicePixels.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QImage>
 #include <QPainter>
 
 #include <cmath>
-
-#include <deque>
 
 QString LedToolTip(int led)
 {
@@ -124,42 +120,12 @@ void PaintFrame(QPainter& painter, bool on)
     }
 }
 
-// The frame and face drawn once at a whole pixel ratio, to be copied onto
-// every toggle that lies on whole device pixels: one copy instead of nine
-// rectangles filled. Null elsewhere.
-const QImage* FrameFor(const QPainter& painter, bool on)
-{
-    const QTransform transform = painter.deviceTransform();
-    if (!OnWholeDevicePixels(transform))
-        return nullptr;
-    struct Drawn {
-        qreal pixelRatio;
-        bool on;
-        QImage frame;
-    };
-    static std::deque<Drawn> drawn;
-    const qreal ratio = transform.m11();
-    for (const Drawn& known : drawn)
-        if (known.pixelRatio == ratio && known.on == on)
-            return &known.frame;
-    QImage frame((QSizeF(LedToggle::Size()) * ratio).toSize(), QImage::Format_RGB32);
-    frame.setDevicePixelRatio(ratio);
-    QPainter framePainter(&frame);
-    PaintFrame(framePainter, on);
-    framePainter.end();
-    return &drawn.emplace_back(Drawn{ratio, on, frame}).frame;
-}
-
 } // namespace
 
 void LedToggle::PaintFace(QPainter& painter, bool on) const
 {
-    // Cheaper than saving the painter's whole state for each of 120.
     painter.translate(place_.topLeft());
-    if (const QImage* frame = FrameFor(painter, on))
-        painter.drawImage(QPointF(0, 0), *frame);
-    else
-        PaintFrame(painter, on);
+    PaintFrame(painter, on);
     PaintCaption(painter, on);
     painter.translate(-place_.topLeft());
 }
