@@ -40,23 +40,15 @@ ProgramLinesPanel::ProgramLinesPanel(QWidget* parent)
 
 QString ProgramLinesPanel::Text() const
 {
-    return textKept_ ? keptText_ : field_->toPlainText();
+    return field_ == nullptr ? keptText_ : field_->toPlainText();
 }
 
 void ProgramLinesPanel::SetText(const QString& text)
 {
-    if (field_ != nullptr && !isHidden()) {
+    if (field_ == nullptr)
+        keptText_ = AsShown(text);
+    else
         field_->setPlainText(text);
-        return;
-    }
-    keptText_ = AsShown(text);
-    textKept_ = true;
-}
-
-void ProgramLinesPanel::TakeKeptText()
-{
-    field_->setPlainText(std::exchange(keptText_, QString()));
-    textKept_ = false;
 }
 
 void ProgramLinesPanel::SetCurrent(bool current)
@@ -84,8 +76,6 @@ void ProgramLinesPanel::showEvent(QShowEvent* event)
 {
     if (field_ == nullptr)
         BuildField();
-    else if (textKept_)
-        TakeKeptText();
     QWidget::showEvent(event);
 }
 
@@ -94,7 +84,7 @@ void ProgramLinesPanel::BuildField()
     field_ = new LinesField(this);
     field_->setGeometry(rect());
     field_->setAccessibleName(accessibleName());
-    TakeKeptText();
+    field_->setPlainText(std::exchange(keptText_, QString()));
     setFocusProxy(field_);
     if (!current_)
         ShowCurrent();

@@ -14,11 +14,9 @@ class QPlainTextEdit;
 // lines are shown as out of date: greyed, with a tooltip that says how to
 // bring them up to date. The user may still edit and copy them.
 //
-// The panel is hidden at start, and a text field is one of the costliest
+// The panel is hidden at start, and a text field is one of the largest
 // controls there are: the field is built the first time the panel is shown,
-// and until then the panel keeps the lines itself. Filling the field is
-// costly too, and every load writes the lines: while the panel is hidden it
-// keeps them itself again, and the field takes them when it is shown.
+// and until then the panel keeps the lines itself.
 class ProgramLinesPanel : public QWidget {
     Q_OBJECT
 
@@ -41,12 +39,8 @@ private:
     void BuildField();
     void ShowCurrent();
 
-    void TakeKeptText();
-
-    // The lines the field has not taken yet: all of them until the field
-    // is built, and those written while the panel was hidden.
+    // The lines until the field is built.
     QString keptText_;
-    bool textKept_ = true;
     QPlainTextEdit* field_ = nullptr;
     bool current_ = true;
 };
