@@ -475,9 +475,6 @@ private slots:
     {
         WindowDriver driver;
         Activate(driver.window);
-        // Built only when first needed.
-        QVERIFY(driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu")) == nullptr);
-
         QMenu* menu = OpenMenuOnLed(driver, 15);
         QVERIFY(menu != nullptr);
         const QStringList transforms{QStringLiteral("Invertieren"),

@@ -10,12 +10,11 @@ PatternMenu::PatternMenu(const PatternActions& actions, const QList<QAction*>& m
                          QWidget& owner)
     : QObject(&owner), actions_(actions), more_(more), document_(document), owner_(owner)
 {
+    Build();
 }
 
 void PatternMenu::Open(const QPoint& globalPos, int led)
 {
-    if (menu_ == nullptr)
-        Build();
     OfferColumnAndRow(led);
     menu_->popup(globalPos);
 }

@@ -16,8 +16,7 @@ class QWidget;
 // undo and redo, the column and row of the LED under the pointer, the edits
 // of the whole pattern, copying and pasting the program lines, and the
 // window's further entries (`more`, "Bildfolge…"); the window's own
-// actions, so the menu shows their keys and state. Built the first time it
-// opens, so the window starts without it.
+// actions, so the menu shows their keys and state.
 class PatternMenu : public QObject {
     Q_OBJECT
 
