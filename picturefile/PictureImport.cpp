@@ -1,7 +1,7 @@
 #include "PictureImport.h"
+#include "FileName.h"
 #include "RegularFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImageReader>
 
@@ -64,7 +64,7 @@ private:
 
 QString Failure(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Das Bild „%1“ kann nicht gelesen werden: %2").arg(QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("Das Bild %1 kann nicht gelesen werden: %2").arg(QuotedFileName(path), reason);
 }
 
 QString Unreadable()

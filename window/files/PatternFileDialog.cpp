@@ -1,8 +1,8 @@
 #include "files/PatternFileDialog.h"
 
+#include "FileName.h"
 #include "SaveTarget.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -65,8 +65,7 @@ QString PatternFileDialog::ChooseOpenPath(const QString& folder)
 
 bool PatternFileDialog::ConfirmReplace(const QString& path)
 {
-    const QString question = QStringLiteral("Die Datei „%1“ gibt es schon.\nSoll sie ersetzt werden?")
-                                 .arg(QDir::toNativeSeparators(path));
+    const QString question = QStringLiteral("Die Datei %1 gibt es schon.\nSoll sie ersetzt werden?").arg(QuotedFileName(path));
     // The name is the user's: shown as it stands, never as markup.
     QMessageBox box(QMessageBox::Question, QStringLiteral("Muster speichern"), question,
                     QMessageBox::Yes | QMessageBox::No, owner_);

@@ -1,6 +1,7 @@
 #include "files/PictureFileDialog.h"
 
-#include <QDir>
+#include "FileName.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -23,8 +24,7 @@ QFileDialog* Dialog(QWidget* owner, const QString& title, const QString& folder,
 
 bool ConfirmReplace(QWidget* owner, const QString& title, const QString& path)
 {
-    const QString question = QStringLiteral("Die Datei „%1“ gibt es schon.\nSoll sie ersetzt werden?")
-                                 .arg(QDir::toNativeSeparators(path));
+    const QString question = QStringLiteral("Die Datei %1 gibt es schon.\nSoll sie ersetzt werden?").arg(QuotedFileName(path));
     QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, owner);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
