@@ -3,6 +3,56 @@
 #include "FileName.h"
 #include "RegularFile.h"
 
+#ifdef Q_OS_WIN
+
+#include <QSaveFile>
+
+// Windows lets no one change a folder's files while barring new ones in the
+// usual way, so the file beside and the rename are all there is.
+FileSave::FileSave(const QString& path)
+    : path_(path)
+{
+}
+
+FileSave::~FileSave() = default;
+
+QString FileSave::Open()
+{
+    auto file = std::make_unique<QSaveFile>(path_);
+    if (!file->open(QIODevice::WriteOnly))
+        return file->errorString();
+    beside_ = std::move(file);
+    return {};
+}
+
+QIODevice& FileSave::Device()
+{
+    return *beside_;
+}
+
+QString FileSave::WriteFailure() const
+{
+    const auto& file = static_cast<const QSaveFile&>(*beside_);
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+QString FileSave::Commit()
+{
+    auto& file = static_cast<QSaveFile&>(*beside_);
+    // The bytes may wait in a buffer; commit() alone would not notice that
+    // writing them failed.
+    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+bool SavesInPlace(const QString&)
+{
+    return false;
+}
+
+#else
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -230,6 +280,8 @@ bool SavesInPlace(const QString& path)
         && ::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) == 0
         && ::faccessat(AT_FDCWD, FolderOf(native).constData(), W_OK | X_OK, AT_EACCESS) != 0 && TakesNoNewFile(errno);
 }
+
+#endif
 
 QString WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
