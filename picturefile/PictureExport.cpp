@@ -2,13 +2,16 @@
 
 #include "FileName.h"
 #include "FileSave.h"
+#include "GifCodes.h"
 
 #include <QImageWriter>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace {
 
@@ -62,6 +65,49 @@ int GifDelay(int durationMs)
     return std::max(2, (ClampedDurationMs(durationMs) + 5) / 10);
 }
 
+// Each pixel row of one LED's square, `square` pixels wide: [Lit] for a lit
+// LED, [Dark] for a dark one, the board's colour outside the disc.
+std::array<std::vector<GifByteType>, 2> SquareRows(int scale)
+{
+    const int square = LedSquarePixels * scale;
+    LedPattern dark{};
+    LedPattern lit{};
+    lit.fill(true);
+    std::array<std::vector<GifByteType>, 2> rows;
+    for (const auto& [which, pattern] : {std::pair{0, dark}, {1, lit}})
+        for (int y = 0; y < square; ++y)
+            for (int x = 0; x < square; ++x)
+                rows[static_cast<std::size_t>(which)].push_back(ColourAt(pattern, x, y, scale));
+    return rows;
+}
+
+// The frame's colour indices, row by row, each LED's square copied whole.
+void DrawFrame(const LedPattern& pattern, int scale, const std::array<std::vector<GifByteType>, 2>& squares,
+               std::vector<std::uint8_t>& indices)
+{
+    const auto square = static_cast<std::size_t>(LedSquarePixels * scale);
+    auto out = indices.begin();
+    for (int row = 0; row < RowCount; ++row)
+        for (std::size_t y = 0; y < square; ++y)
+            for (int column = 1; column <= ColumnCount; ++column) {
+                const auto& rows = squares[pattern[LedAt(column, row) - 1] ? 1 : 0];
+                out = std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y * square), square, out);
+            }
+}
+
+// The frame's image data, coded already, written as it is.
+bool PutCodes(GifFileType* gif, const QByteArray& blocks)
+{
+    auto* block = reinterpret_cast<const GifByteType*>(blocks.constData());
+    const auto* end = block + blocks.size();
+    if (block == end || EGifPutCode(gif, 2, block) != GIF_OK)
+        return false;
+    for (block += block[0] + 1; block < end; block += block[0] + 1)
+        if (EGifPutCodeNext(gif, block) != GIF_OK)
+            return false;
+    return EGifPutCodeNext(gif, nullptr) == GIF_OK;
+}
+
 bool PutFrames(GifFileType* gif, const std::vector<SequenceFrame>& frames, int scale, PictureWork* work)
 {
     const int width = ColumnCount * LedSquarePixels * scale;
@@ -88,24 +134,32 @@ bool PutFrames(GifFileType* gif, const std::vector<SequenceFrame>& frames, int s
         EGifPutExtensionBlock(gif, sizeof loop, loop) != GIF_OK || EGifPutExtensionTrailer(gif) != GIF_OK)
         return false;
 
-    std::vector<GifByteType> line(static_cast<std::size_t>(width));
-    for (std::size_t index = 0; index < frames.size(); ++index) {
+    // The frames are coded on every core, some at a time, and written in
+    // their order; the work is looked at between them.
+    const std::array<std::vector<GifByteType>, 2> squares = SquareRows(scale);
+    const auto coded = [&](std::size_t index) {
+        std::vector<std::uint8_t> indices(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        DrawFrame(frames[index].pattern, scale, squares, indices);
+        return GifImageData(indices);
+    };
+    constexpr std::size_t FramesAtOnce = 64;
+    for (std::size_t first = 0; first < frames.size(); first += FramesAtOnce) {
         if (work) {
             if (work->Stopped())
                 return false;
-            work->SetProgress(static_cast<int>(index), static_cast<int>(frames.size()));
+            work->SetProgress(static_cast<int>(first), static_cast<int>(frames.size()));
         }
-        const SequenceFrame& frame = frames[index];
-        GraphicsControlBlock control{DISPOSE_DO_NOT, false, GifDelay(frame.durationMs), NO_TRANSPARENT_COLOR};
-        GifByteType extension[4];
-        const size_t length = EGifGCBToExtension(&control, extension);
-        if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK ||
-            EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) != GIF_OK)
-            return false;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x)
-                line[static_cast<std::size_t>(x)] = ColourAt(frame.pattern, x, y, scale);
-            if (EGifPutLine(gif, line.data(), width) != GIF_OK)
+        std::vector<std::size_t> batch(std::min(FramesAtOnce, frames.size() - first));
+        std::iota(batch.begin(), batch.end(), first);
+        const QList<QByteArray> codes = QtConcurrent::blockingMapped<QList<QByteArray>>(batch, coded);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            GraphicsControlBlock control{DISPOSE_DO_NOT, false, GifDelay(frames[first + i].durationMs),
+                                         NO_TRANSPARENT_COLOR};
+            GifByteType extension[4];
+            const size_t length = EGifGCBToExtension(&control, extension);
+            if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK ||
+                EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) != GIF_OK ||
+                !PutCodes(gif, codes[static_cast<qsizetype>(i)]))
                 return false;
         }
     }

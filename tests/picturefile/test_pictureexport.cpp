@@ -140,8 +140,11 @@ private slots:
         QTest::addColumn<int>("scale");
         QTest::newRow("1x") << 1;
         QTest::newRow("3x") << 3;
+        // Its frames fill the coder's table of 4096 codes many times over.
+        QTest::newRow("8x") << 8;
     }
 
+    // Pixel for pixel the board's picture, as another reader decodes it.
     void writesTheAnimation()
     {
         QFETCH(int, scale);
@@ -166,6 +169,7 @@ private slots:
             QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
             QCOMPARE(image.size(), QSize(120 * scale, 100 * scale));
             QCOMPARE(LitIn(image, scale), LedsOn(frame.pattern));
+            QCOMPARE(image.convertToFormat(QImage::Format_RGB32), BoardImage(frame.pattern, scale));
             QCOMPARE(reader.nextImageDelay(), frame.durationMs);
         }
         QVERIFY(reader.read().isNull());
