@@ -3,7 +3,8 @@ and keyboard: clicks, a double click, strokes (one of them interrupted by the
 context menu), the context menu by key and by click, the file dialog
 cancelled, undo and redo, a sequence of three frames made, saved, loaded
 again and copied as program lines, a text and a picture put onto the board
-through their dialogs, and a command button clicked and held. Every input is sent by xdotool through the X
+through their dialogs, pictures that ask for endless memory or work refused
+or cancelled while the window answers, and a command button clicked and held. Every input is sent by xdotool through the X
 server; every check reads what the window shows, from a grab of the screen,
 and what undo and redo then do to it.
 
@@ -598,6 +599,74 @@ def case_picture(window):
     shows(window, before, "after Ctrl+Z of the imported picture")
 
 
+def choose_picture(window, name):
+    """Ctrl+Shift+I, the file `name` of the folder typed into the file dialog and taken."""
+    opened = window.windows()
+    key("ctrl+shift+i")
+    files = new_window_named(window, opened, "Bild importieren")
+    xdotool("type", "--delay", 5, os.path.join(window.folder, name))
+    key("Return")
+    gone(window, files, "the file dialog of the picture")
+    return opened
+
+
+def toggle_on(window, led):
+    x, y, _size = window.toggle(led)
+    return Grab().colour(x + 1, y + 1) == TOGGLE_ON_FRAME
+
+
+def case_picture_bombs(window):
+    """Pictures that ask for endless memory or work, written by a helper of
+    the test. A compressed SVG that unpacks to 100 MiB is refused within 2 s,
+    in a message over the window. A JPEG that repeats its last scan 20 000
+    times shows after half a second that it is being read ("Bild
+    importieren" beside the window); meanwhile a click lights an LED, so the
+    window answers; Escape there cancels the reading, and no picture comes
+    onto the board (or, on a machine too slow for the test, the reading is
+    refused at its limit of work)."""
+    subprocess.run([os.environ["ZELVAN_WRITE_PICTURE_BOMBS"], window.folder], check=True, timeout=60)
+    window.focus()
+    before = settled(window)
+
+    opened = choose_picture(window, "bombe.svgz")
+    chosen = time.monotonic()
+    refusal = new_window_named(window, opened, "Zelvan")
+    if time.monotonic() - chosen > 2.0:
+        raise Failed("the .svgz was refused only after %.1f s" % (time.monotonic() - chosen))
+    xdotool("windowfocus", "--sync", next(iter(refusal)))
+    key("Return")
+    gone(window, refusal, "the refusal of the .svgz")
+    window.focus_back()
+    stays(window, before, "after the .svgz was refused")
+
+    # An LED of the first column's top, beside the progress dialog.
+    led = min(leds(1, 2, 3, 4) - before)
+    opened = choose_picture(window, "bombe.jpg")
+    progress = new_window_named(window, opened, "Bild importieren")
+    click(window, led)
+    until("LED %d lit while the picture is read" % led, lambda: toggle_on(window, led))
+    if not window.windows() & progress:
+        raise Failed("the reading ended before it was cancelled")
+    xdotool("windowfocus", "--sync", next(iter(progress)))
+    key("Escape")
+    gone(window, progress, "the progress of the reading")
+    time.sleep(QUIET)
+    refused = {wid for wid in window.windows() - opened
+               if xdotool("getwindowname", wid, check=False).strip() == "Zelvan"}
+    if refused:
+        xdotool("windowfocus", "--sync", next(iter(refused)))
+        key("Return")
+        gone(window, refused, "the refusal of the JPEG")
+    importing = {wid for wid in window.windows() - opened
+                 if xdotool("getwindowname", wid, check=False).strip() == "Bild importieren"}
+    if importing:
+        raise Failed("the JPEG was taken after Escape")
+    window.focus_back()
+    stays(window, before | leds(led), "after the reading was cancelled")
+    undo()
+    shows(window, before, "after Ctrl+Z of the click while the picture was read")
+
+
 def case_button(window):
     """A quick click on the clear button (Command2) clears the LEDs. Held
     down, it shows pressed and clears nothing yet; let go on it, it clears,
@@ -660,6 +729,7 @@ CASES = [
     ("8 sequence made, saved, loaded and copied", case_sequence),
     ("9 text written through its dialog", case_text),
     ("10 picture imported through its dialogs", case_picture),
+    ("10b pictures that ask for endless memory or work refused or cancelled, the window answering", case_picture_bombs),
     ("11 command button held, let go on it and off it; the lines shown and hidden", case_button),
 ]
 

@@ -49,7 +49,8 @@ void LongWork::ShowProgress()
     auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), progress_);
     cancel->setObjectName(QStringLiteral("Cancel"));
     progress_->setCancelButton(cancel);
-    progress_->setWindowModality(Qt::WindowModal);
+    // Not modal: the window goes on taking input meanwhile.
+    progress_->setWindowModality(Qt::NonModal);
     progress_->setAutoReset(false);
     progress_->setAutoClose(false);
     progress_->setMinimumDuration(0);

@@ -14,11 +14,12 @@ class QWidget;
 
 // Work that may take long (a picture read, an animation written), done on a
 // thread of its own while the window answers. After half a second a
-// progress dialog over the window (objectName Progress) says what is being
-// done and how far it got; its button "Abbrechen" (objectName Cancel, also
-// Escape) cancels the work, which then stops soon. Deletes itself once the
-// work is over and `done` has been told; deleted before (with `owner`), it
-// cancels the work and waits for it, and `done` is not told.
+// progress dialog beside the window (objectName Progress, not modal: the
+// window goes on taking input) says what is being done and how far it got;
+// its button "Abbrechen" (objectName Cancel, also Escape) cancels the work,
+// which then stops soon. Deletes itself once the work is over and `done`
+// has been told; deleted before (with `owner`), it cancels the work and
+// waits for it, and `done` is not told.
 class LongWork : public QObject {
     Q_OBJECT
 
