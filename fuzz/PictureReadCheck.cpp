@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr qint64 MostDecodedBytes = qint64{4} * 1024 * 1024;
+constexpr qint64 MostDecodedBytes = qint64{1} * 1024 * 1024;
 constexpr int MostMilliseconds = 300;
 // What a reading may run on past its limit before it stops: the time
 // between two looks at its work.

@@ -15,7 +15,7 @@
 //   each shown 10 to 60 000 ms, and the first and the last fit onto the
 //   board;
 // - refused, it gives no picture and a message that names the file.
-// Reads within 4 MiB and 300 ms, so that a fuzzer's time and memory catch
+// Reads within 1 MiB and 300 ms, so that a fuzzer's time and memory catch
 // any work the limits do not bound. Needs a QGuiApplication (an SVG draws
 // text). Empty when all holds; otherwise the first thing that did not.
 std::string CheckPictureBytes(const QByteArray& bytes);
