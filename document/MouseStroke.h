@@ -24,7 +24,7 @@ public:
         if (number_ == 0 || steps.index() == 0)
             return false;
         const QUndoCommand* last = steps.command(steps.index() - 1);
-        return last->id() == StrokeStep::Id && static_cast<const StrokeStep*>(last)->Stroke() == number_;
+        return last->id() == PatternStep::StrokeId && static_cast<const PatternStep*>(last)->Stroke() == number_;
     }
 
 private:

@@ -18,11 +18,6 @@ LedPattern With(LedPattern pattern, int led, bool on)
 
 } // namespace
 
-PatternDocument::PatternDocument(QObject* parent)
-    : QObject(parent)
-{
-}
-
 void PatternDocument::SetLed(int led, bool on)
 {
     // The grid reports every toggle it sets, the document's own too.
@@ -34,7 +29,7 @@ void PatternDocument::SetLed(int led, bool on)
 void PatternDocument::BeginStroke(int led)
 {
     stroke_.Begin(!Pattern()[led - 1]);
-    PushStrokeStep(led);
+    PushPatternStep(With(Pattern(), led, stroke_.On()), QString(), stroke_.Number());
 }
 
 bool PatternDocument::ContinueStroke(int led)
@@ -44,30 +39,23 @@ bool PatternDocument::ContinueStroke(int led)
         return false;
     }
     if (Pattern()[led - 1] != stroke_.On())
-        PushStrokeStep(led);
+        PushPatternStep(With(Pattern(), led, stroke_.On()), QString(), stroke_.Number());
     return true;
-}
-
-void PatternDocument::PushStrokeStep(int led)
-{
-    steps_.push(new StrokeStep(stroke_.Number(), stroke_.On(), Current(), Pattern(), With(Pattern(), led, stroke_.On()),
-                               [this](std::size_t frame, const LedPattern& pattern) { Show(frame, pattern); }));
-}
-
-void PatternDocument::EndStroke()
-{
-    stroke_.End();
 }
 
 void PatternDocument::Apply(const QString& name, const Edit& edit)
 {
     EndStroke();
     const LedPattern after = edit(Pattern());
-    if (after == Pattern())
-        return;
-    // Pushing does the step: the pattern is `after` once it returns.
+    if (after != Pattern())
+        PushPatternStep(after, name, 0);
+}
+
+// Pushing does the step: the pattern is `after` once it returns.
+void PatternDocument::PushPatternStep(const LedPattern& after, const QString& name, int stroke)
+{
     steps_.push(new PatternStep(Current(), Pattern(), after, name,
-                                [this](std::size_t frame, const LedPattern& pattern) { Show(frame, pattern); }));
+                                [this](std::size_t frame, const LedPattern& pattern) { Show(frame, pattern); }, stroke));
 }
 
 void PatternDocument::CreateLines()
@@ -113,7 +101,7 @@ QString PatternDocument::Save(const QString& path)
     if (!outcome.ok)
         return outcome.message;
     if (recreate)
-        Follow([this] { emit LinesWritten(lines_.Create(Pattern())); });
+        CreateLines();
     files_.PatternFiled(path, Pattern());
     emit FileChanged(path);
     return {};

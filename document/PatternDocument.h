@@ -32,7 +32,7 @@ class PatternDocument : public QObject {
 public:
     using Edit = std::function<LedPattern(const LedPattern&)>;
 
-    explicit PatternDocument(QObject* parent = nullptr);
+    using QObject::QObject;
 
     // The LEDs on screen: those of the current frame.
     const LedPattern& Pattern() const { return sequence_.Pattern(); }
@@ -59,7 +59,7 @@ public:
     // whole. ContinueStroke tells whether the stroke still goes on.
     void BeginStroke(int led);
     bool ContinueStroke(int led);
-    void EndStroke();
+    void EndStroke() { stroke_.End(); }
 
     // The pattern on screen replaced by `edit` of it, as a step named `name`.
     void Apply(const QString& name, const Edit& edit);
@@ -140,7 +140,8 @@ private:
     // Does `change`, then tells whether it changed the LEDs on screen or
     // whether the lines describe them.
     void Follow(const std::function<void()>& change);
-    void PushStrokeStep(int led);
+    // `stroke`: the number of the stroke the step belongs to, 0 for none.
+    void PushPatternStep(const LedPattern& after, const QString& name, int stroke);
     // `mergeId`: the id of the steps this one merges with, -1 for none.
     QString ApplyToSequence(const QString& name, const SequenceEdit& edit, std::size_t current, int mergeId = -1);
 

@@ -22,46 +22,29 @@ inline QString SwitchStepName(int led, bool on)
 
 using ShowPattern = std::function<void(std::size_t frame, const LedPattern&)>;
 
-// A change of one frame's LEDs; undone and redone on that frame.
+// A change of one frame's LEDs; undone and redone on that frame. A stroke's
+// step has the stroke's number: each LED the stroke passes is pushed as a
+// step of its own, which the stack merges into the stroke's first one.
 class PatternStep : public QUndoCommand {
 public:
+    static constexpr int StrokeId = 1;
+
     PatternStep(std::size_t frame, const LedPattern& before, const LedPattern& after, const QString& name,
-                ShowPattern show)
-        : QUndoCommand(name), frame_(frame), before_(before), after_(after), show_(std::move(show))
+                ShowPattern show, int stroke)
+        : QUndoCommand(name), frame_(frame), before_(before), after_(after), show_(std::move(show)), stroke_(stroke)
     {
+        if (stroke_ != 0)
+            Name();
     }
 
     void undo() override { show_(frame_, before_); }
     void redo() override { show_(frame_, after_); }
 
-protected:
-    std::size_t frame_;
-    LedPattern before_;
-    LedPattern after_;
-
-private:
-    ShowPattern show_;
-};
-
-// One stroke's step. Each LED the stroke passes is pushed as a step of its
-// own, which the stack merges into the stroke's first one.
-class StrokeStep : public PatternStep {
-public:
-    static constexpr int Id = 1;
-
-    StrokeStep(int stroke, bool on, std::size_t frame, const LedPattern& before, const LedPattern& after,
-               ShowPattern show)
-        : PatternStep(frame, before, after, QString(), std::move(show)), stroke_(stroke), on_(on)
-    {
-        Name();
-    }
-
     int Stroke() const { return stroke_; }
-    int id() const override { return Id; }
-
+    int id() const override { return stroke_ != 0 ? StrokeId : -1; }
     bool mergeWith(const QUndoCommand* other) override
     {
-        const auto* next = static_cast<const StrokeStep*>(other);
+        const auto* next = static_cast<const PatternStep*>(other);
         if (next->stroke_ != stroke_)
             return false;
         after_ = next->after_;
@@ -70,7 +53,8 @@ public:
     }
 
 private:
-    // "LED 15 einschalten" for one LED, "LEDs einschalten" for more.
+    // "LED 15 einschalten" for one LED, "LEDs einschalten" for more; the
+    // stroke switches its LEDs as the last one it passed.
     void Name()
     {
         int switched = 0;
@@ -81,11 +65,14 @@ private:
                 led = at + 1;
             }
         }
-        setText(SwitchStepName(switched == 1 ? led : 0, on_));
+        setText(SwitchStepName(switched == 1 ? led : 0, after_[led - 1]));
     }
 
+    std::size_t frame_;
+    LedPattern before_;
+    LedPattern after_;
+    ShowPattern show_;
     int stroke_;
-    bool on_;
 };
 
 using ShowChange = std::function<void(const SequenceChange&, bool redo, std::size_t current)>;
