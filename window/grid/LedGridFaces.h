@@ -13,12 +13,13 @@ class QRect;
 class QWidget;
 
 // The grid's 120 toggles drawn once all raised and once all pressed, with
-// the window's grey between them, so that a repaint copies each toggle's
-// square from one or the other instead of drawing its bevel and caption
-// again. They serve the window's image on the screen only, on whole device
-// pixels, drawn at its ratio, in its format and with the captions' colour
-// of the moment, where copying gives exactly what drawing gives: elsewhere
-// (a fractional ratio, a grab into a picture) the grid draws as before. The faces are drawn the first time they can serve
+// the window's grey between them, so that a change of the whole pattern
+// copies each toggle's square from one or the other instead of drawing its
+// bevel and caption again. They serve the window's image on the screen only,
+// on whole device pixels, drawn at its ratio, in its format and with the
+// captions' colour of the moment, where copying gives exactly what drawing
+// gives; elsewhere (a fractional ratio, a grab into a picture) the grid
+// draws each toggle. The faces are drawn the first time they can serve
 // after the grid's first paint, which draws directly, and again when the
 // ratio, the screen's image format or the captions' colour changes.
 class LedGridFaces {
