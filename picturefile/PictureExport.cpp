@@ -5,13 +5,12 @@
 #include "GifCodes.h"
 
 #include <QImageWriter>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QThreadPool>
 
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace {
 
@@ -143,23 +142,26 @@ bool PutFrames(GifFileType* gif, const std::vector<SequenceFrame>& frames, int s
         return GifImageData(indices);
     };
     constexpr std::size_t FramesAtOnce = 64;
+    // Qt Core's own pool, so that the program loads no further library for it.
+    QThreadPool coders;
     for (std::size_t first = 0; first < frames.size(); first += FramesAtOnce) {
         if (work) {
             if (work->Stopped())
                 return false;
             work->SetProgress(static_cast<int>(first), static_cast<int>(frames.size()));
         }
-        std::vector<std::size_t> batch(std::min(FramesAtOnce, frames.size() - first));
-        std::iota(batch.begin(), batch.end(), first);
-        const QList<QByteArray> codes = QtConcurrent::blockingMapped<QList<QByteArray>>(batch, coded);
-        for (std::size_t i = 0; i < batch.size(); ++i) {
+        std::vector<QByteArray> codes(std::min(FramesAtOnce, frames.size() - first));
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            coders.start([&codes, &coded, first, i] { codes[i] = coded(first + i); });
+        coders.waitForDone();
+        for (std::size_t i = 0; i < codes.size(); ++i) {
             GraphicsControlBlock control{DISPOSE_DO_NOT, false, GifDelay(frames[first + i].durationMs),
                                          NO_TRANSPARENT_COLOR};
             GifByteType extension[4];
             const size_t length = EGifGCBToExtension(&control, extension);
             if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK ||
                 EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) != GIF_OK ||
-                !PutCodes(gif, codes[static_cast<qsizetype>(i)]))
+                !PutCodes(gif, codes[i]))
                 return false;
         }
     }
