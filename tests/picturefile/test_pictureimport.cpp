@@ -112,6 +112,14 @@ long ProcessorMs(std::clock_t start)
     return static_cast<long>((std::clock() - start) * 1000 / CLOCKS_PER_SEC);
 }
 
+// Read without the limit of time, which ten thousand pictures may reach in a
+// build with the sanitizers: the tests that use it are about the other limits.
+GreyPictureOutcome ReadUntimed(const QString& path)
+{
+    PictureWork untimed;
+    return ReadGreyPicture(path, untimed);
+}
+
 } // namespace
 
 class PictureImportTest : public QObject {
@@ -240,7 +248,7 @@ private slots:
     void readsAsManyFramesAsTheBoardTakes()
     {
         QTemporaryDir folder;
-        const PictureReadOutcome read = ReadPicture(WrittenBytes(folder, "viele.gif", TinyGif(QList<int>(SequenceMaxFrames, 5))));
+        const GreyPictureOutcome read = ReadUntimed(WrittenBytes(folder, "viele.gif", TinyGif(QList<int>(SequenceMaxFrames, 5))));
         QVERIFY2(read.ok, qPrintable(read.message));
         QCOMPARE(read.frames.size(), SequenceMaxFrames);
     }
@@ -267,7 +275,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir folder;
         const QString path = WrittenBytes(folder, "bild", bytes);
-        const PictureReadOutcome read = ReadPicture(path);
+        const GreyPictureOutcome read = ReadUntimed(path);
         QVERIFY(!read.ok);
         QVERIFY(read.frames.empty());
         QCOMPARE(read.message, QString("Das Bild „%1“ kann nicht gelesen werden: %2").arg(QDir::toNativeSeparators(path), reason));
