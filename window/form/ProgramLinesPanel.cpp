@@ -40,15 +40,23 @@ ProgramLinesPanel::ProgramLinesPanel(QWidget* parent)
 
 QString ProgramLinesPanel::Text() const
 {
-    return field_ == nullptr ? keptText_ : field_->toPlainText();
+    return textKept_ ? keptText_ : field_->toPlainText();
 }
 
 void ProgramLinesPanel::SetText(const QString& text)
 {
-    if (field_ == nullptr)
-        keptText_ = AsShown(text);
-    else
+    if (field_ != nullptr && !isHidden()) {
         field_->setPlainText(text);
+        return;
+    }
+    keptText_ = AsShown(text);
+    textKept_ = true;
+}
+
+void ProgramLinesPanel::TakeKeptText()
+{
+    field_->setPlainText(std::exchange(keptText_, QString()));
+    textKept_ = false;
 }
 
 void ProgramLinesPanel::SetCurrent(bool current)
@@ -76,6 +84,8 @@ void ProgramLinesPanel::showEvent(QShowEvent* event)
 {
     if (field_ == nullptr)
         BuildField();
+    else if (textKept_)
+        TakeKeptText();
     QWidget::showEvent(event);
 }
 
@@ -84,7 +94,7 @@ void ProgramLinesPanel::BuildField()
     field_ = new LinesField(this);
     field_->setGeometry(rect());
     field_->setAccessibleName(accessibleName());
-    field_->setPlainText(std::exchange(keptText_, QString()));
+    TakeKeptText();
     setFocusProxy(field_);
     if (!current_)
         ShowCurrent();

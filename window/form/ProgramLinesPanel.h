@@ -14,9 +14,11 @@ class QPlainTextEdit;
 // lines are shown as out of date: greyed, with a tooltip that says how to
 // bring them up to date. The user may still edit and copy them.
 //
-// The panel is hidden at start, and a text field is one of the largest
+// The panel is hidden at start, and a text field is one of the costliest
 // controls there are: the field is built the first time the panel is shown,
-// and until then the panel keeps the lines itself.
+// and until then the panel keeps the lines itself. Filling the field is
+// costly too, and every load writes the lines: while the panel is hidden it
+// keeps them itself again, and the field takes them when it is shown.
 class ProgramLinesPanel : public QWidget {
     Q_OBJECT
 
@@ -39,8 +41,12 @@ private:
     void BuildField();
     void ShowCurrent();
 
-    // The lines until the field is built.
+    void TakeKeptText();
+
+    // The lines the field has not taken yet: all of them until the field
+    // is built, and those written while the panel was hidden.
     QString keptText_;
+    bool textKept_ = true;
     QPlainTextEdit* field_ = nullptr;
     bool current_ = true;
 };
