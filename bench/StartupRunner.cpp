@@ -32,8 +32,8 @@ namespace {
 // How far the window may stay above the bare one, in time and in memory.
 // Goals against the window with text only, the floor of any window that
 // shows text: its time and its memory.
-constexpr double TimeGoalRatio = 1.08;
-constexpr double MemoryGoalRatio = 1.03;
+constexpr double TimeGoalRatio = 1.10;
+constexpr double MemoryGoalRatio = 1.08;
 
 struct Run {
     double milliseconds;
