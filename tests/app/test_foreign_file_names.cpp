@@ -1,6 +1,6 @@
 // A pattern file whose name is not UTF-8 (the Latin-1 "ä" of an old folder,
 // the one byte 0xe4) opens in the window, named on the command line or by the
-// load command's dialog.
+// load command's dialog, or dropped on the window.
 #include "WindowDriver.h"
 
 #include "CommandLine.h"
@@ -9,9 +9,12 @@
 #include "OpenFromCommandLine.h"
 #include "PatternFile.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -59,6 +62,21 @@ private slots:
         driver.Load();
         QVERIFY2(driver.report.messages.isEmpty(), qPrintable(driver.report.messages.join(QLatin1Char('\n'))));
         QCOMPARE(driver.Pattern(), pattern_);
+    }
+
+    void droppedOnTheWindow()
+    {
+        WindowDriver driver;
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded("file://" + nativePath_.toPercentEncoding("/"))});
+        const QPoint at = driver.window.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&driver.window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&driver.window, &drop);
+        QTRY_COMPARE(driver.Pattern(), pattern_);
+        QVERIFY2(driver.report.messages.isEmpty(), qPrintable(driver.report.messages.join(QLatin1Char('\n'))));
     }
 
     // A name missing so is quoted with its byte written out.

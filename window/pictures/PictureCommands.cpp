@@ -2,6 +2,7 @@
 
 #include "files/FailureReport.h"
 #include "files/PictureDialog.h"
+#include "FileName.h"
 #include "PictureExport.h"
 #include "PictureImport.h"
 #include "pictures/ExportScaleDialog.h"
@@ -53,7 +54,7 @@ QString TooLongForScrolling(const TextBitmap& text)
 
 QString Quoted(const QString& path)
 {
-    return QStringLiteral("„%1“").arg(QFileInfo(path).fileName());
+    return QuotedFileName(QFileInfo(path).fileName());
 }
 
 } // namespace
