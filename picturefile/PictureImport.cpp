@@ -72,6 +72,11 @@ QString Unreadable()
     return QStringLiteral("Die Datei ist kein Bild, das sich lesen lässt, oder sie ist beschädigt.");
 }
 
+QString FileTooLarge()
+{
+    return QStringLiteral("Die Datei ist größer als 64 MiB.");
+}
+
 QString TooLarge()
 {
     return QStringLiteral("Entpackt wäre es größer als 64 MiB.");
@@ -288,13 +293,13 @@ GreyPictureOutcome ReadGreyPicture(const QString& path, PictureWork& work)
     if (!opened.failure.isEmpty())
         return Refused(path, opened.failure);
     if (opened.size > PictureMostFileBytes)
-        return Refused(path, QStringLiteral("Die Datei ist größer als 64 MiB."));
+        return Refused(path, FileTooLarge());
     // One byte more than allowed, to see a file that grew since.
     const QByteArray bytes = file.read(PictureMostFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return Refused(path, file.errorString());
     if (bytes.size() > PictureMostFileBytes)
-        return Refused(path, QStringLiteral("Die Datei ist größer als 64 MiB."));
+        return Refused(path, FileTooLarge());
     return ReadGreyPictureBytes(bytes, path, work);
 }
 
