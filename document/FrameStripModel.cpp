@@ -78,27 +78,39 @@ QStringList FrameStripModel::mimeTypes() const
 
 QMimeData* FrameStripModel::mimeData(const QModelIndexList& indexes) const
 {
-    if (indexes.size() != 1)
+    if (indexes.isEmpty())
         return nullptr;
+    QList<int> rows;
+    for (const QModelIndex& index : indexes)
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    QByteArrayList numbers;
+    for (int row : rows)
+        numbers.append(QByteArray::number(row));
     auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(FrameMimeType), QByteArray::number(indexes.front().row()));
+    data->setData(QString::fromLatin1(FrameMimeType), numbers.join(' '));
     return data;
 }
 
-int FrameStripModel::DraggedRow(const QMimeData* data)
+std::vector<std::size_t> FrameStripModel::DraggedRows(const QMimeData* data) const
 {
     if (data == nullptr || !data->hasFormat(QString::fromLatin1(FrameMimeType)))
-        return -1;
-    bool ok = false;
-    const int row = data->data(QString::fromLatin1(FrameMimeType)).toInt(&ok);
-    return ok ? row : -1;
+        return {};
+    std::vector<std::size_t> rows;
+    for (const QByteArray& number : data->data(QString::fromLatin1(FrameMimeType)).split(' ')) {
+        bool ok = false;
+        const int row = number.toInt(&ok);
+        if (!ok || row < 0 || row >= rows_ || (!rows.empty() && std::size_t(row) <= rows.back()))
+            return {};
+        rows.push_back(std::size_t(row));
+    }
+    return rows;
 }
 
 bool FrameStripModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
                                       const QModelIndex&) const
 {
-    const int row = DraggedRow(data);
-    return action == Qt::MoveAction && row >= 0 && row < rows_;
+    return action == Qt::MoveAction && !DraggedRows(data).empty();
 }
 
 bool FrameStripModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -106,11 +118,10 @@ bool FrameStripModel::dropMimeData(const QMimeData* data, Qt::DropAction action,
 {
     if (!canDropMimeData(data, action, row, column, parent))
         return false;
-    const int from = DraggedRow(data);
+    std::vector<std::size_t> dragged = DraggedRows(data);
     // Dropped onto a frame, or past the end: before that frame, or last.
-    int before = row >= 0 ? row : parent.isValid() ? parent.row() : rows_;
-    before = std::clamp(before, 0, rows_);
-    const int to = before > from ? before - 1 : before;
-    document_.ShowFrame(static_cast<std::size_t>(from));
-    return document_.MoveFrame(static_cast<std::size_t>(to)).isEmpty();
+    int gap = row >= 0 ? row : parent.isValid() ? parent.row() : rows_;
+    gap = std::clamp(gap, 0, rows_);
+    document_.Choose(std::move(dragged), document_.Current());
+    return document_.MoveFramesTo(static_cast<std::size_t>(gap)).isEmpty();
 }

@@ -3,6 +3,7 @@
 #include "Encoding.h"
 #include "ParseProgramLines.h"
 #include "PatternFile.h"
+#include "FramesStep.h"
 #include "SequenceFile.h"
 
 #include <algorithm>
@@ -126,6 +127,23 @@ void PatternDocument::ShowFrame(std::size_t index)
     MakeCurrent(index);
 }
 
+void PatternDocument::Choose(std::vector<std::size_t> frames, std::size_t current)
+{
+    if (followingRows_)
+        return;
+    FrameChoice chosen = Normalized(std::move(frames), current, Frames().frames.size());
+    if (chosen == Chosen())
+        return;
+    EndStroke();
+    const bool moved = chosen.current != Current();
+    Follow([&] {
+        sequence_.Choose(std::move(chosen));
+        if (moved)
+            emit CurrentChanged(Current());
+    });
+    emit ChosenChanged(Chosen());
+}
+
 QString PatternDocument::NewFrame()
 {
     return ApplyToSequence(QStringLiteral("Neues Bild"), WithEmptyFrameAfter(Frames(), Current()), Current() + 1);
@@ -133,12 +151,16 @@ QString PatternDocument::NewFrame()
 
 QString PatternDocument::DuplicateFrame()
 {
+    if (ManyChosen())
+        return ApplyToFrames(QStringLiteral("Bilder duplizieren"), CopyingFrames(Frames(), Chosen()));
     return ApplyToSequence(QStringLiteral("Bild duplizieren"), WithFrameDuplicated(Frames(), Current()),
                            Current() + 1);
 }
 
 QString PatternDocument::DeleteFrame()
 {
+    if (ManyChosen())
+        return ApplyToFrames(QStringLiteral("Bilder löschen"), RemovingFrames(Frames(), Chosen()));
     const std::size_t frames = Frames().frames.size();
     return ApplyToSequence(QStringLiteral("Bild löschen"), WithoutFrame(Frames(), Current()),
                            frames > 1 ? std::min(Current(), frames - 2) : Current());
@@ -151,8 +173,44 @@ QString PatternDocument::MoveFrame(std::size_t to)
     return ApplyToSequence(QStringLiteral("Bild verschieben"), WithFrameMoved(Frames(), Current(), to), to);
 }
 
+QString PatternDocument::ShiftFrames(int step)
+{
+    if (ManyChosen())
+        return ApplyToFrames(QStringLiteral("Bilder verschieben"), ShiftingFrames(Frames(), Chosen(), step));
+    const std::size_t current = Current();
+    if ((step < 0 && current == 0) || (step > 0 && current + 1 >= Frames().frames.size()))
+        return {};
+    return MoveFrame(step < 0 ? current - 1 : current + 1);
+}
+
+QString PatternDocument::MoveFramesTo(std::size_t gap)
+{
+    if (ManyChosen())
+        return ApplyToFrames(QStringLiteral("Bilder verschieben"), MovingFramesTo(Frames(), Chosen(), gap));
+    if (gap > Frames().frames.size())
+        return QString::fromStdString(RefusalText(SequenceRefusal::NoSuchFrame));
+    return MoveFrame(gap > Current() ? gap - 1 : gap);
+}
+
+QString PatternDocument::ReverseFrames()
+{
+    return ApplyToFrames(QStringLiteral("Umkehren"), ReversingFrames(Frames(), Chosen()));
+}
+
+QString PatternDocument::PingPongFrames()
+{
+    return ApplyToFrames(QStringLiteral("Hin und zurück"), ::PingPongFrames(Frames(), Chosen()));
+}
+
+QString PatternDocument::CutFrames()
+{
+    return ApplyToFrames(QStringLiteral("Bilder ausschneiden"), RemovingFrames(Frames(), Chosen()));
+}
+
 QString PatternDocument::SetDuration(int durationMs)
 {
+    if (ManyChosen())
+        return ApplyToFrames(QStringLiteral("Dauer ändern"), SettingDurations(Frames(), Chosen(), durationMs));
     return ApplyToSequence(QStringLiteral("Dauer ändern"), WithDuration(Frames(), Current(), durationMs), Current(),
                            SequenceStep::DurationId);
 }
@@ -170,9 +228,7 @@ QString PatternDocument::SetExportLine(const std::string& exportLine)
 
 QString PatternDocument::InsertFrames(const QString& name, const std::vector<SequenceFrame>& frames)
 {
-    // Nothing put in leaves the current frame where it is.
-    return frames.empty() ? QString()
-                          : ApplyToSequence(name, WithFramesAfter(Frames(), Current(), frames), Current() + 1);
+    return ApplyToFrames(name, InsertingFrames(Frames(), Chosen(), frames));
 }
 
 void PatternDocument::NewSequence()
@@ -232,6 +288,20 @@ QString PatternDocument::ApplyToSequence(const QString& name, const SequenceEdit
     return {};
 }
 
+QString PatternDocument::ApplyToFrames(const QString& name, FramesEdit edit)
+{
+    if (!edit.ok())
+        return QString::fromStdString(RefusalText(edit.refusal));
+    if (!edit.changes)
+        return {};
+    EndStroke();
+    steps_.push(new FramesStep(std::move(edit.change), Chosen(), std::move(edit.after), name,
+                               [this](const FramesChange& change, bool redo, const FrameChoice& chosen) {
+                                   ShowFrames(change, redo, chosen);
+                               }));
+    return {};
+}
+
 void PatternDocument::Show(std::size_t frame, const LedPattern& pattern)
 {
     emit Editing();
@@ -255,6 +325,70 @@ void PatternDocument::ShowSequence(const SequenceChange& change, bool redo, std:
         followingRows_ = false;
         emit CurrentChanged(Current());
     });
+    emit ChosenChanged(Chosen());
+}
+
+void PatternDocument::ShowFrames(const FramesChange& change, bool redo, const FrameChoice& chosen)
+{
+    emit Editing();
+    Follow([&] {
+        sequence_.Change(change, redo, chosen);
+        followingRows_ = true;
+        ShowFramesRows(change, redo);
+        followingRows_ = false;
+        emit CurrentChanged(Current());
+    });
+    emit ChosenChanged(Chosen());
+}
+
+void PatternDocument::ShowFramesRows(const FramesChange& change, bool redo)
+{
+    if (const auto* arrangement = std::get_if<FrameArrangement>(&change)) {
+        const std::size_t first = arrangement->at;
+        const std::size_t last = first + arrangement->from.size() - 1;
+        // One frame gone from one end of the part to the other is a move,
+        // which keeps the rows the views hold on their frames.
+        const std::vector<std::size_t>& from = arrangement->from;
+        const auto countsFrom = [](auto begin, auto end, std::size_t index) {
+            for (; begin != end; ++begin, ++index)
+                if (*begin != index)
+                    return false;
+            return true;
+        };
+        const bool firstToLast = from.back() == first && countsFrom(from.begin(), from.end() - 1, first + 1);
+        const bool lastToFirst = from.front() == last && countsFrom(from.begin() + 1, from.end(), first);
+        if (firstToLast || lastToFirst) {
+            const bool forward = firstToLast == redo;
+            emit FramesMoved(forward ? first : last, forward ? last : first);
+        } else {
+            emit FramesChanged(first, last);
+        }
+    } else if (const auto* removal = std::get_if<FrameRemoval>(&change)) {
+        // Runs of frames in a row, told from the last when taken out and
+        // from the first when put back, so that each row told stands as
+        // told.
+        std::vector<std::pair<std::size_t, std::size_t>> runs;
+        for (std::size_t index : removal->at) {
+            if (!runs.empty() && runs.back().first + runs.back().second == index)
+                ++runs.back().second;
+            else
+                runs.emplace_back(index, 1);
+        }
+        if (redo) {
+            for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+                emit FramesRemoved(run->first, run->second);
+        } else {
+            for (const auto& [first, count] : runs)
+                emit FramesInserted(first, count);
+        }
+    } else if (const auto* insertion = std::get_if<FrameInsertion>(&change)) {
+        if (redo)
+            emit FramesInserted(insertion->at, insertion->frames.size());
+        else
+            emit FramesRemoved(insertion->at, insertion->frames.size());
+    } else if (const auto* durations = std::get_if<DurationChange>(&change)) {
+        emit FramesChanged(durations->at.front(), durations->at.back());
+    }
 }
 
 void PatternDocument::ShowRows(std::size_t at, const std::vector<SequenceFrame>& out,
@@ -286,6 +420,7 @@ void PatternDocument::MakeCurrent(std::size_t index)
         sequence_.MakeCurrent(index);
         emit CurrentChanged(Current());
     });
+    emit ChosenChanged(Chosen());
 }
 
 void PatternDocument::Follow(const std::function<void()>& change)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameOperations.h"
 #include "FrameSequence.h"
 #include "LastFiles.h"
 #include "MouseStroke.h"
@@ -38,6 +39,8 @@ public:
     const LedPattern& Pattern() const { return sequence_.Pattern(); }
     const Sequence& Frames() const { return sequence_.Frames(); }
     std::size_t Current() const { return sequence_.Current(); }
+    // The frames chosen in the strip, the current one among them.
+    const FrameChoice& Chosen() const { return sequence_.Chosen(); }
     const QString& SequenceFile() const { return files_.SequenceFile(); }
     const ByteList& List1() const { return lines_.List1(); }
     const QString& File() const { return files_.File(); }
@@ -85,18 +88,35 @@ public:
     // shows it; not an undo step.
     void ShowFrame(std::size_t index);
 
+    // Chooses frames as the strip's clicks and keys do, kept to the rules
+    // of Normalized; not an undo step. The current frame is shown.
+    void Choose(std::vector<std::size_t> frames, std::size_t current);
+
     // The edits of the sequence, each one step. Each returns the German
     // reason of a refusal, or empty; a refused edit changes nothing.
-    // A new or duplicated frame becomes current.
+    // A new or duplicated frame becomes current. Duplicate, delete, the
+    // duration, shifting and moving act on every chosen frame (see
+    // FrameOperations.h); the frames they leave chosen are.
     QString NewFrame();
     QString DuplicateFrame();
     QString DeleteFrame();
-    // The current frame moved to `to`, staying current.
+    // The current frame, chosen alone, moved to `to`, staying current.
     QString MoveFrame(std::size_t to);
+    // The chosen frames one place to the left (-1) or right (+1).
+    QString ShiftFrames(int step);
+    // The chosen frames moved together into gap `gap`: 0 before the first
+    // frame, the number of frames after the last.
+    QString MoveFramesTo(std::size_t gap);
     QString SetDuration(int durationMs);
+    QString ReverseFrames();
+    QString PingPongFrames();
+    // The chosen frames taken out, as a cut does; the clipboard is the
+    // caller's.
+    QString CutFrames();
     QString SetAllDurations(int durationMs);
     QString SetExportLine(const std::string& exportLine);
-    // Frames after the current one, the first of them becoming current.
+    // Frames after the current one, all chosen, the first of them becoming
+    // current.
     QString InsertFrames(const QString& name, const std::vector<SequenceFrame>& frames);
     // One frame, all off, and an empty export line; the sequence file is
     // forgotten.
@@ -124,6 +144,8 @@ signals:
     void FramesRemoved(std::size_t first, std::size_t count);
     void FramesMoved(std::size_t from, std::size_t to);
     void FramesChanged(std::size_t first, std::size_t last);
+    // Other frames were chosen; also after every change of the sequence.
+    void ChosenChanged(const FrameChoice& chosen);
     // A frame was made current; also after every change of the sequence,
     // its export line too, which may leave another frame in the same row.
     void CurrentChanged(std::size_t index);
@@ -142,6 +164,13 @@ private:
     void Follow(const std::function<void()>& change);
     // `stroke`: the number of the stroke the step belongs to, 0 for none.
     void PushPatternStep(const LedPattern& after, const QString& name, int stroke);
+    void ShowFrames(const FramesChange& change, bool redo, const FrameChoice& chosen);
+    // The rows of `change` as done, or as taken back when not `redo`.
+    void ShowFramesRows(const FramesChange& change, bool redo);
+    QString ApplyToFrames(const QString& name, FramesEdit edit);
+    // Whether more than one frame is chosen: the commands on frames then
+    // act on them all.
+    bool ManyChosen() const { return Chosen().frames.size() > 1; }
     // `mergeId`: the id of the steps this one merges with, -1 for none.
     QString ApplyToSequence(const QString& name, const SequenceEdit& edit, std::size_t current, int mergeId = -1);
 
