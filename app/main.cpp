@@ -4,6 +4,7 @@
 #include "files/MessageBoxReport.h"
 #include "files/PatternFileDialog.h"
 #include "form/Form1.h"
+#include "form/MainWindow.h"
 #include "look/WindowFonts.h"
 #include "OpenFromCommandLine.h"
 #include "QtOptionFiles.h"
@@ -54,12 +55,12 @@ int main(int argc, char* argv[])
 
     PatternFileDialog dialog;
     MessageBoxReport report;
-    Form1 window(dialog, report);
+    MainWindow window(dialog, report);
     dialog.SetOwner(&window);
     report.SetOwner(&window);
-    FileOpenFilter fileOpen(window);
+    FileOpenFilter fileOpen(window.Form());
     application.installEventFilter(&fileOpen);
     window.show();
-    OpenFromCommandLine(window, line.file);
+    OpenFromCommandLine(window.Form(), line.file);
     return application.exec();
 }

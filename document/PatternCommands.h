@@ -19,11 +19,11 @@ struct PatternCommand {
 extern const std::array<PatternCommand, 9> PatternCommands;
 
 // The keys of the other commands: undo and redo, the lines through the
-// clipboard, saving and loading, and closing the window.
+// clipboard, opening and saving, and quitting the program.
 inline constexpr QKeyCombination UndoKey = Qt::CTRL | Qt::Key_Z;
 inline constexpr std::array<QKeyCombination, 2> RedoKeys{Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
 inline constexpr QKeyCombination CopyLinesKey = Qt::CTRL | Qt::Key_C;
 inline constexpr QKeyCombination PasteLinesKey = Qt::CTRL | Qt::Key_V;
 inline constexpr QKeyCombination SaveKey = Qt::CTRL | Qt::Key_S;
-inline constexpr QKeyCombination LoadKey = Qt::CTRL | Qt::Key_O;
-inline constexpr QKeyCombination CloseKey = Qt::CTRL | Qt::Key_Q;
+inline constexpr QKeyCombination OpenKey = Qt::CTRL | Qt::Key_O;
+inline constexpr QKeyCombination QuitKey = Qt::CTRL | Qt::Key_Q;

@@ -16,7 +16,8 @@ namespace {
 QString Unescaped(QString text)
 {
     const std::pair<const char*, const char*> escapes[] = {
-        {"\\(:a", "ä"}, {"\\(:o", "ö"}, {"\\(:u", "ü"}, {"\\(ss", "ß"}, {"\\(en", "–"}, {"\\[u2026]", "…"}, {"\\~", " "}};
+        {"\\(:a", "ä"}, {"\\(:o", "ö"}, {"\\(:u", "ü"},     {"\\(:O", "Ö"},
+        {"\\(ss", "ß"}, {"\\(en", "–"}, {"\\[u2026]", "…"}, {"\\~", " "}};
     for (const auto& [escape, character] : escapes)
         text.replace(QString::fromLatin1(escape), QString::fromUtf8(character));
     return text;

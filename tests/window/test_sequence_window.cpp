@@ -312,7 +312,7 @@ private slots:
     }
 
     // The sequence window's keys are its own; the main window's keep their
-    // meaning there.
+    // meaning there: Ctrl+S saves what closing would save, in both windows.
     void keysOfTheMainWindowKeepTheirMeaning()
     {
         QTemporaryDir folder;
@@ -320,12 +320,14 @@ private slots:
         driver.ClickLed(8);
         driver.dialog.savePaths.enqueue(folder.filePath(QStringLiteral("muster")));
         driver.dialog.sequenceSavePaths.enqueue(folder.filePath(QStringLiteral("folge")));
-        Press(driver.window, Qt::Key_S, Qt::ControlModifier);
+        Press(*driver.sequence, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(FileBytes(folder.filePath(QStringLiteral("muster.LED"))),
                  PatternFileBytes(EncodePattern(PatternWith({8})).byteList));
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("folge.LEDS"))));
-        Press(*driver.sequence, Qt::Key_S, Qt::ControlModifier);
+        driver.ClickInSequence(QStringLiteral("DuplicateFrame"));
+        Press(driver.window, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("folge.LEDS"))));
+        driver.ClickInSequence(QStringLiteral("DeleteFrame"));
         Press(driver.window, Qt::Key_N, Qt::ControlModifier);
         Press(driver.window, Qt::Key_Delete);
         QCOMPARE(driver.Frames(), 1);
@@ -351,8 +353,8 @@ private slots:
         QTest::newRow("delete") << "DeleteFrame" << "Bild löschen (Del)";
         QTest::newRow("play") << "Play" << "Abspielen (F5)";
         QTest::newRow("copy") << "CopySequenceLines" << "Programmzeilen der Folge kopieren (Ctrl+Shift+C)";
-        QTest::newRow("save") << "SaveSequence" << "Folge speichern (Ctrl+S)";
-        QTest::newRow("load") << "LoadSequence" << "Folge laden (Ctrl+O)";
+        QTest::newRow("save") << "SaveSequence" << "Folge speichern…";
+        QTest::newRow("load") << "LoadSequence" << "Folge laden…";
         QTest::newRow("all durations") << "AllDurations" << "Dauer für alle Bilder";
         QTest::newRow("new sequence") << "NewSequence" << "Neue Folge";
         QTest::newRow("insert") << "InsertPatternFiles" << "Musterdateien als Bilder einfügen…";
@@ -758,7 +760,7 @@ private slots:
         driver.ClickInSequence(QStringLiteral("NewSequence"));
         QCOMPARE(driver.Frames(), 1);
         QCOMPARE(driver.Pattern(), LedPattern{});
-        driver.dialog.sequenceOpenPaths.enqueue(path);
+        driver.dialog.openPaths.enqueue(path);
         Press(*driver.sequence, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(driver.Frames(), 3);
         QCOMPARE(driver.CurrentFrame(), 0);

@@ -31,6 +31,7 @@ QUIET = 0.5  # seconds a state must hold where nothing should change
 POLL = 0.02
 
 TWIPS_PER_PIXEL = 15
+CLIENT_WIDTH, CLIENT_HEIGHT = 7740, 5580  # Form1's client area in twips
 ROWS = 10
 LEDS = 120
 
@@ -125,7 +126,12 @@ class Zelvan:
         self.pid = process.pid
         self.id = until("the window Form1", lambda: xdotool(
             "search", "--onlyvisible", "--name", "^Form1$", check=False).split())[0]
-        self.left, self.top, self.width, self.height = geometry(self.id)
+        window_left, window_top, _width, window_height = geometry(self.id)
+        # Form1's client area, below the menu bar: the window is as large as
+        # the two together while the sequence is not docked under them.
+        self.width, self.height = pixels(CLIENT_WIDTH), pixels(CLIENT_HEIGHT)
+        self.menu_bar_height = window_height - self.height
+        self.left, self.top = window_left, window_top + self.menu_bar_height
 
     # Where things are on the screen, from the window's layout in twips.
     def toggle(self, led):
@@ -399,14 +405,14 @@ def case_context_menu(window):
 
 
 def case_dialog(window):
-    """Ctrl+O opens the file dialog and Escape closes it: the window looks as
+    """Ctrl+O opens the file dialog ("Öffnen") and Escape closes it: the window looks as
     before, and undo still takes back the last step."""
     click(window, 70)
     before = settled(window)
     look = window.look(Grab())
     opened = window.windows()
     key("ctrl+o")
-    dialog = new_window_named(window, opened, "Muster laden")
+    dialog = new_window_named(window, opened, "Öffnen")
     key("Escape")
     gone(window, dialog, "the file dialog")
     window.focus_back()
@@ -470,8 +476,8 @@ def file_dialog(window, keys, title, path):
 def case_sequence(window):
     """Ctrl+B shows the sequence window beside the main one. Two new frames
     (Ctrl+N there), each given an LED by a click in the main window, make a
-    sequence of three; Ctrl+S saves it, two Deletes leave one frame, Ctrl+O
-    loads the file again (three frames, the first shown, the arrow keys go
+    sequence of three; Ctrl+S saves it (a sequence, as closing would), two
+    Deletes leave one frame, Ctrl+O loads the file again (three frames, the first shown, the arrow keys go
     through them), Ctrl+Shift+C copies the lines that zelvan --print-lines
     gives for the file, and a drag in the strip moves a frame, as one step."""
     first = settled(window)
@@ -505,7 +511,7 @@ def case_sequence(window):
     key("Delete")
     shows(window, frames[0], "after Delete of frame 2")
 
-    file_dialog(window, "ctrl+o", "Folge laden", path)
+    file_dialog(window, "ctrl+o", "Öffnen", path)
     shows(window, frames[0], "after the sequence was loaded again (frame 1)")
     xdotool("windowfocus", "--sync", sequence)
     for number in (2, 3):

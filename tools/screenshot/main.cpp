@@ -1,4 +1,4 @@
-// Makes the README's pictures of the window: a heart lit on the board, so
+// Makes the README's pictures of the window with its menu bar: a heart lit on the board, so
 // that pressed and raised toggles stand side by side, its program lines
 // created, and the keyboard on one LED of the grid. With "dark" the desktop
 // has a dark theme, which the window's fixed colours do not follow.
@@ -6,6 +6,7 @@
 //   zelvan_screenshot <picture.png> [scale factor] [dark]
 
 #include "form/Form1.h"
+#include "form/MainWindow.h"
 #include "QtTexts.h"
 #include "ShotScene.h"
 
@@ -42,10 +43,10 @@ int main(int argc, char* argv[])
 
     NoDialog dialog;
     NoReport report;
-    Form1 window(dialog, report);
+    MainWindow window(dialog, report);
     window.show();
-    LightHeart(window);
-    Click(window, QStringLiteral("Command1"));
+    LightHeart(window.Form());
+    Click(window.Form(), QStringLiteral("Command1"));
     window.activateWindow();
     QApplication::processEvents();
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})

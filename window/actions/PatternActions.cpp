@@ -37,7 +37,7 @@ QList<QAction*> PatternActions::All() const
 {
     QList<QAction*> all{undo, redo};
     all += edits;
-    all += {copyLines, pasteLines, save, load, close};
+    all += {copyLines, pasteLines, open, save, savePattern, quit};
     return all;
 }
 
@@ -59,8 +59,9 @@ PatternActions AddPatternActions(QWidget& window, PatternDocument& document, con
                             commands.copyLines);
     actions.pasteLines = Add(window, "PasteLines", QStringLiteral("Programmzeilen einfügen"), Keys({PasteLinesKey}),
                              commands.pasteLines);
-    actions.save = Add(window, "Save", QStringLiteral("Muster speichern"), Keys({SaveKey}), commands.save);
-    actions.load = Add(window, "Load", QStringLiteral("Muster laden"), Keys({LoadKey}), commands.load);
-    actions.close = Add(window, "Close", QStringLiteral("Schließen"), Keys({CloseKey}), commands.close);
+    actions.open = Add(window, "Open", QStringLiteral("Öffnen…"), Keys({OpenKey}), commands.open);
+    actions.save = Add(window, "Save", QStringLiteral("Speichern"), Keys({SaveKey}), commands.save);
+    actions.savePattern = Add(window, "SavePattern", QStringLiteral("Muster speichern…"), {}, commands.savePattern);
+    actions.quit = Add(window, "Quit", QStringLiteral("Beenden"), Keys({QuitKey}), commands.quit);
     return actions;
 }

@@ -21,9 +21,13 @@ struct PatternActions {
     QList<QAction*> edits;
     QAction* copyLines = nullptr;
     QAction* pasteLines = nullptr;
+    // "Öffnen…" (Ctrl+O): a pattern or a sequence file, as its suffix says.
+    QAction* open = nullptr;
+    // "Speichern" (Ctrl+S): what a save before closing would write.
     QAction* save = nullptr;
-    QAction* load = nullptr;
-    QAction* close = nullptr;
+    // "Muster speichern…": the pattern, as its button saves it.
+    QAction* savePattern = nullptr;
+    QAction* quit = nullptr;
 
     // Every action, in the order above.
     QList<QAction*> All() const;
@@ -31,11 +35,12 @@ struct PatternActions {
 
 // What the actions that are more than an edit of the pattern do.
 struct ActionHandlers {
+    std::function<void()> open;
     std::function<void()> save;
-    std::function<void()> load;
+    std::function<void()> savePattern;
     std::function<void()> copyLines;
     std::function<void()> pasteLines;
-    std::function<void()> close;
+    std::function<void()> quit;
 };
 
 // Makes the actions, owned by and added to `window`.

@@ -87,6 +87,19 @@ void FileCommands::Load()
         LoadFile(path);
 }
 
+void FileCommands::Open()
+{
+    document_.EndStroke();
+    const QString path = dialog_.ChooseFileToOpen(StartFolder());
+    if (!path.isEmpty())
+        LoadFile(path);
+}
+
+bool FileCommands::SaveAsClosingWould()
+{
+    return document_.SavesAsSequence() ? SaveSequence() : Save();
+}
+
 void FileCommands::LoadFile(const QString& path)
 {
     const bool sequence = IsSequenceFileName(path);
@@ -139,7 +152,7 @@ bool FileCommands::MayClose()
     const bool sequence = document_.SavesAsSequence();
     switch (dialog_.AskSaveBeforeClosing(sequence)) {
     case PatternDialog::CloseAnswer::Save:
-        return sequence ? SaveSequence() : Save();
+        return SaveAsClosingWould();
     case PatternDialog::CloseAnswer::Discard:
         return true;
     case PatternDialog::CloseAnswer::Cancel:

@@ -28,6 +28,13 @@ public:
     // The byte list is emptied before the dialog opens, so a cancelled load
     // leaves it empty.
     void Load();
+    // A pattern or a sequence file chosen in one dialog, opened as its
+    // name's suffix says; a cancel changes nothing.
+    void Open();
+    // What a save before closing would write: the sequence through its
+    // dialog when it is more than one frame's LEDs or came from a sequence
+    // file, else the pattern. Whether the file was written.
+    bool SaveAsClosingWould();
     // Loads `path` as a load does after its dialog, or as a sequence when
     // it names a sequence file (.LEDS).
     void LoadFile(const QString& path);

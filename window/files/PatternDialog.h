@@ -21,6 +21,9 @@ public:
     // The path chosen in the open dialog, which opens in `folder`, or an
     // empty text on cancel.
     virtual QString ChooseOpenPath(const QString& folder) = 0;
+    // The path chosen in the dialog that opens a pattern or a sequence file
+    // alike, or an empty text on cancel; by default the open dialog's.
+    virtual QString ChooseFileToOpen(const QString& folder) { return ChooseOpenPath(folder); }
     // Asked before an existing file is replaced when the dialog itself did
     // not ask about it; true replaces the file.
     virtual bool ConfirmReplace(const QString& path) = 0;

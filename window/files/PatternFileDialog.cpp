@@ -63,6 +63,13 @@ QString PatternFileDialog::ChooseOpenPath(const QString& folder)
     return Choose(owner_, QStringLiteral("Muster laden"), QFileDialog::AcceptOpen, filter_, {folder, {}});
 }
 
+QString PatternFileDialog::ChooseFileToOpen(const QString& folder)
+{
+    const QString filters = QStringLiteral("Muster und Bildfolgen (%1 %2);;Muster (%1);;Bildfolgen (%2)")
+                                .arg(FilterOf(PatternSuffix), FilterOf(SequenceSuffix));
+    return Choose(owner_, QStringLiteral("Öffnen"), QFileDialog::AcceptOpen, filters, {folder, {}});
+}
+
 bool PatternFileDialog::ConfirmReplace(const QString& path)
 {
     const QString question = QStringLiteral("Die Datei %1 gibt es schon.\nSoll sie ersetzt werden?").arg(QuotedFileName(path));

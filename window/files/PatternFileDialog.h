@@ -10,7 +10,8 @@ class QWidget;
 // The real file dialog (CmDialog1), Qt's own file dialog in German. The
 // save dialog sets the filter "*.LED", proposes the suffix LED and asks
 // before it replaces a file; the open dialog shows the filter that the last
-// save set, and none before the first save. The question before closing is
+// save set, and none before the first save. "Öffnen…" offers pattern and
+// sequence files together. The question before closing is
 // a German message box: "Speichern", "Verwerfen" or "Abbrechen" (Escape).
 class PatternFileDialog : public PatternDialog {
 public:
@@ -24,6 +25,7 @@ public:
 
     QString ChooseSavePath(const QString& folder, const QString& proposedFile) override;
     QString ChooseOpenPath(const QString& folder) override;
+    QString ChooseFileToOpen(const QString& folder) override;
     bool ConfirmReplace(const QString& path) override;
     QString ChooseSequenceSavePath(const QString& folder, const QString& proposedFile) override;
     QString ChooseSequenceOpenPath(const QString& folder) override;

@@ -170,14 +170,57 @@ void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
     connect(saveButton_, &QAbstractButton::clicked, files_, &FileCommands::Save);
     connect(loadButton_, &QAbstractButton::clicked, files_, &FileCommands::Load);
 
-    const PatternActions actions = AddPatternActions(*this, document_,
-                                                     {[this] { files_->Save(); }, [this] { files_->Load(); },
-                                                      [this] { CopyLines(); }, [this] { PasteLines(); },
-                                                      [this] { close(); }});
-    sequence_ = new SequenceActions(*this, document_, *files_, report_, actions, *boardPicture_, clock);
-    auto* pictures = new PictureCommands(*this, DocumentPictureTargets(document_, *boardPicture_, *folderField_),
-                                         dialog, report_);
-    menu_ = new PatternMenu(actions, pictures->Actions() + sequence_->MenuEntries(), document_, *this);
+    // Quitting closes the window that holds this one, the main window.
+    actions_ = AddPatternActions(*this, document_,
+                                 {[this] { files_->Open(); }, [this] { files_->SaveAsClosingWould(); },
+                                  [this] { files_->Save(); }, [this] { CopyLines(); }, [this] { PasteLines(); },
+                                  [this] { window()->close(); }});
+    sequence_ = new SequenceActions(*this, document_, *files_, report_, actions_, *boardPicture_, clock);
+    pictures_ = new PictureCommands(*this, DocumentPictureTargets(document_, *boardPicture_, *folderField_), dialog,
+                                    report_);
+    menu_ = new PatternMenu(actions_, pictures_->Actions() + sequence_->MenuEntries(), document_, *this);
+    help_ = AddHelpActions(*this);
+}
+
+MenuEntries Form1::Menus() const
+{
+    // The picture commands in their order: text, picture, picture saved,
+    // animation saved.
+    const QList<QAction*> pictures = pictures_->Actions();
+    QAction* writeText = pictures[0];
+    QAction* importPicture = pictures[1];
+    QAction* savePicture = pictures[2];
+    QAction* saveAnimation = pictures[3];
+    MenuEntries menus;
+    menus.file = {actions_.open,
+                  actions_.save,
+                  actions_.savePattern,
+                  sequence_->SaveSequenceAction(),
+                  nullptr,
+                  sequence_->InsertPatternFilesAction(),
+                  importPicture,
+                  nullptr,
+                  savePicture,
+                  saveAnimation,
+                  nullptr,
+                  actions_.quit};
+    menus.edit = {actions_.undo, actions_.redo, nullptr};
+    menus.edit += actions_.edits;
+    menus.edit += {nullptr, actions_.copyLines, actions_.pasteLines, sequence_->CopyLinesAction()};
+    menus.sequence = {sequence_->ShowWindowAction(), nullptr,
+                      sequence_->PlayAction(),       nullptr,
+                      sequence_->NewSequenceAction(), sequence_->LoadSequenceAction()};
+    menus.insert = {writeText, importPicture};
+    menus.help = {help_.keys, help_.about};
+    return menus;
+}
+
+bool Form1::AgreeToClose()
+{
+    if (!files_->MayClose())
+        return false;
+    sequence_->HideWindow();
+    return true;
 }
 
 void Form1::LoadFile(const QString& path)
@@ -206,12 +249,7 @@ void Form1::PasteLines()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (!files_->MayClose()) {
-        event->ignore();
-        return;
-    }
-    sequence_->HideWindow();
-    event->accept();
+    event->setAccepted(AgreeToClose());
 }
 
 // The grid (a toggle or the grey between) and the board picture have the

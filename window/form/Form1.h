@@ -1,6 +1,9 @@
 #pragma once
 
+#include "actions/PatternActions.h"
 #include "ByteList.h"
+#include "help/HelpActions.h"
+#include "menus/MenuBar.h"
 #include "PatternDocument.h"
 
 #include <QWidget>
@@ -13,6 +16,7 @@ class LedGrid;
 class PathLabel;
 class PatternDialog;
 class PatternMenu;
+class PictureCommands;
 class PlayClock;
 class ProgramLinesPanel;
 class QLabel;
@@ -31,7 +35,8 @@ class SequenceActions;
 // menu on both, and a .LED file dropped on the window is loaded as a load
 // would after its dialog (a .LEDS file as a sequence). The sequence window
 // opens from here (SequenceActions.h). Closing asks first when no file
-// holds the LEDs on screen, or the sequence.
+// holds the LEDs on screen, or the sequence. The menu bar's entries are
+// the window's own actions (Menus()), for the main window that holds it.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -47,6 +52,13 @@ public:
 
     // Loads the file as the load command does after its dialog (also for a file named at start).
     void LoadFile(const QString& path);
+
+    // The entries of the menu bar, every one an action of this window.
+    MenuEntries Menus() const;
+
+    // Whether the window may close, asking first when a file does not hold
+    // what closing would lose; the sequence window goes with it.
+    bool AgreeToClose();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +85,9 @@ private:
     FileCommands* files_ = nullptr;
     PatternMenu* menu_ = nullptr;
     SequenceActions* sequence_ = nullptr;
+    PictureCommands* pictures_ = nullptr;
+    PatternActions actions_;
+    HelpActions help_;
 
     QLabel* heading_ = nullptr;
     QLabel* pictureHeading_ = nullptr;

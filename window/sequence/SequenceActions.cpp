@@ -20,11 +20,11 @@ const QString PlayText = QStringLiteral("Abspielen");
 const QString StopText = QStringLiteral("Anhalten");
 constexpr QKeyCombination PlayKey = Qt::Key_F5;
 
-QAction* Add(QWidget& window, const char* name, const QString& text, QKeyCombination key)
+QAction* Add(QWidget& window, const char* name, const QString& text, const QList<QKeySequence>& keys)
 {
     auto* action = new QAction(text, &window);
     action->setObjectName(QString::fromLatin1(name));
-    SetActionKeys(*action, Keys({key}));
+    SetActionKeys(*action, keys);
     window.addAction(action);
     return action;
 }
@@ -37,13 +37,25 @@ SequenceActions::SequenceActions(QWidget& mainWindow, PatternDocument& document,
     : QObject(&mainWindow), main_(mainWindow), document_(document), files_(files), report_(report),
       patternActions_(patternActions), picture_(picture), clock_(clock)
 {
-    showWindow_ = Add(main_, "ShowSequence", QStringLiteral("Bildfolge…"), Qt::CTRL | Qt::Key_B);
+    showWindow_ = Add(main_, "ShowSequence", QStringLiteral("Bildfolge…"), Keys({Qt::CTRL | Qt::Key_B}));
     connect(showWindow_, &QAction::triggered, this, &SequenceActions::ShowWindow);
-    play_ = Add(main_, "Play", PlayText, PlayKey);
+    play_ = Add(main_, "Play", PlayText, Keys({PlayKey}));
     connect(play_, &QAction::triggered, this, [this] { Player().PlayOrStop(); });
     copyLines_ = Add(main_, "CopySequenceLines", QStringLiteral("Programmzeilen der Folge kopieren"),
-                     Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+                     Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_C}));
     connect(copyLines_, &QAction::triggered, this, &SequenceActions::CopyLines);
+    saveSequence_ = Add(main_, "SaveSequence", QStringLiteral("Folge speichern…"), {});
+    connect(saveSequence_, &QAction::triggered, &files_, &FileCommands::SaveSequence);
+    loadSequence_ = Add(main_, "LoadSequence", QStringLiteral("Folge laden…"), {});
+    connect(loadSequence_, &QAction::triggered, &files_, &FileCommands::LoadSequence);
+    newSequence_ = Add(main_, "NewSequence", QStringLiteral("Neue Folge"), {});
+    connect(newSequence_, &QAction::triggered, &document_, &PatternDocument::NewSequence);
+    // The frames go where they can be seen.
+    insertPatternFiles_ = Add(main_, "InsertPatternFiles", QStringLiteral("Musterdateien als Bilder einfügen…"), {});
+    connect(insertPatternFiles_, &QAction::triggered, this, [this] {
+        ShowWindow();
+        files_.InsertPatternFiles();
+    });
     connect(&files_, &FileCommands::SequenceOpened, this, &SequenceActions::ShowWindow);
 }
 
@@ -78,7 +90,10 @@ void SequenceActions::ShowWindow()
     if (window_ == nullptr) {
         onionSkin_ = new OnionSkin(document_, picture_, this);
         window_ = new SequenceWindow(document_, files_, report_,
-                                     {patternActions_.undo, patternActions_.redo, play_, copyLines_}, Player(),
+                                     {patternActions_.undo, patternActions_.redo, play_, copyLines_,
+                                      patternActions_.open, patternActions_.save, saveSequence_, loadSequence_,
+                                      newSequence_, insertPatternFiles_},
+                                     Player(),
                                      *onionSkin_, &main_);
         window_->resize(window_->sizeHint());
         // Beside the main window, its frame's edges as wide as the main

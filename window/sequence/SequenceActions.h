@@ -21,7 +21,9 @@ class SteadyPlayClock;
 
 // What the main window has of sequences: "Bildfolge…" (Ctrl+B), which opens
 // the sequence window, "Abspielen" / "Anhalten" (F5) and "Programmzeilen
-// der Folge kopieren" (Ctrl+Shift+C), actions of both windows. The sequence
+// der Folge kopieren" (Ctrl+Shift+C), actions of both windows, and the
+// sequence's files: "Folge speichern…", "Folge laden…", "Neue Folge" and
+// "Musterdateien als Bilder einfügen…". The sequence
 // window, its player and its onion skin are made the first time they are
 // needed, so a person who never opens a sequence starts the program without
 // them. A sequence file opened in any way shows the window.
@@ -37,6 +39,14 @@ public:
 
     // The entries of the main window's context menu.
     QList<QAction*> MenuEntries() const { return {showWindow_}; }
+
+    QAction* ShowWindowAction() const { return showWindow_; }
+    QAction* PlayAction() const { return play_; }
+    QAction* CopyLinesAction() const { return copyLines_; }
+    QAction* SaveSequenceAction() const { return saveSequence_; }
+    QAction* LoadSequenceAction() const { return loadSequence_; }
+    QAction* NewSequenceAction() const { return newSequence_; }
+    QAction* InsertPatternFilesAction() const { return insertPatternFiles_; }
 
     // Shows the sequence window, beside the main window the first time.
     void ShowWindow();
@@ -59,6 +69,10 @@ private:
     QAction* showWindow_ = nullptr;
     QAction* play_ = nullptr;
     QAction* copyLines_ = nullptr;
+    QAction* saveSequence_ = nullptr;
+    QAction* loadSequence_ = nullptr;
+    QAction* newSequence_ = nullptr;
+    QAction* insertPatternFiles_ = nullptr;
 
     std::unique_ptr<SteadyPlayClock> steadyClock_;
     SequencePlayer* player_ = nullptr;

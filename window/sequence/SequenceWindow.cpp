@@ -131,16 +131,8 @@ void SequenceWindow::BuildControls(const SharedSequenceActions& shared, Sequence
         exportLine_->setText(QString::fromStdString(document_.Frames().exportLine));
     });
 
-    QAction* save = AddAction("SaveSequence", QStringLiteral("Folge speichern"), Keys({Qt::CTRL | Qt::Key_S}),
-                              [this] { files_.SaveSequence(); });
-    QAction* load = AddAction("LoadSequence", QStringLiteral("Folge laden"), Keys({Qt::CTRL | Qt::Key_O}),
-                              [this] { files_.LoadSequence(); });
-    QAction* newSequence = AddAction("NewSequence", QStringLiteral("Neue Folge"), {}, [this] { document_.NewSequence(); });
-    QAction* insert = AddAction("InsertPatternFiles", QStringLiteral("Musterdateien als Bilder einfügen…"), {},
-                                [this] { files_.InsertPatternFiles(); });
-
     // One action for each key in both windows.
-    addActions({shared.undo, shared.redo, shared.play, shared.copyLines});
+    addActions({shared.undo, shared.redo, shared.play, shared.copyLines, shared.open, shared.save});
 
     auto* frames = new QHBoxLayout;
     for (QAction* action : {newFrame, duplicate, deleteFrame_, moveLeft_, moveRight_})
@@ -161,7 +153,7 @@ void SequenceWindow::BuildControls(const SharedSequenceActions& shared, Sequence
     exporting->addWidget(ButtonFor(shared.copyLines));
 
     auto* filing = new QHBoxLayout;
-    for (QAction* action : {save, load, newSequence, insert})
+    for (QAction* action : {shared.saveSequence, shared.loadSequence, shared.newSequence, shared.insertPatternFiles})
         filing->addWidget(ButtonFor(action));
 
     auto* layout = new QVBoxLayout(this);

@@ -19,12 +19,19 @@ class QSpinBox;
 class SequencePlayer;
 
 // The actions the sequence window shares with the main window: one action
-// for each key in both.
+// for each key in both, and the sequence's files, which the main window's
+// menu offers too.
 struct SharedSequenceActions {
     QAction* undo = nullptr;
     QAction* redo = nullptr;
     QAction* play = nullptr;
     QAction* copyLines = nullptr;
+    QAction* open = nullptr;
+    QAction* save = nullptr;
+    QAction* saveSequence = nullptr;
+    QAction* loadSequence = nullptr;
+    QAction* newSequence = nullptr;
+    QAction* insertPatternFiles = nullptr;
 };
 
 // The sequence window ("Bildfolge", SequenceWindow): the strip of every
@@ -32,9 +39,9 @@ struct SharedSequenceActions {
 // the commands on the frames and their durations, playing, the previous
 // frame on the board picture, the export line, and the sequence's files.
 // Each command is an action on a button of the same objectName, its key in
-// its tooltip; the window's own keys (Ctrl+N, Ctrl+D, Delete, Ctrl+S,
-// Ctrl+O, Ctrl+Shift+Left and Right) work in it alone, undo and redo, F5
-// and Ctrl+Shift+C in both windows. Closing it only hides it.
+// its tooltip; the window's own keys (Ctrl+N, Ctrl+D, Delete, Ctrl+Shift+Left
+// and Right) work in it alone, undo and redo, Ctrl+O, Ctrl+S, F5 and
+// Ctrl+Shift+C in both windows. Closing it only hides it.
 class SequenceWindow : public QWidget {
     Q_OBJECT
 

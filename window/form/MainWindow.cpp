@@ -1,0 +1,42 @@
+#include "form/MainWindow.h"
+
+#include "form/Form1.h"
+#include "form/WindowIcon.h"
+#include "look/WindowFonts.h"
+#include "look/WindowPalette.h"
+#include "menus/MenuBar.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+MainWindow::MainWindow(PatternDialog& dialog, FailureReport& report, QWidget* parent)
+    : MainWindow(new Form1(dialog, report), parent)
+{
+}
+
+MainWindow::MainWindow(PatternDialog& dialog, FailureReport& report, PlayClock& clock, QWidget* parent)
+    : MainWindow(new Form1(dialog, report, clock), parent)
+{
+}
+
+MainWindow::MainWindow(Form1* form, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      form_(form)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(form_->windowTitle());
+    setWindowIcon(form_->windowIcon());
+    setFont(Fonts().standard);
+    setPalette(WindowPalette());
+    setCentralWidget(form_);
+    FillMenuBar(*menuBar(), form_->Menus());
+    // As large as the menu bar and Form1 together, and no larger.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(form_->AgreeToClose());
+}
