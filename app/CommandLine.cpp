@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Console.h"
+#include "ExportWithoutWindow.h"
 #include "FileName.h"
 #include "PrintLines.h"
 #include "QtOptions.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
@@ -16,6 +18,10 @@
 namespace {
 
 const QString printLines = QStringLiteral("print-lines");
+const QString exportOption = QStringLiteral("export");
+const QString gifOption = QStringLiteral("gif");
+const QString pngOption = QStringLiteral("png");
+const QString scaleOption = QStringLiteral("scale");
 
 // A file named from the working folder is shown and reported by its whole
 // path, as the file dialog gives it. Joined as text: QFileInfo would lose
@@ -55,6 +61,17 @@ void Describe(QCommandLineParser& parser, bool qtOptionsShown)
                       QStringLiteral("Gibt die zwölf Programmzeilen der Musterdatei aus, die jedes Bildes einer "
                                      "Bildfolge (.LEDS), ohne das Fenster zu öffnen."),
                       QStringLiteral("DATEI.LED")});
+    parser.addOption({exportOption,
+                      QStringLiteral("Gibt den Export der Musterdatei oder Bildfolge aus: im Format Programmzeilen, "
+                                     "Byte-Liste, C-Array, Arduino, Python oder JSON, oder nach der Vorlage in der "
+                                     "Datei FORMAT."),
+                      QStringLiteral("FORMAT")});
+    parser.addOption({gifOption, QStringLiteral("Schreibt die Bildfolge als animiertes GIF."),
+                      QStringLiteral("BILD.gif")});
+    parser.addOption({pngOption, QStringLiteral("Schreibt das (erste) Bild der Datei als PNG."),
+                      QStringLiteral("BILD.png")});
+    parser.addOption({scaleOption, QStringLiteral("Die Größe des GIF oder PNG: 1 bis 8 (1 gibt 120 × 100 Pixel)."),
+                      QStringLiteral("N")});
     for (const QtOption& qt : QtOptions()) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromUtf8(qt.description));
         if (qt.value != nullptr)
@@ -132,6 +149,48 @@ CommandLine CommandLineParser::Parse(QStringList arguments)
     }
 
     const QStringList files = parser_.positionalArguments() + afterOptions;
+    const int modes = int(parser_.isSet(printLines)) + int(parser_.isSet(exportOption)) +
+                      int(parser_.isSet(gifOption)) + int(parser_.isSet(pngOption));
+    if (modes > 1)
+        return wrong(QStringLiteral("Nur eine der Optionen --print-lines, --export, --gif und --png auf einmal."));
+    if (parser_.isSet(scaleOption)) {
+        if (!parser_.isSet(gifOption) && !parser_.isSet(pngOption))
+            return wrong(QStringLiteral("--scale gilt nur für --gif und --png."));
+        const QStringList scales = parser_.values(scaleOption);
+        bool number = false;
+        line.scale = scales.size() == 1 ? scales.front().toInt(&number) : 0;
+        if (!number || line.scale < 1 || line.scale > 8)
+            return wrong(QStringLiteral("Zu --scale gehört eine ganze Zahl von 1 bis 8."));
+    }
+    if (parser_.isSet(exportOption)) {
+        const QStringList formats = parser_.values(exportOption);
+        if (formats.size() != 1 || files.size() != 1)
+            return wrong(QStringLiteral("Zu --export gehören ein Format und genau eine Musterdatei oder Bildfolge."));
+        line.format = formats.front();
+        if (!IsExportFormatName(line.format)) {
+            line.format = AbsolutePath(line.format);
+            if (!QFileInfo::exists(line.format))
+                return wrong(QStringLiteral("Das Format %1 gibt es nicht, auch keine Vorlage dieses Namens; bekannt "
+                                            "sind Programmzeilen, Byte-Liste, C-Array, Arduino, Python und JSON.")
+                                 .arg(Visible(QStringLiteral("„") + formats.front() + QStringLiteral("“"))));
+        }
+        line.request = CommandLine::Request::Export;
+        line.file = AbsolutePath(files.front());
+        return line;
+    }
+    for (const auto& [option, request] : {std::pair{gifOption, CommandLine::Request::Gif},
+                                          std::pair{pngOption, CommandLine::Request::Png}}) {
+        if (!parser_.isSet(option))
+            continue;
+        const QStringList pictures = parser_.values(option);
+        if (pictures.size() != 1 || files.size() != 1)
+            return wrong(QStringLiteral("Zu --%1 gehören der Name des Bildes und genau eine Musterdatei oder Bildfolge.")
+                             .arg(option));
+        line.request = request;
+        line.picture = AbsolutePath(pictures.front());
+        line.file = AbsolutePath(files.front());
+        return line;
+    }
     if (parser_.isSet(printLines)) {
         const QStringList printed = parser_.values(printLines);
         if (printed.size() != 1 || !files.isEmpty())
@@ -162,6 +221,12 @@ int CommandLineParser::RunWithoutWindow(const CommandLine& line)
         parser_.showVersion();
     case CommandLine::Request::PrintLines:
         return PrintProgramLines(line.file);
+    case CommandLine::Request::Export:
+        return PrintExport(line.format, line.file);
+    case CommandLine::Request::Gif:
+        return WriteGifOf(line.file, line.picture, line.scale);
+    case CommandLine::Request::Png:
+        return WritePngOf(line.file, line.picture, line.scale);
     case CommandLine::Request::WrongUse:
         PrintToStandardError(QCoreApplication::applicationName() + QStringLiteral(": ") + line.wrongUse +
                              QStringLiteral("\n\n") + parser_.helpText());

@@ -8,12 +8,18 @@
 //   zelvan [DATEI.LED]              the window, with the file loaded when one is given
 //   zelvan --print-lines DATEI.LED  the file's twelve program lines on standard output
 //   zelvan --print-lines DATEI.LEDS the program lines of every frame of the sequence
+//   zelvan --export FORMAT DATEI    the export in a built-in format or through a template file
+//   zelvan --gif BILD.gif [--scale N] DATEI.LEDS   the sequence as an animated GIF
+//   zelvan --png BILD.png [--scale N] DATEI        the (first) frame as PNG
 //   zelvan -h | --help | --help-all | -v | --version
 // Qt's own options (-platform, -style ...) may stand beside any of these.
 struct CommandLine {
-    enum class Request { Window, PrintLines, Help, HelpAll, Version, WrongUse };
+    enum class Request { Window, PrintLines, Export, Gif, Png, Help, HelpAll, Version, WrongUse };
     Request request = Request::Window;
     QString file;     // whole path: the window's file (empty for none) or the one to print
+    QString format;   // of the export: a built-in format's name, or the whole path of a template file
+    QString picture;  // whole path of the GIF or PNG to write
+    int scale = 1;    // of the picture
     QString wrongUse; // what is wrong, for a person
 };
 

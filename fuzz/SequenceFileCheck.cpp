@@ -6,6 +6,7 @@
 #include "ReferenceLines.h"
 #include "Sequence.h"
 #include "SequenceFile.h"
+#include "TemplateCheck.h"
 
 #include <array>
 #include <regex>
@@ -32,6 +33,8 @@ struct Expected {
     std::size_t failedLine = 0;
     std::vector<ReferenceFrame> frames;
     std::string exportLine;
+    bool withTemplate = false;
+    ReferenceTemplate exportTemplate;
 };
 
 Expected RefusedAt(std::size_t line)
@@ -43,14 +46,16 @@ Expected RefusedAt(std::size_t line)
 
 Expected ReferenceReading(const std::vector<std::string>& lines)
 {
-    static const std::regex firstLine("[ \t]*Zelvan-Bildfolge[ \t]+1[ \t]*");
+    static const std::regex firstLine("[ \t]*Zelvan-Bildfolge[ \t]+([12])[ \t]*");
     static const std::regex frameLine("[ \t]*([0-9]+)[ \t]*:[ \t]*([0-9]+([ \t]+[0-9]+){11})[ \t]*");
     static const std::regex number("[0-9]+");
     const std::string label = "Zeile nach jedem Bild:";
 
-    if (lines.empty() || !std::regex_match(lines[0], firstLine))
+    std::smatch version;
+    if (lines.empty() || !std::regex_match(lines[0], version, firstLine))
         return RefusedAt(1);
     Expected expected;
+    expected.withTemplate = version[1].str() == "2";
     for (std::size_t index = 1; index < lines.size(); ++index) {
         const std::string& line = lines[index];
         const std::size_t lineNumber = index + 1;
@@ -60,6 +65,14 @@ Expected ReferenceReading(const std::vector<std::string>& lines)
                 text.erase(0, 1);
             if (expected.frames.empty() || text.size() > 1000)
                 return RefusedAt(lineNumber);
+            if (expected.withTemplate) {
+                expected.exportTemplate = ReferenceTemplateReading(lines, lineNumber);
+                if (!expected.exportTemplate.ok)
+                    return RefusedAt(expected.exportTemplate.failedLine);
+                expected.ok = true;
+                expected.exportLine = text;
+                return expected;
+            }
             if (lineNumber != lines.size())
                 return RefusedAt(lineNumber + 1);
             expected.ok = true;
@@ -117,6 +130,12 @@ std::string CheckAgainstReference(const ParsedSequenceFile& parsed, const Expect
     }
     if (parsed.sequence.exportLine != expected.exportLine)
         return "the export line is another than the reference reads";
+    if (parsed.sequence.exportTemplate.has_value() != expected.withTemplate)
+        return "the parser and the reference disagree whether the sequence has a template";
+    if (const auto& own = parsed.sequence.exportTemplate;
+        own && (own->beginning != expected.exportTemplate.blocks[0] || own->frame != expected.exportTemplate.blocks[1] ||
+                own->end != expected.exportTemplate.blocks[2]))
+        return "the template's lines are others than the reference reads";
     return {};
 }
 
@@ -130,7 +149,8 @@ std::string CheckRefusal(const ParsedSequenceFile& parsed, std::size_t lineCount
     if (parsed.failedLine < 1 || static_cast<std::size_t>(parsed.failedLine) > lineCount + 1)
         return "the refused line " + std::to_string(parsed.failedLine) + " is neither among the " +
                std::to_string(lineCount) + " lines nor the one after them";
-    if (parsed.message.rfind("Zeile " + std::to_string(parsed.failedLine) + ": ", 0) != 0)
+    const std::string start = "Zeile " + std::to_string(parsed.failedLine);
+    if (parsed.message.rfind(start + ": ", 0) != 0 && parsed.message.rfind(start + ", Spalte ", 0) != 0)
         return "the message does not start with its line";
     return {};
 }
@@ -163,8 +183,12 @@ std::string CheckWrittenBack(const Sequence& sequence)
         ++lineEnds;
         ++at;
     }
-    if (lineEnds != sequence.frames.size() + 2 || !written.ends_with("\r\n"))
-        return "the written file is not one line a frame and two more, each ended by CR LF";
+    const std::size_t templateLines =
+        sequence.exportTemplate ? 3 + sequence.exportTemplate->beginning.size() + sequence.exportTemplate->frame.size() +
+                                      sequence.exportTemplate->end.size()
+                                : 0;
+    if (lineEnds != sequence.frames.size() + 2 + templateLines || !written.ends_with("\r\n"))
+        return "the written file is not one line a frame, two more and its template's, each ended by CR LF";
 
     const ParsedSequenceFile reread = ParseSequenceFile(written);
     if (!reread.ok)

@@ -8,8 +8,8 @@
 // any bytes:
 // - over 1 MiB, the file is refused for its size, naming no line;
 // - the outcome agrees with a second reading written apart from the parser
-//   (regular expressions over lines split another way): the same frames and
-//   export line, or a refusal at the same line;
+//   (regular expressions over lines split another way): the same frames,
+//   export line and template, or a refusal at the same line;
 // - a refusal names a line of the file, or the one after its last, in a
 //   short message that starts with it;
 // - a sequence that is taken keeps the limits of a sequence, writes back to

@@ -1,6 +1,7 @@
 #include "Sequence.h"
 
 #include "ProgramLines.h"
+#include "TemplateExport.h"
 
 #include <algorithm>
 #include <iterator>
@@ -52,6 +53,8 @@ std::string RefusalText(SequenceRefusal refusal)
         return "Die Zeile nach jedem Bild ist eine einzige Zeile, ohne Zeilenumbruch.";
     case SequenceRefusal::ExportLineTooLong:
         return "Die Zeile nach jedem Bild hat höchstens 1.000 Bytes.";
+    case SequenceRefusal::BrokenTemplate:
+        return "Die Vorlage hat einen Fehler; sie bleibt, wie sie war.";
     }
     return {};
 }
@@ -147,6 +150,15 @@ SequenceEdit WithExportLine(const Sequence& sequence, std::string_view exportLin
         return Refused(SequenceRefusal::ExportLineTooLong, sequence);
     Sequence edited = sequence;
     edited.exportLine = exportLine;
+    return Done(std::move(edited));
+}
+
+SequenceEdit WithExportTemplate(const Sequence& sequence, const std::optional<ExportTemplate>& exportTemplate)
+{
+    if (exportTemplate && TemplateFaultOf(*exportTemplate))
+        return Refused(SequenceRefusal::BrokenTemplate, sequence);
+    Sequence edited = sequence;
+    edited.exportTemplate = exportTemplate;
     return Done(std::move(edited));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ExportTemplate.h"
 #include "LedPattern.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +36,12 @@ struct SequenceFrame {
 // Always 1 to SequenceMaxFrames frames; a new sequence holds one frame, all
 // off. The export line ("Zeile nach jedem Bild") is one line of the board's
 // program, without line ends, written between two frames' program lines.
+// The export template is the user's own for the export; without one, the
+// export line says what a template would (TemplateOf).
 struct Sequence {
     std::vector<SequenceFrame> frames{SequenceFrame{}};
     std::string exportLine;
+    std::optional<ExportTemplate> exportTemplate{};
 
     bool operator==(const Sequence&) const = default;
 };
@@ -49,6 +54,7 @@ enum class SequenceRefusal {
     DurationOutOfRange,  // outside FrameMinDurationMs to FrameMaxDurationMs
     LineEndInExportLine, // the export line is one line
     ExportLineTooLong,   // beyond ExportLineMaxBytes
+    BrokenTemplate,      // a template that TemplateFaultOf finds fault with
 };
 
 // Why an edit was refused, in German, for a person.
@@ -79,6 +85,8 @@ SequenceEdit WithFramesAfter(const Sequence& sequence, std::size_t index, const 
 // `index`; all of them or none.
 SequenceEdit WithPatternsAfter(const Sequence& sequence, std::size_t index, const std::vector<LedPattern>& patterns);
 SequenceEdit WithExportLine(const Sequence& sequence, std::string_view exportLine);
+// The sequence's own export template, or none; a broken one is refused.
+SequenceEdit WithExportTemplate(const Sequence& sequence, const std::optional<ExportTemplate>& exportTemplate);
 
 // The export line as it follows frame `number` (from 1): every "{ms}" gives
 // the frame's duration in decimal, every "{n}" its number; the rest as it is.

@@ -33,6 +33,8 @@ SequenceChange ChangeBetween(const Sequence& before, const Sequence& after)
     change.inserted.assign(b.begin() + static_cast<std::ptrdiff_t>(head), b.end() - static_cast<std::ptrdiff_t>(tail));
     change.exportLineBefore = before.exportLine;
     change.exportLineAfter = after.exportLine;
+    change.exportTemplateBefore = before.exportTemplate;
+    change.exportTemplateAfter = after.exportTemplate;
     return change;
 }
 
@@ -40,10 +42,12 @@ void Redo(Sequence& sequence, const SequenceChange& change)
 {
     Replace(sequence.frames, change.at, change.removed, change.inserted);
     sequence.exportLine = change.exportLineAfter;
+    sequence.exportTemplate = change.exportTemplateAfter;
 }
 
 void Undo(Sequence& sequence, const SequenceChange& change)
 {
     Replace(sequence.frames, change.at, change.inserted, change.removed);
     sequence.exportLine = change.exportLineBefore;
+    sequence.exportTemplate = change.exportTemplateBefore;
 }

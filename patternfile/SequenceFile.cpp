@@ -6,6 +6,7 @@
 #include "FileSave.h"
 #include "QuotedExcerpt.h"
 #include "SplitLines.h"
+#include "TemplateFile.h"
 
 #include <optional>
 #include <utility>
@@ -70,19 +71,23 @@ ParsedSequenceFile Refused(std::size_t lineNumber, const std::string& reason)
     return refused;
 }
 
-// Empty when the first line names this format; else what is wrong with it.
-std::string FirstLineFault(std::string_view line)
+struct FirstLine {
+    int version = 0;
+    std::string fault;  // German, empty when the line names this format
+};
+
+FirstLine ReadFirstLine(std::string_view line)
 {
     const std::string_view text = Trimmed(line);
     if (text.starts_with(FormatName) && text.size() > FormatName.size() && IsBlank(text[FormatName.size()])) {
         const std::string_view version = Trimmed(text.substr(FormatName.size()));
-        if (version == "1")
-            return {};
+        if (version == "1" || version == "2")
+            return {version[0] - '0', {}};
         if (AllDigits(version))
-            return "Die Bildfolge hat die Version " + Quoted(version) +
-                   "; dieses Programm liest nur Bildfolgen der Version 1.";
+            return {0, "Die Bildfolge hat die Version " + Quoted(version) +
+                           "; dieses Programm liest Bildfolgen der Versionen 1 und 2."};
     }
-    return "Das ist keine Bildfolge: Die erste Zeile lautet nicht „" + std::string(SequenceFileFirstLine) + "“.";
+    return {0, "Das ist keine Bildfolge: Die erste Zeile lautet nicht „" + std::string(SequenceFileFirstLine) + "“."};
 }
 
 struct FrameLine {
@@ -146,7 +151,7 @@ QString Failure(const QString& verb, const QString& path, const QString& reason)
 
 std::string SequenceFileBytes(const Sequence& sequence)
 {
-    std::string bytes = std::string(SequenceFileFirstLine) + "\r\n";
+    std::string bytes = std::string(sequence.exportTemplate ? SequenceFileFirstLineWithTemplate : SequenceFileFirstLine) + "\r\n";
     for (const SequenceFrame& frame : sequence.frames) {
         bytes += std::to_string(frame.durationMs) + ':';
         for (ColumnWord word : ColumnWordsOf(frame.pattern))
@@ -157,6 +162,8 @@ std::string SequenceFileBytes(const Sequence& sequence)
     if (!sequence.exportLine.empty())
         bytes += ' ' + sequence.exportLine;
     bytes += "\r\n";
+    if (sequence.exportTemplate)
+        bytes += TemplateBytes(*sequence.exportTemplate);
     return bytes;
 }
 
@@ -171,8 +178,9 @@ ParsedSequenceFile ParseSequenceFile(std::string_view bytes)
     if (lines.empty())
         return Refused(1, "Die Datei ist leer; eine Bildfolge beginnt mit der Zeile „" +
                               std::string(SequenceFileFirstLine) + "“.");
-    if (std::string fault = FirstLineFault(lines[0]); !fault.empty())
-        return Refused(1, fault);
+    const FirstLine first = ReadFirstLine(lines[0]);
+    if (!first.fault.empty())
+        return Refused(1, first.fault);
 
     ParsedSequenceFile parsed;
     parsed.sequence.frames.clear();
@@ -187,10 +195,22 @@ ParsedSequenceFile ParseSequenceFile(std::string_view bytes)
                 return Refused(lineNumber, "Vor dieser Zeile steht kein Bild; eine Bildfolge hat mindestens ein Bild.");
             if (exportLine.size() > ExportLineMaxBytes)
                 return Refused(lineNumber, RefusalText(SequenceRefusal::ExportLineTooLong));
+            parsed.sequence.exportLine = exportLine;
+            if (first.version == 2) {
+                ParsedTemplate read = ParseTemplateLines(lines, lineNumber);
+                if (!read.ok) {
+                    ParsedSequenceFile refused;
+                    refused.failedLine = read.failedLine;
+                    refused.message = std::move(read.message);
+                    return refused;
+                }
+                parsed.sequence.exportTemplate = std::move(read.exportTemplate);
+                parsed.ok = true;
+                return parsed;
+            }
             if (lineNumber < lines.size())
                 return Refused(lineNumber + 1, "Nach der Zeile „" + std::string(SequenceFileExportLabel) +
                                                    " …“ steht nichts mehr in einer Bildfolge.");
-            parsed.sequence.exportLine = exportLine;
             parsed.ok = true;
             return parsed;
         }

@@ -30,7 +30,24 @@
 // its line: a missing or other first line, no frame, more than 10 000 frames,
 // a duration outside 10 to 60 000, a word outside 0 to 1023, a missing last
 // line or anything after it, and files over 1 MiB.
+//
+// A sequence with an export template of its own is written as version 2:
+// after the export line its template, as TemplateFile.h writes it:
+//
+//     Zelvan-Bildfolge 2
+//     200: 513 16 0 0 0 0 0 0 0 0 0 512
+//     Zeile nach jedem Bild: Waitms {ms}
+//     Vorlage Anfang:
+//     | // {count} Bilder
+//     Vorlage je Bild:
+//     | {lines}
+//     |
+//     Vorlage Ende:
+//
+// A sequence without a template of its own is written as version 1, which
+// the program has always read.
 inline constexpr std::string_view SequenceFileFirstLine = "Zelvan-Bildfolge 1";
+inline constexpr std::string_view SequenceFileFirstLineWithTemplate = "Zelvan-Bildfolge 2";
 inline constexpr std::string_view SequenceFileExportLabel = "Zeile nach jedem Bild:";
 
 // The file's bytes for a sequence within the limits of Sequence.h.

@@ -16,6 +16,9 @@ namespace {
 
 enum Colour : GifByteType { Board, Dark, Lit };
 
+// 96 dots an inch, the density a picture is shown at by default.
+constexpr int NominalDotsPerMeter = 3780;
+
 int Clamped(int scale)
 {
     return std::clamp(scale, SmallestScale, LargestScale);
@@ -180,6 +183,10 @@ QImage BoardImage(const LedPattern& pattern, int scale)
         for (int x = 0; x < image.width(); ++x)
             line[x] = colours[ColourAt(pattern, x, y, scale)];
     }
+    // Qt would take the density of the screen, or a guess without one: the
+    // same board gives the same file from the window and from a script.
+    image.setDotsPerMeterX(NominalDotsPerMeter);
+    image.setDotsPerMeterY(NominalDotsPerMeter);
     return image;
 }
 

@@ -5,6 +5,7 @@
 #include "PatternFileCheck.h"
 #include "ProgramLinesCheck.h"
 #include "SequenceFileCheck.h"
+#include "TemplateCheck.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -67,6 +68,16 @@ private slots:
         QFETCH(QString, path);
         const QByteArray bytes = FileBytes(path);
         const std::string fault = CheckSequenceFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        QVERIFY2(fault.empty(), fault.c_str());
+    }
+
+    void templateCorpus_data() { AddCorpusRows(QStringLiteral("fuzz_template")); }
+
+    void templateCorpus()
+    {
+        QFETCH(QString, path);
+        const QByteArray bytes = FileBytes(path);
+        const std::string fault = CheckTemplateFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         QVERIFY2(fault.empty(), fault.c_str());
     }
 

@@ -2,6 +2,7 @@
 #include "PatternWith.h"
 #include "SequenceDescription.h"
 #include "SequenceFile.h"
+#include "TemplateExport.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,19 @@ QByteArray FileOf(const QByteArray& frames, const QByteArray& exportLine = "Zeil
     return "Zelvan-Bildfolge 1\r\n" + frames + exportLine + "\r\n";
 }
 
+// A version 2 file of one frame, all off, and `rest` after its export line.
+QByteArray WithTemplateLines(const QByteArray& rest)
+{
+    return "Zelvan-Bildfolge 2\r\n200:" + AllOffWords + "\r\nZeile nach jedem Bild: Waitms {ms}\r\n" + rest;
+}
+
+Sequence WithTemplate(ExportTemplate exportTemplate)
+{
+    Sequence sequence = WithExport({{PatternWith({1}), 200}, {AllOn(), 40}}, "Waitms {ms}");
+    sequence.exportTemplate = std::move(exportTemplate);
+    return sequence;
+}
+
 } // namespace
 
 class SequenceFileTest : public QObject {
@@ -77,6 +91,18 @@ private slots:
         QTest::newRow("export line of blanks and colons")
             << WithExport({{PatternWith({11}), 10}}, " : x:")
             << QByteArray("Zelvan-Bildfolge 1\r\n10: 0 1 0 0 0 0 0 0 0 0 0 0\r\nZeile nach jedem Bild:  : x:\r\n");
+        QTest::newRow("a template of its own: version 2")
+            << WithTemplate({{"// {count} Bilder"}, {"{lines}", ""}, {}})
+            << QByteArray("Zelvan-Bildfolge 2\r\n"
+                          "200: 1 0 0 0 0 0 0 0 0 0 0 0\r\n"
+                          "40: 1023 1023 1023 1023 1023 1023 1023 1023 1023 1023 1023 1023\r\n"
+                          "Zeile nach jedem Bild: Waitms {ms}\r\n"
+                          "Vorlage Anfang:\r\n"
+                          "| // {count} Bilder\r\n"
+                          "Vorlage je Bild:\r\n"
+                          "| {lines}\r\n"
+                          "|\r\n"
+                          "Vorlage Ende:\r\n");
     }
 
     void writesTheBytes()
@@ -115,6 +141,15 @@ private slots:
         for (const char* exportLine : exportLines)
             QTest::newRow(qPrintable(QStringLiteral("export line \"%1\"").arg(QString::fromUtf8(exportLine))))
                 << WithExport({{PatternWith({2}), 300}, {LedPattern{}, 20}}, exportLine);
+        QTest::newRow("an empty template of its own") << WithTemplate({});
+        QTest::newRow("template lines of blanks, bars and braces")
+            << WithTemplate({{" ", "  {count}", "|", "| x"}, {"{{{n}}}", "", "", "\t{w12:bin}"}, {"}}", "Ende"}});
+        QTest::newRow("the largest sequence with a template")
+            << [] {
+                   Sequence sequence = Varied(SequenceMaxFrames, "Waitms {ms}");
+                   sequence.exportTemplate = ExportTemplate{{"{count}"}, {"{n}: {words:hex}"}, {"end"}};
+                   return sequence;
+               }();
         QTest::newRow("export line of NUL and high bytes")
             << WithExport({{AllOn(), 99}}, std::string("\0\x80\xff\xe4 {ms}", 8));
     }
@@ -209,8 +244,22 @@ private slots:
                                             << QStringLiteral("Das ist keine Bildfolge");
         QTest::newRow("first line in other letters") << "zelvan-bildfolge 1\r\n" + frame + "Zeile nach jedem Bild:\r\n"
                                                      << 1 << QStringLiteral("Das ist keine Bildfolge");
-        QTest::newRow("another version") << "Zelvan-Bildfolge 2\r\n" + frame + "Zeile nach jedem Bild:\r\n" << 1
-                                         << QStringLiteral("Version „2“");
+        QTest::newRow("another version") << "Zelvan-Bildfolge 3\r\n" + frame + "Zeile nach jedem Bild:\r\n" << 1
+                                         << QStringLiteral("Version „3“");
+        QTest::newRow("version 2 without its template") << WithTemplateLines("") << 4
+                                                         << QStringLiteral("die Zeile „Vorlage Anfang:“");
+        QTest::newRow("version 2, the blocks out of order")
+            << WithTemplateLines("Vorlage je Bild:\r\nVorlage Anfang:\r\nVorlage Ende:\r\n") << 4
+            << QStringLiteral("die Zeile „Vorlage Anfang:“");
+        QTest::newRow("version 2 without its end")
+            << WithTemplateLines("Vorlage Anfang:\r\nVorlage je Bild:\r\n| {lines}\r\n") << 7
+            << QStringLiteral("die Zeile „Vorlage Ende:“");
+        QTest::newRow("version 2, a line without its bar")
+            << WithTemplateLines("Vorlage Anfang:\r\nVorlage je Bild:\r\n{lines}\r\nVorlage Ende:\r\n") << 6
+            << QStringLiteral("die Zeile „Vorlage Ende:“");
+        QTest::newRow("version 2, a line after the template")
+            << WithTemplateLines("Vorlage Anfang:\r\nVorlage je Bild:\r\nVorlage Ende:\r\n| x\r\nx\r\n") << 8
+            << QStringLiteral("nur Zeilen der Vorlage");
         QTest::newRow("the first line only") << QByteArray("Zelvan-Bildfolge 1\r\n") << 2
                                              << QStringLiteral("Die letzte Zeile „Zeile nach jedem Bild: …“ fehlt.");
         QTest::newRow("no frame") << FileOf("") << 2 << QStringLiteral("kein Bild");
@@ -273,6 +322,49 @@ private slots:
         QVERIFY2(message.startsWith(QStringLiteral("Zeile %1: ").arg(line)), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
         QVERIFY2(message.size() < 300, qPrintable(message));
+    }
+
+    // A broken placeholder is named by the file's line and column.
+    void refusesABrokenTemplateByLineAndColumn_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("unknown placeholder in the frame block")
+            << WithTemplateLines("Vorlage Anfang:\r\nVorlage je Bild:\r\n| {lines}\r\n| Waitms {mss}\r\nVorlage Ende:\r\n")
+            << 7 << 10 << QStringLiteral("„{mss}“");
+        QTest::newRow("a bar without its blank")
+            << WithTemplateLines("Vorlage Anfang:\r\n|{ms}\r\nVorlage je Bild:\r\nVorlage Ende:\r\n") << 5 << 2
+            << QStringLiteral("„{ms}“");
+        QTest::newRow("a brace never closed in the end")
+            << WithTemplateLines("Vorlage Anfang:\r\nVorlage je Bild:\r\nVorlage Ende:\r\n|\r\n| ä {\r\n") << 8 << 5
+            << QStringLiteral("„{“");
+    }
+    void refusesABrokenTemplateByLineAndColumn()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(QString, reason);
+
+        const ParsedSequenceFile parsed = Parse(bytes);
+        QVERIFY(!parsed.ok);
+        QCOMPARE(parsed.failedLine, line);
+        const QString message = QString::fromStdString(parsed.message);
+        QVERIFY2(message.startsWith(QStringLiteral("Zeile %1, Spalte %2: ").arg(line).arg(column)), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+    }
+
+    // A file of the first version has no template of its own: its export
+    // line is what the export writes after each frame's program lines.
+    void aFirstVersionFileExportsItsExportLine()
+    {
+        const ParsedSequenceFile parsed = Parse(FileOf("200:" + AllOffWords + "\r\n", "Zeile nach jedem Bild: Waitms {ms}"));
+        QVERIFY2(parsed.ok, parsed.message.c_str());
+        QVERIFY(!parsed.sequence.exportTemplate);
+        QCOMPARE(TemplateOf(parsed.sequence), (ExportTemplate{{}, {"{lines}", "Waitms {ms}"}, {}}));
     }
 
     // The largest file read is 1 MiB, whatever it holds; one byte more is refused before any line is looked at.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Sequence.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The forms the export writes a sequence in, each with every frame's
+// duration in milliseconds, for the programs that play it. Every line ends
+// with CR LF.
+enum class ExportFormat {
+    ProgramLines,  // the program lines of the sequence, as the clipboard gets them
+    ByteList,      // per frame a line: its number, duration and 24 numbers as a .LED file holds them
+    CArray,        // a C and C++ header: the column words, the durations, the frame count
+    Arduino,       // the same with the words and durations in program memory
+    Python,        // a list of frames, each its duration and its twelve words
+    Json,          // the board's size and the frames, each its duration and its twelve words
+};
+
+struct ExportFormatName {
+    ExportFormat format;
+    std::string_view name;  // as the export dialog and the command line name it
+};
+
+inline constexpr std::array<ExportFormatName, 6> ExportFormatNames{{
+    {ExportFormat::ProgramLines, "Programmzeilen"},
+    {ExportFormat::ByteList, "Byte-Liste"},
+    {ExportFormat::CArray, "C-Array"},
+    {ExportFormat::Arduino, "Arduino"},
+    {ExportFormat::Python, "Python"},
+    {ExportFormat::Json, "JSON"},
+}};
+
+std::string_view NameOf(ExportFormat format);
+// The format of that name, in any letter case.
+std::optional<ExportFormat> ExportFormatNamed(std::string_view name);
+
+std::string ExportText(ExportFormat format, const Sequence& sequence);
+
+// The sequence of frame `index` alone, its export line and template kept:
+// what the export of the current frame writes.
+Sequence FrameAlone(const Sequence& sequence, std::size_t index);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A template of the user's own for the export: a beginning, a block written
+// for each frame and an end, each a list of lines. Every line is written
+// with CR LF after it, as the board's program lines are.
+//
+// Placeholders in braces stand for numbers of the export:
+//   {count}                 the number of frames (anywhere)
+//   {n} {ms}                the frame's number (from 1) and its duration
+//   {w1} ... {w12}          the frame's column words, column 1 first
+//   {words} {bytes}         its twelve words or its 24 numbers as a .LED file
+//                           holds them, each pair apart by ", "
+//   {lines}                 its twelve program lines (CR LF between them)
+// Each number is decimal; ":hex" writes it as 0x and upper-case digits,
+// ":bin" as 0b and binary digits, a word with at least 3 or 10 digits, a
+// byte with at least 2 or 8 ({w3:hex}, {bytes:bin}). "{{" and "}}" are
+// braces themselves. All but {count} belong to the block for each frame.
+struct ExportTemplate {
+    std::vector<std::string> beginning;
+    std::vector<std::string> frame;
+    std::vector<std::string> end;
+
+    bool operator==(const ExportTemplate&) const = default;
+};
