@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LedPattern.h"
+#include "Region.h"
 
 #include <QKeyCombination>
 
@@ -14,6 +15,8 @@ struct PatternCommand {
     std::string_view caption;  // the menu entry and its undo step, UTF-8
     QKeyCombination key;       // Qt::Key_unknown: none
     LedPattern (*edit)(const LedPattern&);
+    // The same edit on a selection of LEDs alone.
+    Region (*editRegion)(const Region&);
 };
 
 extern const std::array<PatternCommand, 9> PatternCommands;

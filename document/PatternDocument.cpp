@@ -4,6 +4,7 @@
 #include "ParseProgramLines.h"
 #include "PatternFile.h"
 #include "FramesStep.h"
+#include "PieceOnFrames.h"
 #include "SequenceFile.h"
 
 #include <algorithm>
@@ -256,6 +257,13 @@ QString PatternDocument::SaveSequence(const QString& path)
         return outcome.message;
     files_.SequenceFiled(path, Frames());
     return {};
+}
+
+QString PatternDocument::PastePieceOnFrames(const Region& piece, int left, int top,
+                                            const std::vector<std::size_t>& frames)
+{
+    return ApplyToSequence(QStringLiteral("In alle Bilder einfügen"),
+                           WithPieceOnFrames(Frames(), piece, left, top, frames), Current());
 }
 
 QString PatternDocument::InsertPatternFiles(const QStringList& paths)

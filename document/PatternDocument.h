@@ -4,6 +4,7 @@
 #include "FrameSequence.h"
 #include "LastFiles.h"
 #include "MouseStroke.h"
+#include "Region.h"
 #include "WrittenLines.h"
 
 #include <QObject>
@@ -125,6 +126,9 @@ public:
     // empty. A load is one step and makes its first frame current.
     QString LoadSequence(const QString& path);
     QString SaveSequence(const QString& path);
+    // A piece laid at the same place on every frame as one step (see
+    // WithPieceOnFrames); the reason of a refusal, or empty.
+    QString PastePieceOnFrames(const Region& piece, int left, int top, const std::vector<std::size_t>& frames);
     // Pattern files read as frames after the current one, in the order
     // given, each of the default duration; all or none.
     QString InsertPatternFiles(const QStringList& paths);

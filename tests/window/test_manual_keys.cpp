@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMap>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -43,15 +44,20 @@ QMap<QString, QString> KeysOnThePage(const QString& page, const QString& part)
     return keys;
 }
 
-// Key to text of every shortcut of the window's actions.
-QMap<QString, QString> KeysOf(const QWidget& window)
+// Key to text of every shortcut of the actions.
+QMap<QString, QString> KeysOf(const QList<QAction*>& actions)
 {
     QMap<QString, QString> keys;
-    for (const QAction* action : window.actions()) {
+    for (const QAction* action : actions) {
         for (const QKeySequence& key : action->shortcuts())
             keys.insert(key.toString(QKeySequence::PortableText), action->text());
     }
     return keys;
+}
+
+QMap<QString, QString> KeysOf(const QWidget& window)
+{
+    return KeysOf(window.actions());
 }
 
 QString Page()
@@ -94,6 +100,19 @@ private slots:
         const QMap<QString, QString> window = KeysOf(*sequence);
         QVERIFY(window.size() >= 12);
         QCOMPARE(page, window);
+    }
+
+    // The keys of the "Zeichnen" menu, which work on the grid and the
+    // picture.
+    void pageListsEveryKeyOfDrawing()
+    {
+        const QMap<QString, QString> page = KeysOnThePage(Page(), QStringLiteral("Drawing"));
+        WindowDriver driver;
+        const auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("DrawContextMenu"));
+        QVERIFY(menu != nullptr);
+        const QMap<QString, QString> drawing = KeysOf(menu->actions());
+        QVERIFY(drawing.size() >= 11);
+        QCOMPARE(page, drawing);
     }
 };
 

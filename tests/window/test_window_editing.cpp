@@ -487,10 +487,12 @@ private slots:
                                      QStringLiteral("Spiegeln links–rechts"),
                                      QStringLiteral("Spiegeln oben–unten")};
         const QString line = QStringLiteral("|");
-        // The lines through the clipboard, then text and pictures, and the sequence window.
+        // The lines through the clipboard, then the drawing tools, text and
+        // pictures, and the sequence window.
         const QStringList lines{QStringLiteral("Programmzeilen kopieren"),
                                 QStringLiteral("Programmzeilen einfügen"),
                                 line,
+                                QStringLiteral("Zeichnen"),
                                 QStringLiteral("Text schreiben…"),
                                 QStringLiteral("Bild importieren…"),
                                 QStringLiteral("Als Bild speichern…"),

@@ -51,9 +51,20 @@ PatternActions AddPatternActions(QWidget& window, PatternDocument& document, con
     for (const PatternCommand& command : PatternCommands) {
         const QString caption = Utf8(command.caption);
         const auto edit = command.edit;
+        const auto editRegion = command.editRegion;
+        const auto selection = commands.selection;
         actions.edits.append(Add(window, command.name.data(), caption,
                                  command.key.key() == Qt::Key_unknown ? QList<QKeySequence>() : Keys({command.key}),
-                                 [&document, caption, edit] { document.Apply(caption, edit); }));
+                                 [&document, caption, edit, editRegion, selection] {
+                                     const std::optional<BoardBox> box = selection ? selection() : std::nullopt;
+                                     if (!box) {
+                                         document.Apply(caption, edit);
+                                         return;
+                                     }
+                                     document.Apply(caption, [&box, editRegion](const LedPattern& pattern) {
+                                         return EditedWithin(pattern, *box, editRegion);
+                                     });
+                                 }));
     }
     actions.copyLines = Add(window, "CopyLines", QStringLiteral("Programmzeilen kopieren"), Keys({CopyLinesKey}),
                             commands.copyLines);

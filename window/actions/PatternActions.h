@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Region.h"
+
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class PatternDocument;
 class QAction;
@@ -41,6 +44,8 @@ struct ActionHandlers {
     std::function<void()> copyLines;
     std::function<void()> pasteLines;
     std::function<void()> quit;
+    // The LEDs the edits act on alone, or none for the whole pattern.
+    std::function<std::optional<BoardBox>()> selection;
 };
 
 // Makes the actions, owned by and added to `window`.

@@ -3,6 +3,7 @@
 #include "board/Indicator.h"
 #include "look/Layout.h"
 #include "look/ResourcePixels.h"
+#include "look/SelectionMark.h"
 
 #include <QApplication>
 #include <QImage>
@@ -80,6 +81,23 @@ int BoardPicture::LedAt(QPoint point) const
     return 0;
 }
 
+void BoardPicture::SetMarkedBox(const std::optional<BoardBox>& box)
+{
+    if (box == marked_)
+        return;
+    update(SelectionMarkBounds(MarkedLeds()));
+    marked_ = box;
+    update(SelectionMarkBounds(MarkedLeds()));
+}
+
+QRect BoardPicture::MarkedLeds() const
+{
+    if (!marked_)
+        return {};
+    return indicators_[::LedAt(marked_->left, marked_->top) - 1]->Place().united(
+        indicators_[::LedAt(marked_->right, marked_->bottom) - 1]->Place());
+}
+
 void BoardPicture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -95,4 +113,6 @@ void BoardPicture::paintEvent(QPaintEvent* event)
         if (event->rect().intersects(indicator->Place()))
             indicator->Paint(painter, border);
     }
+    if (marked_ && event->rect().intersects(SelectionMarkBounds(MarkedLeds())))
+        PaintSelectionMark(painter, MarkedLeds(), rect());
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "LedPattern.h"
+#include "Region.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class Indicator;
 
@@ -35,6 +37,9 @@ public:
     void SetGhosts(const LedPattern& ghosts);
     // The LED at a point of the picture, 0 for none.
     int LedAt(QPoint point) const;
+    // Marks the LEDs of `box` as selected (SelectionMark.h); none for no
+    // mark.
+    void SetMarkedBox(const std::optional<BoardBox>& box);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +49,9 @@ private:
     // bounds of those whose look changed.
     void SetAll(const LedPattern& values, bool (Indicator::*set)(bool));
 
+    QRect MarkedLeds() const;
+
     std::array<Indicator*, LedCount> indicators_{};
+    std::optional<BoardBox> marked_;
     QImage shown_;
 };

@@ -5,6 +5,7 @@
 #include "actions/PatternMenu.h"
 #include "board/BoardPicture.h"
 #include "board/IndicatorAccessibility.h"
+#include "draw/DrawingInput.h"
 #include "files/FailureReport.h"
 #include "files/FileCommands.h"
 #include "files/PatternDialog.h"
@@ -35,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -160,6 +162,8 @@ void Form1::ConnectDocument()
     stroke->Watch(
         *boardPicture_, [this](QPoint at) { return boardPicture_->LedAt(at); },
         [this](int) { boardPicture_->setFocus(Qt::MouseFocusReason); });
+    // After the stroke, so that the other tools see the mouse first.
+    drawing_ = new DrawingInput(document_, *ledGrid_, *boardPicture_, this);
 }
 
 void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
@@ -174,11 +178,14 @@ void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
     actions_ = AddPatternActions(*this, document_,
                                  {[this] { files_->Open(); }, [this] { files_->SaveAsClosingWould(); },
                                   [this] { files_->Save(); }, [this] { CopyLines(); }, [this] { PasteLines(); },
-                                  [this] { window()->close(); }});
+                                  [this] { window()->close(); }, [this] { return drawing_->Selection(); }});
+    draw_ = AddDrawActions(*this, *drawing_, [this] { PasteOnAllFrames(); });
     sequence_ = new SequenceActions(*this, document_, *files_, report_, actions_, *boardPicture_, clock);
     pictures_ = new PictureCommands(*this, DocumentPictureTargets(document_, *boardPicture_, *folderField_), dialog,
                                     report_);
-    menu_ = new PatternMenu(actions_, pictures_->Actions() + sequence_->MenuEntries(), document_, *this);
+    const QList<QAction*> more = QList<QAction*>{draw_.menu->menuAction()} + pictures_->Actions()
+                                 + sequence_->MenuEntries();
+    menu_ = new PatternMenu(actions_, more, document_, *this);
     help_ = AddHelpActions(*this);
 }
 
@@ -207,6 +214,8 @@ MenuEntries Form1::Menus() const
     menus.edit = {actions_.undo, actions_.redo, nullptr};
     menus.edit += actions_.edits;
     menus.edit += {nullptr, actions_.copyLines, actions_.pasteLines, sequence_->CopyLinesAction()};
+    menus.draw = draw_.tools;
+    menus.draw += {nullptr, draw_.selectAll, draw_.cut, draw_.switchOff, draw_.pasteOnAllFrames};
     menus.sequence = {sequence_->ShowWindowAction(), nullptr,
                       sequence_->PlayAction(),       nullptr,
                       sequence_->NewSequenceAction(), sequence_->LoadSequenceAction()};
@@ -234,16 +243,28 @@ void Form1::Clear()
     showLinesButton_->setChecked(false);
 }
 
+// With a selection of LEDs, the copy and the paste act on regions of LEDs.
 void Form1::CopyLines()
 {
+    if (drawing_->CopySelection())
+        return;
     document_.CreateLines();
     PutLinesOnClipboard(BuildProgramLines(document_.Pattern()));
 }
 
 void Form1::PasteLines()
 {
+    if (drawing_->PasteRegion())
+        return;
     const QString refusal = document_.Paste(LinesFromClipboard());
     if (!refusal.isEmpty())
+        report_.ReportFailure(refusal);
+}
+
+void Form1::PasteOnAllFrames()
+{
+    QString refusal;
+    if (drawing_->PastePieceOnFrames({}, refusal) && !refusal.isEmpty())
         report_.ReportFailure(refusal);
 }
 

@@ -2,6 +2,7 @@
 
 #include "actions/PatternActions.h"
 #include "ByteList.h"
+#include "draw/DrawActions.h"
 #include "help/HelpActions.h"
 #include "menus/MenuBar.h"
 #include "PatternDocument.h"
@@ -79,6 +80,7 @@ private:
     void Clear();
     void CopyLines();
     void PasteLines();
+    void PasteOnAllFrames();
 
     PatternDocument document_;
     FailureReport& report_;
@@ -88,6 +90,8 @@ private:
     PictureCommands* pictures_ = nullptr;
     PatternActions actions_;
     HelpActions help_;
+    DrawingInput* drawing_ = nullptr;
+    DrawActions draw_;
 
     QLabel* heading_ = nullptr;
     QLabel* pictureHeading_ = nullptr;

@@ -3,6 +3,7 @@
 #include "grid/LedToggle.h"
 #include "look/Colours.h"
 #include "look/Layout.h"
+#include "look/SelectionMark.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -51,6 +52,7 @@ void LedGrid::FocusLed(int led)
         focused_ = led;
         if (hasFocus())
             TellFocus();
+        emit FocusMoved(led);
     }
     setFocus(Qt::OtherFocusReason);
 }
@@ -58,6 +60,23 @@ void LedGrid::FocusLed(int led)
 void LedGrid::SwitchLed(int led)
 {
     emit LedSwitched(led, !Toggle(led)->isChecked());
+}
+
+void LedGrid::SetMarkedBox(const std::optional<BoardBox>& box)
+{
+    if (box == marked_)
+        return;
+    update(SelectionMarkBounds(MarkedLeds()));
+    marked_ = box;
+    update(SelectionMarkBounds(MarkedLeds()));
+}
+
+QRect LedGrid::MarkedLeds() const
+{
+    if (!marked_)
+        return {};
+    return Toggle(::LedAt(marked_->left, marked_->top))->Place().united(
+        Toggle(::LedAt(marked_->right, marked_->bottom))->Place());
 }
 
 bool LedGrid::ShowsFocusRing() const
@@ -99,6 +118,8 @@ void LedGrid::paintEvent(QPaintEvent* event)
     }
     if (ShowsFocusRing() && area.intersects(Toggle(focused_)->Place()))
         Toggle(focused_)->PaintFocusRing(painter);
+    if (marked_ && area.intersects(SelectionMarkBounds(MarkedLeds())))
+        PaintSelectionMark(painter, MarkedLeds(), rect());
 }
 
 void LedGrid::keyPressEvent(QKeyEvent* event)

@@ -2,10 +2,12 @@
 
 #include "grid/LedGridFaces.h"
 #include "LedPattern.h"
+#include "Region.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class LedToggle;
 
@@ -41,8 +43,14 @@ public:
     // for, through LedSwitched; the pattern then shows it.
     void SwitchLed(int led);
 
+    // Marks the LEDs of `box` as selected (SelectionMark.h); none for no
+    // mark.
+    void SetMarkedBox(const std::optional<BoardBox>& box);
+
 signals:
     void LedSwitched(int led, bool on);
+    // The keyboard went to another LED of the grid.
+    void FocusMoved(int led);
 
 protected:
     bool event(QEvent* event) override;
@@ -53,9 +61,12 @@ protected:
 
 private:
     bool ShowsFocusRing() const;
+    // The bounds of the marked LEDs' toggles, empty for none.
+    QRect MarkedLeds() const;
     void TellFocus() const;
 
     std::array<LedToggle*, LedCount> toggles_{};
     LedGridFaces faces_;
     int focused_ = 1;
+    std::optional<BoardBox> marked_;
 };

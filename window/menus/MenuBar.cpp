@@ -25,6 +25,7 @@ void FillMenuBar(QMenuBar& bar, const MenuEntries& entries)
 {
     AddMenu(bar, "FileMenu", QStringLiteral("&Datei"), entries.file);
     AddMenu(bar, "EditMenu", QStringLiteral("&Bearbeiten"), entries.edit);
+    AddMenu(bar, "DrawMenu", QStringLiteral("&Zeichnen"), entries.draw);
     AddMenu(bar, "SequenceMenu", QStringLiteral("Bild&folge"), entries.sequence);
     AddMenu(bar, "InsertMenu", QStringLiteral("&Einfügen"), entries.insert);
     AddMenu(bar, "ViewMenu", QStringLiteral("&Ansicht"), entries.view);

@@ -11,6 +11,7 @@ class QMenuBar;
 struct MenuEntries {
     QList<QAction*> file;      // "Datei"
     QList<QAction*> edit;      // "Bearbeiten"
+    QList<QAction*> draw;      // "Zeichnen"
     QList<QAction*> sequence;  // "Bildfolge"
     QList<QAction*> insert;    // "Einfügen"
     QList<QAction*> view;      // "Ansicht"
@@ -18,6 +19,6 @@ struct MenuEntries {
 };
 
 // One menu for each list in `bar`, each with its Alt mnemonic and an
-// objectName (FileMenu, EditMenu, SequenceMenu, InsertMenu, ViewMenu,
+// objectName (FileMenu, EditMenu, DrawMenu, SequenceMenu, InsertMenu, ViewMenu,
 // HelpMenu); a menu without entries is not shown.
 void FillMenuBar(QMenuBar& bar, const MenuEntries& entries);

@@ -1,0 +1,62 @@
+#include "draw/DrawActions.h"
+
+#include "actions/ActionKeys.h"
+#include "draw/DrawingInput.h"
+#include "look/Layout.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+QAction* Make(QWidget& window, const char* name, const QString& text, const QList<QKeySequence>& keys)
+{
+    auto* action = new QAction(text, &window);
+    action->setObjectName(QString::fromLatin1(name));
+    SetActionKeys(*action, keys);
+    // Shown, but taken by DrawingInput where it applies.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    return action;
+}
+
+} // namespace
+
+DrawActions AddDrawActions(QWidget& window, DrawingInput& drawing, std::function<void()> pasteOnAllFrames)
+{
+    DrawActions actions;
+    auto* group = new QActionGroup(&window);
+    group->setExclusive(true);
+    for (const DrawToolEntry& entry : DrawTools) {
+        QAction* action = Make(window, entry.name.data(), Utf8(entry.caption), Keys({entry.key}));
+        action->setCheckable(true);
+        action->setChecked(entry.tool == drawing.Tool());
+        group->addAction(action);
+        const DrawTool tool = entry.tool;
+        QObject::connect(action, &QAction::triggered, &drawing, [&drawing, tool] { drawing.SetTool(tool); });
+        actions.tools.append(action);
+    }
+    QObject::connect(&drawing, &DrawingInput::ToolChanged, group, [tools = actions.tools](DrawTool tool) {
+        tools[static_cast<int>(tool)]->setChecked(true);
+    });
+
+    actions.selectAll = Make(window, "SelectAll", QStringLiteral("Alles auswählen"), Keys({Qt::CTRL | Qt::Key_A}));
+    QObject::connect(actions.selectAll, &QAction::triggered, &drawing, [&drawing] { drawing.SelectAll(); });
+    actions.cut = Make(window, "CutSelection", QStringLiteral("Auswahl ausschneiden"), Keys({Qt::CTRL | Qt::Key_X}));
+    QObject::connect(actions.cut, &QAction::triggered, &drawing, [&drawing] { drawing.CutSelection(); });
+    actions.switchOff = Make(window, "SwitchOffSelection", QStringLiteral("Auswahl ausschalten"),
+                             Keys({Qt::Key_Delete}));
+    QObject::connect(actions.switchOff, &QAction::triggered, &drawing, [&drawing] { drawing.SwitchOffSelection(); });
+    actions.pasteOnAllFrames = Make(window, "PasteOnAllFrames", QStringLiteral("In alle Bilder einfügen"), {});
+    QObject::connect(actions.pasteOnAllFrames, &QAction::triggered, &window, std::move(pasteOnAllFrames));
+
+    actions.menu = new QMenu(QStringLiteral("Zeichnen"), &window);
+    actions.menu->setObjectName(QStringLiteral("DrawContextMenu"));
+    actions.menu->addActions(actions.tools);
+    actions.menu->addSeparator();
+    actions.menu->addActions({actions.selectAll, actions.cut, actions.switchOff, actions.pasteOnAllFrames});
+    return actions;
+}

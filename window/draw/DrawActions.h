@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+class DrawingInput;
+class QAction;
+class QMenu;
+class QWidget;
+
+// The "Zeichnen" menu's actions: the tools, checked while chosen, and the
+// commands of the selection. Their keys are shown beside them and work
+// while the grid or the board picture has the focus (DrawingInput takes
+// them there before any key of the window), so they never stand in the
+// way of the same keys elsewhere.
+struct DrawActions {
+    QList<QAction*> tools;
+    QAction* selectAll = nullptr;
+    QAction* cut = nullptr;
+    QAction* switchOff = nullptr;
+    QAction* pasteOnAllFrames = nullptr;
+    // The context menu's "Zeichnen" with all of them.
+    QMenu* menu = nullptr;
+};
+
+// Made as children of `window`; `pasteOnAllFrames` runs "In alle Bilder
+// einfügen".
+DrawActions AddDrawActions(QWidget& window, DrawingInput& drawing, std::function<void()> pasteOnAllFrames);
