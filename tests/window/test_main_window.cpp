@@ -151,7 +151,7 @@ private slots:
         for (const QAction* menu : driver.window.menuBar()->actions())
             if (menu->isVisible())
                 titles.append(menu->text());
-        QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "Bild&folge", "&Einfügen", "&Hilfe"}));
+        QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Zeichnen", "Bild&folge", "&Einfügen", "&Hilfe"}));
     }
 
     // Every command of the window is in a menu, as the same action that its
@@ -176,6 +176,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::newRow("Datei") << "FileMenu" << int(Qt::Key_D);
         QTest::newRow("Bearbeiten") << "EditMenu" << int(Qt::Key_B);
+        QTest::newRow("Zeichnen") << "DrawMenu" << int(Qt::Key_Z);
         QTest::newRow("Bildfolge") << "SequenceMenu" << int(Qt::Key_F);
         QTest::newRow("Einfügen") << "InsertMenu" << int(Qt::Key_E);
         QTest::newRow("Hilfe") << "HelpMenu" << int(Qt::Key_H);

@@ -55,9 +55,13 @@ QMap<QString, QString> KeysOf(const QList<QAction*>& actions)
     return keys;
 }
 
+// The keys that work wherever the window has the keyboard; the drawing
+// tools' keys work on the grid and the picture alone.
 QMap<QString, QString> KeysOf(const QWidget& window)
 {
-    return KeysOf(window.actions());
+    QList<QAction*> windowWide = window.actions();
+    windowWide.removeIf([](const QAction* action) { return action->shortcutContext() != Qt::WindowShortcut; });
+    return KeysOf(windowWide);
 }
 
 QString Page()

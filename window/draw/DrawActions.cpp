@@ -18,8 +18,10 @@ QAction* Make(QWidget& window, const char* name, const QString& text, const QLis
     auto* action = new QAction(text, &window);
     action->setObjectName(QString::fromLatin1(name));
     SetActionKeys(*action, keys);
-    // Shown, but taken by DrawingInput where it applies.
+    // Shown, and taken by DrawingInput where it applies; the window's own
+    // keys stay the window's.
     action->setShortcutContext(Qt::WidgetShortcut);
+    window.addAction(action);
     return action;
 }
 

@@ -24,6 +24,6 @@ struct DrawActions {
     QMenu* menu = nullptr;
 };
 
-// Made as children of `window`; `pasteOnAllFrames` runs "In alle Bilder
+// Made as children and actions of `window`; `pasteOnAllFrames` runs "In alle Bilder
 // einfügen".
 DrawActions AddDrawActions(QWidget& window, DrawingInput& drawing, std::function<void()> pasteOnAllFrames);
