@@ -10,6 +10,8 @@
 #include "QtOptionFiles.h"
 #include "QtOptions.h"
 #include "QtTexts.h"
+#include "zoom/RememberedZoom.h"
+#include "zoom/WindowZoom.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -36,6 +38,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     QApplication application(qtArguments.Count(), qtArguments.Values());
+    // Where the settings are kept: the zoom chosen last.
+    QCoreApplication::setOrganizationName(QStringLiteral("Zelvan"));
+    QCoreApplication::setApplicationName(QStringLiteral("zelvan"));
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.zelvan.Zelvan"));
     // The window's own font is the application's too, so that the controls
@@ -56,6 +61,7 @@ int main(int argc, char* argv[])
     PatternFileDialog dialog;
     MessageBoxReport report;
     MainWindow window(dialog, report);
+    window.Form().Zoom().SetPercent(RememberedZoom());
     dialog.SetOwner(&window);
     report.SetOwner(&window);
     FileOpenFilter fileOpen(window.Form());

@@ -18,7 +18,7 @@ QString Unescaped(QString text)
 {
     const std::pair<const char*, const char*> escapes[] = {
         {"\\(:a", "ä"}, {"\\(:o", "ö"}, {"\\(:u", "ü"},     {"\\(:O", "Ö"},
-        {"\\(ss", "ß"}, {"\\(en", "–"}, {"\\[u2026]", "…"}, {"\\~", " "}};
+        {"\\(ss", "ß"}, {"\\(en", "–"}, {"\\[u2026]", "…"}, {"\\~", " "}, {"\\-", "-"}};
     for (const auto& [escape, character] : escapes)
         text.replace(QString::fromLatin1(escape), QString::fromUtf8(character));
     return text;
@@ -39,7 +39,7 @@ QMap<QString, QString> KeysOnThePage(const QString& page, const QString& part)
         QStringList named = first.mid(first.indexOf(QLatin1Char(' ')) + 1).split(QStringLiteral(" \", \" "));
         const QString text = Unescaped(quoted.match(entry).captured(1));
         for (const QString& key : named)
-            keys.insert(key.trimmed(), text);
+            keys.insert(Unescaped(key.trimmed()), text);
     }
     return keys;
 }

@@ -4,7 +4,9 @@ context menu), the context menu by key and by click, the file dialog
 cancelled, undo and redo, a sequence of three frames made, saved, loaded
 again and copied as program lines, a text and a picture put onto the board
 through their dialogs, pictures that ask for endless memory or work refused
-or cancelled while the window answers, and a command button clicked and held. Every input is sent by xdotool through the X
+or cancelled while the window answers, a command button clicked and held,
+and the window zoomed by its keys, clicked at 200 % and started again at the
+zoom chosen last. Every input is sent by xdotool through the X
 server; every check reads what the window shows, from a grab of the screen,
 and what undo and redo then do to it.
 
@@ -724,6 +726,65 @@ def case_button(window):
     shows(window, shown, "after the program lines were hidden again")
 
 
+def zoomed(twips, percent):
+    """Where the table's twips stand at a zoom, to the nearest pixel."""
+    return round(twips * percent / 100 / TWIPS_PER_PIXEL)
+
+
+def window_width(window):
+    return geometry(window.id)[2]
+
+
+def case_zoom(window):
+    """Ctrl+Plus twice shows the window at 200 %: twice as large, and a click
+    on LED 57 where it now stands switches LED 57, its toggle and indicator
+    drawn there; Ctrl+0 brings the window back to its size."""
+    before = settled(window)
+    key("ctrl+plus")
+    until("the window at 150 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 150))
+    key("ctrl+plus")
+    until("the window at 200 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 200))
+    left, top, _width, height = geometry(window.id)
+    if height != zoomed(CLIENT_HEIGHT, 200):
+        raise Failed("at 200 %% the window is %d high" % height)
+    column, row = (57 - 1) // ROWS, (57 - 1) % ROWS
+    toggle_left, toggle_top = left + zoomed(3360 + 360 * column, 200), top + zoomed(480 + 360 * row, 200)
+    indicator = (left + zoomed(240 + 240 * column + 135 // 2, 200), top + zoomed(1080 + 240 * row + 135 // 2, 200))
+    xdotool("mousemove", "--sync", toggle_left + zoomed(255, 200) // 2, toggle_top + zoomed(255, 200) // 2, "click", 1)
+
+    def lit():
+        grab = Grab()
+        # The inner frame, two pixels wide at 200 %, just inside the outer one.
+        return (grab.colour(toggle_left + 3, toggle_top + 3) == TOGGLE_ON_FRAME
+                and grab.colour(*indicator) == INDICATOR_LIT)
+
+    until("LED 57 lit at 200 %", lit)
+    key("ctrl+0")
+    until("the window back at 100 %", lambda: window_width(window) == pixels(CLIENT_WIDTH))
+    shows(window, before | leds(57), "at 100 % after the click at 200 %")
+    click(window, 57)
+    shows(window, before, "after LED 57 was switched off again")
+
+
+def case_zoom_kept(window):
+    """The zoom chosen last is the zoom of the next start."""
+    key("ctrl+plus")
+    until("the window at 150 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 150))
+    process = subprocess.Popen([window.program], env=window.environment)
+    try:
+        def started():
+            return set(xdotool("search", "--onlyvisible", "--pid", process.pid, check=False).split())
+        second = next(iter(until("the second zelvan's window", started)))
+        until("the second window at 150 %", lambda: geometry(second)[2:] == (
+            zoomed(CLIENT_WIDTH, 150), zoomed(CLIENT_HEIGHT, 150)))
+    finally:
+        process.terminate()
+        process.wait(10)
+    window.focus()
+    key("ctrl+0")
+    until("the window back at 100 %", lambda: window_width(window) == pixels(CLIENT_WIDTH))
+
+
 CASES = [
     ("1 click", case_click),
     ("2 double click", case_double_click),
@@ -737,19 +798,23 @@ CASES = [
     ("10 picture imported through its dialogs", case_picture),
     ("10b pictures that ask for endless memory or work refused or cancelled, the window answering", case_picture_bombs),
     ("11 command button held, let go on it and off it; the lines shown and hidden", case_button),
+    ("12 zoom to 200 % by its keys, a click there, back to 100 %", case_zoom),
+    ("13 zoom kept for the next start", case_zoom_kept),
 ]
 
 
 def main():
     zelvan = sys.argv[1]
     started = time.monotonic()
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
     folder = tempfile.mkdtemp(prefix="zelvan-e2e-")
+    # Settings of the run's own, so each run starts at 100 %.
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(folder, "config"))
     process = subprocess.Popen([zelvan], env=environment)
     failures = 0
     try:
         try:
             window = Zelvan(zelvan, process, folder)
+            window.environment = environment
             # No window manager gives the window the keyboard, as one would at start.
             window.focus()
             shows(window, frozenset(), "at start")

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -20,12 +21,29 @@ QImage RenderedAt(int pixelRatio)
                           ToPixels(FixedControlNamed("Image1").twips).size() * pixelRatio);
 }
 
+// The drawing itself rendered at `pixels`, for the sizes the build did not
+// render: null where Qt's SVG reader is not installed.
+QImage DrawnAt(const QSize& pixels)
+{
+    QImageReader drawing(QStringLiteral(":/board/board.svg"), "svg");
+    drawing.setScaledSize(pixels);
+    QImage picture = drawing.read();
+    if (picture.size() != pixels)
+        return {};
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QImage PictureFor(const QSize& size, qreal pixelRatio)
 {
     const QSize pixels = (QSizeF(size) * pixelRatio).toSize();
-    QImage picture = RenderedAt(pixelRatio <= 1.0 ? 1 : 2);
-    if (picture.size() != pixels)
-        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize atFull = ToPixels(FixedControlNamed("Image1").twips).size();
+    QImage picture;
+    if (pixels == atFull || pixels == atFull * 2)
+        picture = RenderedAt(pixels == atFull ? 1 : 2);
+    else
+        picture = DrawnAt(pixels);
+    if (picture.isNull())
+        picture = RenderedAt(2).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(pixelRatio);
     return picture;
 }
@@ -45,6 +63,14 @@ void BoardPicture::PlaceIndicators()
         indicator->setObjectName(QStringLiteral("Shape%1").arg(led));
         indicators_[led - 1] = indicator;
     }
+}
+
+void BoardPicture::SetZoom(qreal zoom)
+{
+    for (Indicator* indicator : indicators_)
+        indicator->SetZoom(zoom);
+    setGeometry(ToPixels(FixedControlNamed("Image1").twips, zoom));
+    update();
 }
 
 void BoardPicture::SetPattern(const LedPattern& pattern)

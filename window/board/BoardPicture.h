@@ -14,10 +14,11 @@ class Indicator;
 // The picture of the board's LED field (Image1), stretched to fill its
 // rectangle, with the LEDs' indicators (its Indicator children) over it.
 // The drawing is rendered at build time at pixel ratios 1 and 2; the picture
-// shows the one for the screen's ratio, so it stays sharp on high-DPI
-// screens, and for any other ratio scales the finer one smoothly, once,
-// until the ratio changes. The pictures are drawn from the resources in
-// place, not copied.
+// shows the one that has its size on the screen, so it stays sharp on
+// high-DPI screens. Any other size (another ratio, a zoom) renders the
+// drawing itself at that size, once, until the size or ratio changes; only
+// where Qt's SVG reader is missing is the finer picture scaled smoothly
+// instead. The pictures are drawn from the resources in place, not copied.
 //
 // The mouse switches LEDs on the picture as on the grid: each LED answers
 // in the square around its indicator, as wide as the indicators' spacing.
@@ -30,6 +31,10 @@ public:
     // Puts the indicators (Shape1 ... Shape120) over the picture at their
     // places in the window; the picture must stand at its own place first.
     void PlaceIndicators();
+
+    // Stands where the layout table puts Image1, at `zoom` (1.5 for 150 %),
+    // the indicators over it by the same zoom.
+    void SetZoom(qreal zoom);
 
     void SetPattern(const LedPattern& pattern);
     // The LEDs to show as lit in the frame before (Indicator::SetGhost);

@@ -1,14 +1,20 @@
 #include "board/Indicator.h"
 
 #include "look/Colours.h"
+#include "look/Layout.h"
 
 #include <QAccessible>
 #include <QPainter>
 #include <QWidget>
 
 Indicator::Indicator(int led, const QRect& place, QWidget* picture)
-    : QObject(picture), led_(led), place_(place)
+    : QObject(picture), led_(led), placeAtFull_(place), place_(place)
 {
+}
+
+void Indicator::SetZoom(qreal zoom)
+{
+    place_ = Zoomed(placeAtFull_, zoom);
 }
 
 bool Indicator::SetLit(bool lit)
@@ -32,8 +38,16 @@ bool Indicator::SetGhost(bool ghost)
 
 void Indicator::Paint(QPainter& painter, const QColor& border) const
 {
-    painter.fillRect(place_, border);
-    painter.fillRect(place_.adjusted(1, 1, -1, -1), lit_     ? Colours::IndicatorLit
-                                                     : ghost_ ? Colours::IndicatorGhost
-                                                              : Colours::IndicatorDark);
+    // Drawn in the square's own pixels, scaled to fill its place at the
+    // zoom, so the border grows too.
+    const QTransform picture = painter.worldTransform();
+    const qreal scale = static_cast<qreal>(place_.width()) / placeAtFull_.width();
+    painter.translate(place_.topLeft());
+    painter.scale(scale, scale);
+    const QRect square(QPoint(0, 0), placeAtFull_.size());
+    painter.fillRect(square, border);
+    painter.fillRect(square.adjusted(1, 1, -1, -1), lit_     ? Colours::IndicatorLit
+                                                    : ghost_ ? Colours::IndicatorGhost
+                                                             : Colours::IndicatorDark);
+    painter.setWorldTransform(picture);
 }

@@ -19,11 +19,15 @@ class Indicator : public QObject {
     Q_OBJECT
 
 public:
-    // Lies on `picture` at `place`, in the picture's coordinates.
+    // Lies on `picture` at `place`, in the picture's coordinates at 100 %.
     Indicator(int led, const QRect& place, QWidget* picture);
 
     int Led() const { return led_; }
+    // Where it lies on the picture at the window's zoom.
     QRect Place() const { return place_; }
+    // The picture is shown at `zoom` (1.5 for 150 %): the square, its
+    // border too, grows by it.
+    void SetZoom(qreal zoom);
     bool IsLit() const { return lit_; }
     bool IsGhost() const { return ghost_; }
     // Shows the LED lit or dark and tells screen readers; whether that
@@ -37,6 +41,7 @@ public:
 
 private:
     int led_;
+    QRect placeAtFull_;
     QRect place_;
     bool lit_ = false;
     bool ghost_ = false;

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // Room between the bevel and the caption; the caption moves one pixel right
@@ -71,9 +73,22 @@ void CaptionButton::LetGo()
         setDown(false);
 }
 
+void CaptionButton::SetZoom(qreal zoom)
+{
+    zoom_ = zoom;
+    update();
+}
+
+// The size at 100 %, back from the size at the zoom, which was rounded to
+// whole pixels.
+QRect CaptionButton::OwnArea() const
+{
+    return {0, 0, static_cast<int>(std::lround(width() / zoom_)), static_cast<int>(std::lround(height() / zoom_))};
+}
+
 QRect CaptionButton::CaptionArea() const
 {
-    return rect().adjusted(CaptionMargin, CaptionMargin, -CaptionMargin - 1, -CaptionMargin - 1);
+    return OwnArea().adjusted(CaptionMargin, CaptionMargin, -CaptionMargin - 1, -CaptionMargin - 1);
 }
 
 bool CaptionButton::ShowsFocus() const
@@ -106,8 +121,11 @@ QSize CaptionButton::sizeHint() const
 void CaptionButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect area = rect();
-    painter.fillRect(area, Colours::ButtonFace);
+    // The face first, over every pixel at the zoom; the rest in the button's
+    // own pixels.
+    painter.fillRect(rect(), Colours::ButtonFace);
+    painter.scale(zoom_, zoom_);
+    const QRect area = OwnArea();
     const bool pressed = isDown() || isChecked();
     if (pressed) {
         DrawRing(painter, area, BevelColours::Dark, BevelColours::Highlight);

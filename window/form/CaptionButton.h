@@ -13,7 +13,13 @@ class CaptionButton : public OpaqueAfterPolish<QAbstractButton> {
 public:
     explicit CaptionButton(QWidget* parent);
 
-    // Where the caption is laid out, and how, when the button is up.
+    // The window is shown at `zoom` (1.5 for 150 %): the button, given its
+    // place at that zoom, draws its bevel and caption that much larger, so
+    // the caption wraps as it does at 100 %.
+    void SetZoom(qreal zoom);
+
+    // Where the caption is laid out, and how, when the button is up: in
+    // the button's own pixels, which the zoom scales.
     QRect CaptionArea() const;
     static constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
@@ -35,6 +41,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The button's rectangle in its own pixels.
+    QRect OwnArea() const;
     bool ShowsFocus() const;
     void ShowHeld();
     void LetGo();
@@ -45,4 +53,5 @@ private:
     // being off the button.
     bool heldShown_ = false;
     bool pointerOn_ = false;
+    qreal zoom_ = 1;
 };

@@ -27,6 +27,7 @@
 #include "pictures/PictureCommands.h"
 #include "ProgramLines.h"
 #include "sequence/SequenceActions.h"
+#include "zoom/WindowZoom.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -187,6 +188,8 @@ void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
                                  + sequence_->MenuEntries();
     menu_ = new PatternMenu(actions_, more, document_, *this);
     help_ = AddHelpActions(*this);
+    zoom_ = new WindowZoom(*this);
+    connect(zoom_, &WindowZoom::Changed, this, &Form1::ShowAtZoom);
 }
 
 MenuEntries Form1::Menus() const
@@ -220,6 +223,7 @@ MenuEntries Form1::Menus() const
                       sequence_->PlayAction(),       nullptr,
                       sequence_->NewSequenceAction(), sequence_->LoadSequenceAction()};
     menus.insert = {writeText, importPicture};
+    menus.view = zoom_->MenuEntries();
     menus.help = {help_.keys, help_.about};
     return menus;
 }
@@ -230,6 +234,32 @@ bool Form1::AgreeToClose()
         return false;
     sequence_->HideWindow();
     return true;
+}
+
+// Places and fonts from the layout table times the zoom; the buttons, the
+// grid and the picture draw their own look that much larger.
+void Form1::ShowAtZoom(int percent)
+{
+    const qreal zoom = percent / 100.0;
+    const std::array<std::pair<QWidget*, std::string_view>, 5> texts{
+        {{heading_, "Label3"}, {pictureHeading_, "Label1"}, {linesPanel_, "Text3"}, {folderField_, "Text2"},
+         {pathLabel_, "Label2"}}};
+    for (const auto& [control, name] : texts) {
+        const FixedControl& row = FixedControlNamed(name);
+        control->setGeometry(ToPixels(row.twips, zoom));
+        control->setFont(ZoomedFont(Fonts().For(row.font), zoom));
+    }
+    const std::array<std::pair<CaptionButton*, std::string_view>, 5> buttons{
+        {{clearButton_, "Command2"}, {showLinesButton_, "Check121"}, {createLinesButton_, "Command1"},
+         {saveButton_, "Command6"}, {loadButton_, "Command7"}}};
+    for (const auto& [button, name] : buttons) {
+        button->setGeometry(ToPixels(FixedControlNamed(name).twips, zoom));
+        button->SetZoom(zoom);
+    }
+    boardPicture_->SetZoom(zoom);
+    ledGrid_->SetZoom(zoom);
+    setFont(ZoomedFont(Fonts().standard, zoom));
+    setFixedSize(ToPixels(ClientAreaTwips, zoom).size());
 }
 
 void Form1::LoadFile(const QString& path)

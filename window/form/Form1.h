@@ -23,6 +23,7 @@ class ProgramLinesPanel;
 class QLabel;
 class QLineEdit;
 class SequenceActions;
+class WindowZoom;
 
 // The main window: the board picture with one indicator per LED, the grid of
 // 120 LED toggles, the program-lines panel and the five commands, all views
@@ -61,6 +62,12 @@ public:
     // what closing would lose; the sequence window goes with it.
     bool AgreeToClose();
 
+    // The window's zoom, its actions and the step shown (WindowZoom.h).
+    // Every control stands where the layout table puts it times the zoom,
+    // its text and look that much larger; the window is as large as its
+    // client area at that zoom.
+    WindowZoom& Zoom() const { return *zoom_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +83,7 @@ private:
     void ConnectDocument();
     void ConnectCommands(PatternDialog& dialog, PlayClock* clock);
 
+    void ShowAtZoom(int percent);
     void OpenMenuOnFocusedLed();
     void Clear();
     void CopyLines();
@@ -92,6 +100,7 @@ private:
     HelpActions help_;
     DrawingInput* drawing_ = nullptr;
     DrawActions draw_;
+    WindowZoom* zoom_ = nullptr;
 
     QLabel* heading_ = nullptr;
     QLabel* pictureHeading_ = nullptr;

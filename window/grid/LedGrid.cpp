@@ -18,12 +18,27 @@ LedGrid::LedGrid(QWidget* parent)
     setObjectName(QStringLiteral("LedGrid"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
-    setGeometry(ToPixels(LedToggleTwips(1)).united(ToPixels(LedToggleTwips(LedCount))));
+    const QRect atFull = GridAt(1);
+    setGeometry(atFull);
     for (int led = 1; led <= LedCount; ++led) {
-        auto* toggle = new LedToggle(led, ToPixels(LedToggleTwips(led)).translated(-pos()), this);
+        auto* toggle = new LedToggle(led, ToPixels(LedToggleTwips(led)).translated(-atFull.topLeft()), this);
         toggle->setObjectName(QStringLiteral("Check%1").arg(led));
         toggles_[led - 1] = toggle;
     }
+}
+
+QRect LedGrid::GridAt(qreal zoom)
+{
+    return ToPixels(LedToggleTwips(1), zoom).united(ToPixels(LedToggleTwips(LedCount), zoom));
+}
+
+void LedGrid::SetZoom(qreal zoom)
+{
+    for (LedToggle* toggle : toggles_)
+        toggle->SetZoom(zoom);
+    faces_.Forget();
+    setGeometry(GridAt(zoom));
+    update();
 }
 
 int LedGrid::LedAt(QPoint point) const

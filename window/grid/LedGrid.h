@@ -28,6 +28,10 @@ class LedGrid : public QWidget {
 public:
     explicit LedGrid(QWidget* parent);
 
+    // Stands where the layout table puts the toggles, at `zoom` (1.5 for
+    // 150 %), every toggle drawn that much larger.
+    void SetZoom(qreal zoom);
+
     LedToggle* Toggle(int led) const { return toggles_[led - 1]; }
     // The LED whose toggle stands at a point of the grid, 0 for none.
     int LedAt(QPoint point) const;
@@ -60,6 +64,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Where the grid stands in the window at `zoom`.
+    static QRect GridAt(qreal zoom);
     bool ShowsFocusRing() const;
     // The bounds of the marked LEDs' toggles, empty for none.
     QRect MarkedLeds() const;

@@ -53,6 +53,13 @@ bool LedGridFaces::Paint(QPainter& painter, const QRect& area, const QWidget& gr
     return true;
 }
 
+void LedGridFaces::Forget()
+{
+    pastFirstPaint_ = false;
+    raised_ = QImage();
+    pressed_ = QImage();
+}
+
 void LedGridFaces::Draw(const QWidget& grid, const Toggles& toggles, qreal pixelRatio, QImage::Format format)
 {
     captions_ = LedCaptionColour(LedCount);

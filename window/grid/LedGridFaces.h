@@ -31,6 +31,10 @@ public:
     // not give what drawing gives.
     bool Paint(QPainter& painter, const QRect& area, const QWidget& grid, const Toggles& toggles);
 
+    // The grid changed its size (a zoom): its next paint draws directly,
+    // as its first did, and the faces are drawn anew only after it.
+    void Forget();
+
 private:
     void Draw(const QWidget& grid, const Toggles& toggles, qreal pixelRatio, QImage::Format format);
 

@@ -47,8 +47,21 @@ int LedAfterKey(int led, int key, Qt::KeyboardModifiers modifiers)
 }
 
 LedToggle::LedToggle(int led, const QRect& place, LedGrid* grid)
-    : QObject(grid), led_(led), place_(place)
+    : QObject(grid), led_(led), placeAtFull_(place), place_(place)
 {
+}
+
+void LedToggle::SetZoom(qreal zoom)
+{
+    place_ = Zoomed(placeAtFull_, zoom);
+}
+
+// Scaled to fill its place, which is a whole number of pixels at any zoom.
+void LedToggle::DrawInOwnPixels(QPainter& painter) const
+{
+    const qreal scale = static_cast<qreal>(place_.width()) / placeAtFull_.width();
+    painter.translate(place_.topLeft());
+    painter.scale(scale, scale);
 }
 
 QString LedToggle::toolTip() const
@@ -124,10 +137,11 @@ void PaintFrame(QPainter& painter, bool on)
 
 void LedToggle::PaintFace(QPainter& painter, bool on) const
 {
-    painter.translate(place_.topLeft());
+    const QTransform grid = painter.worldTransform();
+    DrawInOwnPixels(painter);
     PaintFrame(painter, on);
     PaintCaption(painter, on);
-    painter.translate(-place_.topLeft());
+    painter.setWorldTransform(grid);
 }
 
 void LedToggle::PaintCaption(QPainter& painter, bool on) const
@@ -154,9 +168,13 @@ void LedToggle::PaintCaption(QPainter& painter, bool on) const
 
 void LedToggle::PaintFocusRing(QPainter& painter) const
 {
-    const QRect ring = place_.adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset);
+    const QTransform grid = painter.worldTransform();
+    DrawInOwnPixels(painter);
+    const QRect ring =
+        QRect(QPoint(0, 0), Size()).adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset);
     const QColor mark = checked_ ? Colours::LedFocusRingSunken : Colours::LedFocusRingRaised;
     DrawRing(painter, ring, mark, mark);
+    painter.setWorldTransform(grid);
 }
 
 QColor LedCaptionColour(int led)

@@ -32,11 +32,15 @@ class LedToggle : public QObject {
     Q_OBJECT
 
 public:
-    // Lies on `grid` at `place`, in the grid's coordinates.
+    // Lies on `grid` at `place`, in the grid's coordinates at 100 %.
     LedToggle(int led, const QRect& place, LedGrid* grid);
 
     int Led() const { return led_; }
+    // Where it lies on the grid at the window's zoom.
     QRect Place() const { return place_; }
+    // The grid is shown at `zoom` (1.5 for 150 %): the toggle's place and
+    // every pixel of its look grow by it.
+    void SetZoom(qreal zoom);
     bool isChecked() const { return checked_; }
     QString text() const { return QString::number(led_); }
     QString toolTip() const;
@@ -45,12 +49,15 @@ public:
     // changed anything. The grid repaints.
     bool SetChecked(bool on);
 
-    // Paints the toggle at its place as it looks on or off, whatever its
-    // state, without the keyboard's ring; then the ring alone, over it.
+    // Paints the toggle at its place and zoom as it looks on or off,
+    // whatever its state, without the keyboard's ring; then the ring alone,
+    // over it.
     void PaintFace(QPainter& painter, bool on) const;
     void PaintFocusRing(QPainter& painter) const;
 
-    // The toggle's size, and the width of its frame, off and on.
+    // The toggle's size at 100 %, and the width of its frame, off and on;
+    // these and the caption's box are in the toggle's own pixels, which
+    // the zoom scales.
     static QSize Size();
     static constexpr int FrameWidth = 2;
     // The focus ring lies on the first pixels inside the frame.
@@ -67,8 +74,11 @@ public:
 private:
     // The caption, in the toggle's pixels, as the font draws it.
     void PaintCaption(QPainter& painter, bool on) const;
+    // `painter` set to draw in the toggle's own pixels, at its place and zoom.
+    void DrawInOwnPixels(QPainter& painter) const;
 
     int led_;
+    QRect placeAtFull_;
     QRect place_;
     bool checked_ = false;
 };

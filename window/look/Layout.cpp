@@ -3,6 +3,7 @@
 #include "LedPattern.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -66,4 +67,17 @@ QRect ToPixels(const TwipRect& twips)
 {
     return {twips.left / TwipsPerPixel, twips.top / TwipsPerPixel, twips.width / TwipsPerPixel,
             twips.height / TwipsPerPixel};
+}
+
+QRect ToPixels(const TwipRect& twips, qreal zoom)
+{
+    return Zoomed(ToPixels(twips), zoom);
+}
+
+QRect Zoomed(const QRect& pixels, qreal zoom)
+{
+    const auto edge = [zoom](int at) { return static_cast<int>(std::lround(at * zoom)); };
+    const int left = edge(pixels.left());
+    const int top = edge(pixels.top());
+    return {left, top, edge(pixels.left() + pixels.width()) - left, edge(pixels.top() + pixels.height()) - top};
 }

@@ -70,3 +70,8 @@ TwipRect LedToggleTwips(int led);
 TwipRect IndicatorTwips(int led);
 
 QRect ToPixels(const TwipRect& twips);
+// At a zoom (1.5 for 150 %): each edge on the nearest pixel, so controls
+// that touch at 100 % still touch.
+QRect ToPixels(const TwipRect& twips, qreal zoom);
+// A rectangle of pixels at 100 % at a zoom, by the same rule.
+QRect Zoomed(const QRect& pixels, qreal zoom);

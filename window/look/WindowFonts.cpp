@@ -71,6 +71,13 @@ const QFont& WindowFonts::For(FontRole role) const
     return standard;
 }
 
+QFont ZoomedFont(const QFont& font, qreal zoom)
+{
+    QFont zoomed = font;
+    zoomed.setPixelSize(static_cast<int>(std::floor(font.pixelSize() * zoom)));
+    return zoomed;
+}
+
 const WindowFonts& Fonts()
 {
     static const WindowFonts fonts = ResolveFonts();

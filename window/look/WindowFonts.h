@@ -18,5 +18,9 @@ struct WindowFonts {
 
 inline constexpr char WindowFontFamily[] = "MS Sans Serif";
 
+// `font` at a zoom (1.5 for 150 %): its pixel size times the zoom, to the
+// whole pixel below, so a text that fits its control at 100 % still fits.
+QFont ZoomedFont(const QFont& font, qreal zoom);
+
 // Resolved once, on first use, after a QGuiApplication exists.
 const WindowFonts& Fonts();

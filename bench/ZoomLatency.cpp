@@ -1,0 +1,91 @@
+// How quickly the window answers a step of its zoom: Ctrl+Plus or
+// Ctrl+Minus, from the key until the window is repainted at its new size,
+// up through 150 %, 200 % and 300 % and down again, in one process. The
+// first step to each size draws the board picture afresh; the first ones,
+// which also load Qt's SVG reader, get a row of their own. Prints rows of
+// the table bench/run heads.
+//
+//   bench_zoom [REPETITIONS]     at least 600, the default
+
+#include "ActivateWindow.h"
+#include "ScriptedSeams.h"
+#include "Statistics.h"
+
+#include "form/Form1.h"
+#include "zoom/WindowZoom.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int LeastRepetitions = 600;
+// 100 to 300 % and back.
+constexpr int StepsOfARound = 6;
+
+[[noreturn]] void Fail(const char* why)
+{
+    std::fprintf(stderr, "bench_zoom: %s\n", why);
+    std::exit(1);
+}
+
+class FailOnReport : public FailureReport {
+public:
+    void ReportFailure(const QString& message) override { Fail(qPrintable(message)); }
+};
+
+// The time of one step of the zoom by its key, and of the repaint.
+double Step(Form1& window, Qt::Key key)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(&window, key, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void Row(const char* measure, const std::vector<double>& samples, const char* goal, double limit)
+{
+    const double p99 = Percentile(samples, 0.99);
+    std::printf("| %s: median / 99th percentile (%zu repetitions) | %.3f / %.3f ms | | | | %s | %s |\n", measure,
+                samples.size(), Median(samples), p99, goal, p99 < limit ? "yes" : "no");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const int repetitions = std::max(LeastRepetitions, argc > 1 ? std::atoi(argv[1]) : 0);
+
+    ScriptedDialog dialog;
+    FailOnReport report;
+    Form1 window(dialog, report);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        Fail("the window was not shown");
+    Activate(window);
+    QCoreApplication::processEvents();
+
+    std::vector<double> first;
+    std::vector<double> steps;
+    for (int step = 0; static_cast<int>(steps.size()) < repetitions; ++step) {
+        const bool up = step % StepsOfARound < StepsOfARound / 2;
+        const int before = window.Zoom().Percent();
+        const double milliseconds = Step(window, up ? Qt::Key_Plus : Qt::Key_Minus);
+        if (window.Zoom().Percent() == before || window.width() != window.Zoom().Percent() * 516 / 100)
+            Fail("a step did not change the window's size");
+        (step < StepsOfARound ? first : steps).push_back(milliseconds);
+    }
+    std::printf("| first round of the zoom, 100 %% to 300 %% and back: slowest step | %.3f ms | | | | "
+                "none, for comparison | |\n",
+                *std::max_element(first.begin(), first.end()));
+    Row("zoom step, Ctrl+Plus or Ctrl+Minus until repainted", steps, "99th percentile under 50 ms", 50.0);
+    return 0;
+}
