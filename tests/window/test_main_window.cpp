@@ -151,7 +151,7 @@ private slots:
         for (const QAction* menu : driver.window.menuBar()->actions())
             if (menu->isVisible())
                 titles.append(menu->text());
-        QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Zeichnen", "Bild&folge", "&Einfügen", "&Hilfe"}));
+        QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Zeichnen", "Bild&folge", "&Einfügen", "&Ansicht", "&Hilfe"}));
     }
 
     // Every command of the window is in a menu, as the same action that its
@@ -179,6 +179,7 @@ private slots:
         QTest::newRow("Zeichnen") << "DrawMenu" << int(Qt::Key_Z);
         QTest::newRow("Bildfolge") << "SequenceMenu" << int(Qt::Key_F);
         QTest::newRow("Einfügen") << "InsertMenu" << int(Qt::Key_E);
+        QTest::newRow("Ansicht") << "ViewMenu" << int(Qt::Key_A);
         QTest::newRow("Hilfe") << "HelpMenu" << int(Qt::Key_H);
     }
     void menusOpenByTheirAltKeys()
@@ -290,6 +291,28 @@ private slots:
         QTest::newRow("Text schreiben…") << "InsertMenu" << "WriteText" << EntryCase{nothing, dialogOpen};
         QTest::newRow("Bild importieren… (Einfügen)") << "InsertMenu" << "ImportPicture" << EntryCase{
             nothing, [](MainDriver& driver) { return driver.dialog.pictures.pictureDialogs == 1; }};
+
+        // The window as large as its client area at the zoom and the menu
+        // bar together.
+        const auto atZoom = [](int percent) {
+            return [percent](MainDriver& driver) {
+                const QSize form = ToPixels(ClientAreaTwips, percent / 100.0).size();
+                return driver.Named<Form1>(QStringLiteral("Form1"))->size() == form &&
+                       driver.window.size() == QSize(form.width(), driver.window.menuBar()->height() + form.height()) &&
+                       driver.window.minimumSize() == driver.window.maximumSize();
+            };
+        };
+        const auto zoomedTo200 = [](MainDriver& driver) {
+            driver.Choose(QStringLiteral("ViewMenu"), QStringLiteral("Zoom200"));
+            Activate(driver.window);
+        };
+        QTest::newRow("Vergrößern") << "ViewMenu" << "ZoomIn" << EntryCase{nothing, atZoom(150)};
+        QTest::newRow("Verkleinern") << "ViewMenu" << "ZoomOut" << EntryCase{zoomedTo200, atZoom(150)};
+        QTest::newRow("Originalgröße") << "ViewMenu" << "ZoomReset" << EntryCase{zoomedTo200, atZoom(100)};
+        for (const int percent : {150, 200, 300})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(percent)))
+                << "ViewMenu" << QStringLiteral("Zoom%1").arg(percent) << EntryCase{nothing, atZoom(percent)};
+        QTest::newRow("100 %") << "ViewMenu" << "Zoom100" << EntryCase{zoomedTo200, atZoom(100)};
 
         QTest::newRow("Tastenkürzel") << "HelpMenu" << "ShowKeys" << EntryCase{
             nothing, [](MainDriver& driver) {

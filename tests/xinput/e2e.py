@@ -744,9 +744,11 @@ def case_zoom(window):
     until("the window at 150 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 150))
     key("ctrl+plus")
     until("the window at 200 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 200))
-    left, top, _width, height = geometry(window.id)
+    # The menu bar above Form1 keeps its height.
+    left, top = window.left, window.top
+    height = geometry(window.id)[3] - window.menu_bar_height
     if height != zoomed(CLIENT_HEIGHT, 200):
-        raise Failed("at 200 %% the window is %d high" % height)
+        raise Failed("at 200 %% Form1 is %d high" % height)
     column, row = (57 - 1) // ROWS, (57 - 1) % ROWS
     toggle_left, toggle_top = left + zoomed(3360 + 360 * column, 200), top + zoomed(480 + 360 * row, 200)
     indicator = (left + zoomed(240 + 240 * column + 135 // 2, 200), top + zoomed(1080 + 240 * row + 135 // 2, 200))
@@ -776,7 +778,7 @@ def case_zoom_kept(window):
             return set(xdotool("search", "--onlyvisible", "--pid", process.pid, check=False).split())
         second = next(iter(until("the second zelvan's window", started)))
         until("the second window at 150 %", lambda: geometry(second)[2:] == (
-            zoomed(CLIENT_WIDTH, 150), zoomed(CLIENT_HEIGHT, 150)))
+            zoomed(CLIENT_WIDTH, 150), window.menu_bar_height + zoomed(CLIENT_HEIGHT, 150)))
     finally:
         process.terminate()
         process.wait(10)
