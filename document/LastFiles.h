@@ -29,7 +29,7 @@ public:
     bool SavesAsSequence(const Sequence& frames) const
     {
         return frames.frames.size() > 1 || frames.frames.front().durationMs != FrameDefaultDurationMs
-               || !frames.exportLine.empty() || !sequenceFile_.isEmpty();
+               || !frames.exportLine.empty() || frames.exportTemplate || !sequenceFile_.isEmpty();
     }
     // Whether closing loses nothing of `frames`, `shown` on screen: the
     // sequence file holds them when they are saved as one, else a pattern

@@ -227,6 +227,12 @@ QString PatternDocument::SetExportLine(const std::string& exportLine)
                            Current());
 }
 
+QString PatternDocument::SetExportTemplate(const std::optional<ExportTemplate>& exportTemplate)
+{
+    return ApplyToSequence(QStringLiteral("Exportvorlage ändern"), WithExportTemplate(Frames(), exportTemplate),
+                           Current());
+}
+
 QString PatternDocument::InsertFrames(const QString& name, const std::vector<SequenceFrame>& frames)
 {
     return ApplyToFrames(name, InsertingFrames(Frames(), Chosen(), frames));

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,9 @@ public:
     QString CutFrames();
     QString SetAllDurations(int durationMs);
     QString SetExportLine(const std::string& exportLine);
+    // The sequence's own export template, or none (its export line says
+    // what the export writes); a broken template is refused.
+    QString SetExportTemplate(const std::optional<ExportTemplate>& exportTemplate);
     // Frames after the current one, all chosen, the first of them becoming
     // current.
     QString InsertFrames(const QString& name, const std::vector<SequenceFrame>& frames);

@@ -49,7 +49,7 @@ std::string CHeader(const Sequence& sequence, bool programMemory)
     const std::string count = std::to_string(sequence.frames.size());
     const std::string memory = programMemory ? " PROGMEM" : "";
     std::string text;
-    text += "/* Dravik-Platine: " + count + " Bilder, je Bild die zwölf Spaltenwörter (Spalte 1 zuerst, Zeile r"
+    text += "/* Dravik-Platine, Bilder: " + count + ". Je Bild die zwölf Spaltenwörter (Spalte 1 zuerst, Zeile r"
             " ist Bit r) und seine Dauer in ms. */";
     text += End;
     if (programMemory) {

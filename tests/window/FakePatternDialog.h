@@ -19,6 +19,7 @@ public:
     QQueue<QString> sequenceSavePaths;
     QQueue<QString> sequenceOpenPaths;
     QQueue<QStringList> patternPathLists;
+    QQueue<QString> exportPaths;
     bool replace = true;
     CloseAnswer closeAnswer = CloseAnswer::Cancel;
 
@@ -66,6 +67,13 @@ public:
         ++openDialogs;
         lastFolder = folder;
         return patternPathLists.isEmpty() ? QStringList() : patternPathLists.dequeue();
+    }
+    QString ChooseExportPath(const QString& folder, const QString& proposedFile) override
+    {
+        ++saveDialogs;
+        lastFolder = folder;
+        lastProposedFile = proposedFile;
+        return exportPaths.isEmpty() ? QString() : exportPaths.dequeue();
     }
     // The picture commands' dialogs.
     FakePictureDialog pictures;

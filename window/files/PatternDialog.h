@@ -34,6 +34,11 @@ public:
     // Several pattern files chosen in one open dialog, or none on cancel.
     virtual QStringList ChoosePatternPaths(const QString& folder) = 0;
 
+    // Where the export is written, proposing `proposedFile`; the user was
+    // asked before a file there is replaced. An empty text on cancel, also
+    // by default.
+    virtual QString ChooseExportPath(const QString& /*folder*/, const QString& /*proposedFile*/) { return {}; }
+
     enum class CloseAnswer { Save, Discard, Cancel };
     // Asked when the window closes with LEDs, or a sequence when
     // `aboutSequence`, that no file holds.

@@ -99,6 +99,12 @@ QStringList PatternFileDialog::ChoosePatternPaths(const QString& folder)
                        QFileDialog::ExistingFiles, FilterOf(PatternSuffix), {folder, {}});
 }
 
+QString PatternFileDialog::ChooseExportPath(const QString& folder, const QString& proposedFile)
+{
+    return Choose(owner_, QStringLiteral("Export speichern"), QFileDialog::AcceptSave, QStringLiteral("Alle Dateien (*)"),
+                  {folder, proposedFile, ""});
+}
+
 PatternDialog::CloseAnswer PatternFileDialog::AskSaveBeforeClosing(bool aboutSequence)
 {
     const QString changed = aboutSequence ? QStringLiteral("Die Bildfolge wurde seit dem letzten Speichern geändert.")

@@ -30,6 +30,7 @@ public:
     QString ChooseSequenceSavePath(const QString& folder, const QString& proposedFile) override;
     QString ChooseSequenceOpenPath(const QString& folder) override;
     QStringList ChoosePatternPaths(const QString& folder) override;
+    QString ChooseExportPath(const QString& folder, const QString& proposedFile) override;
     CloseAnswer AskSaveBeforeClosing(bool aboutSequence) override;
 
     QString ChoosePicturePath(const QString& folder) override { return pictures_.ChoosePicturePath(folder); }

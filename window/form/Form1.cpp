@@ -6,6 +6,7 @@
 #include "board/BoardPicture.h"
 #include "board/IndicatorAccessibility.h"
 #include "draw/DrawingInput.h"
+#include "export/ExportCommand.h"
 #include "files/FailureReport.h"
 #include "files/FileCommands.h"
 #include "files/PatternDialog.h"
@@ -184,6 +185,7 @@ void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
     sequence_ = new SequenceActions(*this, document_, *files_, report_, actions_, *boardPicture_, clock);
     pictures_ = new PictureCommands(*this, DocumentPictureTargets(document_, *boardPicture_, *folderField_), dialog,
                                     report_);
+    export_ = new ExportCommand(*this, document_, dialog, report_);
     const QList<QAction*> more = QList<QAction*>{draw_.menu->menuAction()} + pictures_->Actions()
                                  + sequence_->MenuEntries();
     menu_ = new PatternMenu(actions_, more, document_, *this);
@@ -212,6 +214,7 @@ MenuEntries Form1::Menus() const
                   nullptr,
                   savePicture,
                   saveAnimation,
+                  export_->Action(),
                   nullptr,
                   actions_.quit};
     menus.edit = {actions_.undo, actions_.redo, nullptr};

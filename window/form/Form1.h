@@ -11,6 +11,7 @@
 
 class BoardPicture;
 class CaptionButton;
+class ExportCommand;
 class FailureReport;
 class FileCommands;
 class LedGrid;
@@ -96,6 +97,7 @@ private:
     PatternMenu* menu_ = nullptr;
     SequenceActions* sequence_ = nullptr;
     PictureCommands* pictures_ = nullptr;
+    ExportCommand* export_ = nullptr;
     PatternActions actions_;
     HelpActions help_;
     DrawingInput* drawing_ = nullptr;

@@ -1,0 +1,253 @@
+// The export dialog driven as a person drives it: opened by Ctrl+E beside
+// the window, each format previewed, copied and saved byte for byte, the
+// current frame alone, a template typed with its fault named, taken as the
+// sequence's own (one undo step, saved in the file) and kept under a name
+// across runs.
+
+#include "WindowDriver.h"
+
+#include "ExportFormats.h"
+#include "SequenceFile.h"
+#include "TemplateExport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(ExportFormat)
+
+namespace {
+
+// LEDs 1, 10, 15 and 120 for 250 ms, then LED 60 for 40 ms.
+Sequence TwoFrames()
+{
+    return Sequence{{{PatternWith({1, 10, 15, 120}), 250}, {PatternWith({60}), 40}}, "Waitms {ms}"};
+}
+
+class ExportDriver : public WindowDriver {
+public:
+    QTemporaryDir folder;
+    QDialog* exportDialog = nullptr;
+
+    explicit ExportDriver(bool withSequence = true)
+    {
+        if (!folder.isValid())
+            qFatal("no temporary folder");
+        if (withSequence) {
+            const QString path = folder.filePath(QStringLiteral("folge.LEDS"));
+            if (!WriteSequenceFile(path, TwoFrames()).ok)
+                qFatal("cannot write the sequence");
+            window.LoadFile(path);
+        }
+        Activate(window);
+        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+        exportDialog = window.findChild<QDialog*>(QStringLiteral("ExportDialog"));
+        if (exportDialog == nullptr || !QTest::qWaitForWindowExposed(exportDialog))
+            qFatal("Ctrl+E did not show the export dialog");
+    }
+
+    template <typename Control = QWidget>
+    Control* In(const char* name) const
+    {
+        auto* control = exportDialog->findChild<Control*>(QString::fromLatin1(name));
+        if (control == nullptr)
+            qFatal("no control named %s", name);
+        return control;
+    }
+
+    void Choose(const char* combo, const QString& text) const
+    {
+        auto* box = In<QComboBox>(combo);
+        const int index = box->findText(text);
+        if (index < 0)
+            qFatal("no choice %s", qPrintable(text));
+        box->setCurrentIndex(index);
+    }
+    void Press(const char* button) const { QTest::mouseClick(In<QPushButton>(button), Qt::LeftButton); }
+    void Type(const char* field, const QString& text) const
+    {
+        auto* edit = In<QPlainTextEdit>(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    QByteArray Copied() const
+    {
+        QGuiApplication::clipboard()->clear();
+        Press("CopyExport");
+        return QGuiApplication::clipboard()->text().toUtf8();
+    }
+    QString Preview() const { return In<QPlainTextEdit>("ExportPreview")->toPlainText(); }
+};
+
+QByteArray Bytes(const std::string& text)
+{
+    return QByteArray::fromStdString(text);
+}
+
+} // namespace
+
+class ExportDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensBesideTheWindowOnce()
+    {
+        ExportDriver driver;
+        QVERIFY(driver.exportDialog->isVisible());
+        QVERIFY(!driver.exportDialog->isModal());
+        QVERIFY(!driver.exportDialog->frameGeometry().intersects(driver.window.frameGeometry()));
+        Activate(driver.window);
+        QTest::keyClick(&driver.window, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(driver.window.findChildren<QDialog*>(QStringLiteral("ExportDialog")).size(), 1);
+    }
+
+    void copiesEachFormat_data()
+    {
+        QTest::addColumn<ExportFormat>("format");
+        for (const ExportFormatName& named : ExportFormatNames)
+            QTest::newRow(named.name.data()) << named.format;
+    }
+    void copiesEachFormat()
+    {
+        QFETCH(ExportFormat, format);
+        ExportDriver driver;
+        driver.Choose("ExportFormat", QString::fromUtf8(NameOf(format).data()));
+        const std::string expected = ExportText(format, TwoFrames());
+        QCOMPARE(driver.Copied(), Bytes(expected));
+        // The preview shows a line a paragraph.
+        QCOMPARE(driver.Preview(), QString::fromStdString(expected).replace("\r\n", "\n"));
+    }
+
+    void theCurrentFrameAlone()
+    {
+        ExportDriver driver;
+        driver.Choose("ExportFormat", QStringLiteral("JSON"));
+        driver.Choose("ExportRange", QStringLiteral("aktuelles Bild"));
+        QCOMPARE(driver.Copied(), Bytes(ExportText(ExportFormat::Json, FrameAlone(TwoFrames(), 0))));
+        driver.Choose("ExportRange", QStringLiteral("ganze Folge"));
+        QCOMPARE(driver.Copied(), Bytes(ExportText(ExportFormat::Json, TwoFrames())));
+    }
+
+    void thePreviewFollowsTheLeds()
+    {
+        ExportDriver driver(false);
+        driver.Choose("ExportFormat", QStringLiteral("Python"));
+        driver.ClickLed(2);
+        Sequence lit;
+        lit.frames.front().pattern = PatternWith({2});
+        QCOMPARE(driver.Copied(), Bytes(ExportText(ExportFormat::Python, lit)));
+        QVERIFY(driver.Preview().contains(QStringLiteral("\"words\": [2, 0,")));
+    }
+
+    void savesTheFile()
+    {
+        ExportDriver driver;
+        driver.Choose("ExportFormat", QStringLiteral("C-Array"));
+        const QString path = driver.folder.filePath(QStringLiteral("folge.h"));
+        WriteBytes(path, "alt");
+        driver.dialog.exportPaths.enqueue(path);
+        driver.Press("SaveExport");
+        QCOMPARE(driver.dialog.lastProposedFile, QStringLiteral("folge.h"));
+        QCOMPARE(driver.dialog.lastFolder, driver.folder.path());
+        QCOMPARE(FileBytes(path), Bytes(ExportText(ExportFormat::CArray, TwoFrames())));
+        QVERIFY(driver.report.messages.isEmpty());
+        QCOMPARE(QDir(driver.folder.path()).entryList(QDir::Files).size(), 2);
+
+        // Cancelled, nothing is written.
+        driver.Choose("ExportFormat", QStringLiteral("JSON"));
+        driver.Press("SaveExport");
+        QCOMPARE(FileBytes(path), Bytes(ExportText(ExportFormat::CArray, TwoFrames())));
+        QCOMPARE(driver.dialog.lastProposedFile, QStringLiteral("folge.json"));
+    }
+
+    void aFailedSaveIsReported()
+    {
+        ExportDriver driver;
+        const QString path = driver.folder.filePath(QStringLiteral("fehlt/folge.txt"));
+        driver.dialog.exportPaths.enqueue(path);
+        driver.Press("SaveExport");
+        QCOMPARE(driver.report.messages.size(), 1);
+        QVERIFY2(driver.report.messages.front().contains(QStringLiteral("kann nicht geschrieben werden")),
+                 qPrintable(driver.report.messages.front()));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void aBrokenTemplateIsNamedAndNothingExported()
+    {
+        ExportDriver driver;
+        driver.Choose("ExportFormat", QStringLiteral("Vorlage der Folge"));
+        // The sequence's export line, as a template.
+        QCOMPARE(driver.In<QPlainTextEdit>("TemplateFrame")->toPlainText(), QStringLiteral("{lines}\nWaitms {ms}"));
+        QCOMPARE(driver.Copied(), Bytes(ExportWithTemplate(TemplateOf(TwoFrames()), TwoFrames().frames).text));
+
+        driver.Type("TemplateFrame", QStringLiteral("{n}: {w13}"));
+        auto* fault = driver.In<QLabel>("TemplateFault");
+        QVERIFY(fault->isVisible());
+        QVERIFY2(fault->text().contains(QStringLiteral("Zeile 1, Spalte 6")), qPrintable(fault->text()));
+        QVERIFY(fault->text().contains(QStringLiteral("„{w13}“")));
+        QVERIFY(!driver.In<QPushButton>("CopyExport")->isEnabled());
+        QVERIFY(!driver.In<QPushButton>("SaveExport")->isEnabled());
+        QVERIFY(!driver.In<QPushButton>("TakeTemplate")->isEnabled());
+        QCOMPARE(driver.Preview(), QString());
+
+        QTest::keyClick(driver.In<QPlainTextEdit>("TemplateFrame"), Qt::Key_Backspace);
+        QTest::keyClick(driver.In<QPlainTextEdit>("TemplateFrame"), Qt::Key_Backspace);
+        QTest::keyClicks(driver.In<QPlainTextEdit>("TemplateFrame"), QStringLiteral("2:hex}"));
+        QVERIFY(!fault->isVisible());
+        QCOMPARE(driver.Copied(), QByteArray("1: 0x200\r\n2: 0x000\r\n"));
+    }
+
+    void aTemplateTakenIsOneStepAndSavedWithTheSequence()
+    {
+        ExportDriver driver;
+        driver.Choose("ExportFormat", QStringLiteral("Vorlage der Folge"));
+        driver.Type("TemplateBeginning", QStringLiteral("// {count}"));
+        driver.Type("TemplateFrame", QStringLiteral("{ms} {words}"));
+        driver.Press("TakeTemplate");
+        auto* undo = driver.window.findChild<QAction*>(QStringLiteral("Undo"));
+        QVERIFY(undo != nullptr);
+        QVERIFY2(undo->text().contains(QStringLiteral("Exportvorlage ändern")), qPrintable(undo->text()));
+        QVERIFY(!driver.In<QPushButton>("TakeTemplate")->isEnabled());
+
+        const QString saved = driver.folder.filePath(QStringLiteral("mit-vorlage.LEDS"));
+        driver.dialog.sequenceSavePaths.enqueue(saved);
+        driver.window.findChild<QAction*>(QStringLiteral("SaveSequence"))->trigger();
+        QCOMPARE(FileBytes(saved),
+                 QByteArray("Zelvan-Bildfolge 2\r\n250: 513 16 0 0 0 0 0 0 0 0 0 512\r\n"
+                            "40: 0 0 0 0 0 512 0 0 0 0 0 0\r\nZeile nach jedem Bild: Waitms {ms}\r\n"
+                            "Vorlage Anfang:\r\n| // {count}\r\nVorlage je Bild:\r\n| {ms} {words}\r\nVorlage Ende:\r\n"));
+
+        // Undone, the fields show the export line's template again.
+        undo->trigger();
+        QCOMPARE(driver.In<QPlainTextEdit>("TemplateFrame")->toPlainText(), QStringLiteral("{lines}\nWaitms {ms}"));
+        QCOMPARE(driver.In<QPlainTextEdit>("TemplateBeginning")->toPlainText(), QString());
+    }
+
+    void aKeptTemplateLastsAcrossRuns()
+    {
+        {
+            ExportDriver driver;
+            driver.Choose("ExportFormat", QStringLiteral("Vorlage der Folge"));
+            driver.Type("TemplateFrame", QStringLiteral("{n}={w1:bin}"));
+            QVERIFY(!driver.In<QPushButton>("KeepTemplate")->isEnabled());
+            QTest::keyClicks(driver.In<QLineEdit>("TemplateName"), QStringLiteral("Bits"));
+            driver.Press("KeepTemplate");
+            QCOMPARE(driver.In<QComboBox>("ExportFormat")->currentText(), QStringLiteral("Vorlage „Bits“"));
+        }
+        ExportDriver again;
+        again.Choose("ExportFormat", QStringLiteral("Vorlage „Bits“"));
+        QCOMPARE(again.In<QPlainTextEdit>("TemplateFrame")->toPlainText(), QStringLiteral("{n}={w1:bin}"));
+        QCOMPARE(again.Copied(), QByteArray("1=0b1000000001\r\n2=0b0000000000\r\n"));
+    }
+};
+
+QTEST_MAIN(ExportDialogTest)
+#include "test_export_dialog.moc"

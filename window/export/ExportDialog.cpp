@@ -1,0 +1,293 @@
+#include "export/ExportDialog.h"
+
+#include "FileName.h"
+#include "FileSave.h"
+#include "files/FailureReport.h"
+#include "files/PatternDialog.h"
+#include "PatternDocument.h"
+#include "TemplateExport.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString CurrentFrame = QStringLiteral("aktuelles Bild");
+const QString WholeSequence = QStringLiteral("ganze Folge");
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPlainTextEdit* TextField(const char* name, int lines, QWidget* parent)
+{
+    auto* field = new QPlainTextEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    field->setLineWrapMode(QPlainTextEdit::NoWrap);
+    field->setTabChangesFocus(true);
+    field->setFixedHeight(field->fontMetrics().lineSpacing() * lines + 2 * field->frameWidth() + 8);
+    return field;
+}
+
+QPushButton* Button(const char* name, const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The file's suffix each format is read from.
+QString SuffixOf(int format)
+{
+    switch (static_cast<ExportFormat>(format)) {
+    case ExportFormat::CArray:
+    case ExportFormat::Arduino:
+        return QStringLiteral(".h");
+    case ExportFormat::Python:
+        return QStringLiteral(".py");
+    case ExportFormat::Json:
+        return QStringLiteral(".json");
+    case ExportFormat::ProgramLines:
+    case ExportFormat::ByteList:
+        break;
+    }
+    return QStringLiteral(".txt");
+}
+
+} // namespace
+
+ExportDialog::ExportDialog(PatternDocument& document, PatternDialog& dialog, FailureReport& report, QWidget* parent)
+    : QDialog(parent), document_(document), dialog_(dialog), report_(report)
+{
+    setObjectName(QStringLiteral("ExportDialog"));
+    setWindowTitle(QStringLiteral("Exportieren"));
+    BuildControls();
+    FillFormats(static_cast<int>(ExportFormat::ProgramLines));
+    FormatChosen();
+
+    connect(format_, &QComboBox::currentIndexChanged, this, &ExportDialog::FormatChosen);
+    connect(range_, &QComboBox::currentIndexChanged, this, &ExportDialog::Refresh);
+    for (QPlainTextEdit* field : {beginning_, frame_, end_})
+        connect(field, &QPlainTextEdit::textChanged, this, &ExportDialog::Refresh);
+    connect(name_, &QLineEdit::textChanged, this, &ExportDialog::Refresh);
+    connect(take_, &QPushButton::clicked, this, &ExportDialog::TakeTemplate);
+    connect(keep_, &QPushButton::clicked, this, &ExportDialog::KeepTemplate);
+    connect(copy_, &QPushButton::clicked, this, &ExportDialog::Copy);
+    connect(save_, &QPushButton::clicked, this, &ExportDialog::Save);
+    // Every change of the document, an undo or redo too, is a step of its history.
+    connect(&document_.Steps(), &QUndoStack::indexChanged, this, &ExportDialog::DocumentChanged);
+    connect(&document_, &PatternDocument::CurrentChanged, this, &ExportDialog::Refresh);
+}
+
+void ExportDialog::BuildControls()
+{
+    format_ = new QComboBox(this);
+    format_->setObjectName(QStringLiteral("ExportFormat"));
+    range_ = new QComboBox(this);
+    range_->setObjectName(QStringLiteral("ExportRange"));
+    range_->addItems({CurrentFrame, WholeSequence});
+    range_->setCurrentIndex(1);
+
+    templateArea_ = new QWidget(this);
+    beginning_ = TextField("TemplateBeginning", 2, templateArea_);
+    frame_ = TextField("TemplateFrame", 4, templateArea_);
+    end_ = TextField("TemplateEnd", 2, templateArea_);
+    fault_ = new QLabel(templateArea_);
+    fault_->setObjectName(QStringLiteral("TemplateFault"));
+    fault_->setWordWrap(true);
+    fault_->setTextFormat(Qt::PlainText);
+    take_ = Button("TakeTemplate", QStringLiteral("Für die Folge übernehmen"), templateArea_);
+    name_ = new QLineEdit(templateArea_);
+    name_->setObjectName(QStringLiteral("TemplateName"));
+    name_->setPlaceholderText(QStringLiteral("Name der Vorlage"));
+    keep_ = Button("KeepTemplate", QStringLiteral("Vorlage merken"), templateArea_);
+
+    auto* templateLayout = new QFormLayout(templateArea_);
+    templateLayout->setContentsMargins(0, 0, 0, 0);
+    templateLayout->addRow(QStringLiteral("&Anfang:"), beginning_);
+    templateLayout->addRow(QStringLiteral("&Je Bild:"), frame_);
+    templateLayout->addRow(QStringLiteral("&Ende:"), end_);
+    templateLayout->addRow(fault_);
+    auto* templateButtons = new QHBoxLayout;
+    templateButtons->addWidget(take_);
+    templateButtons->addStretch();
+    templateButtons->addWidget(name_);
+    templateButtons->addWidget(keep_);
+    templateLayout->addRow(templateButtons);
+
+    preview_ = TextField("ExportPreview", 16, this);
+    // Wide enough for a frame of the C and JSON forms on one line.
+    preview_->setMinimumWidth(preview_->fontMetrics().horizontalAdvance(QString(84, QLatin1Char('0'))));
+    preview_->setReadOnly(true);
+    preview_->setAccessibleName(QStringLiteral("Vorschau"));
+    copy_ = Button("CopyExport", QStringLiteral("&Kopieren"), this);
+    save_ = Button("SaveExport", QStringLiteral("&Speichern…"), this);
+    QPushButton* close = Button("CloseExport", QStringLiteral("Schließen"), this);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* choices = new QFormLayout;
+    choices->addRow(QStringLiteral("&Format:"), format_);
+    choices->addRow(QStringLiteral("&Bilder:"), range_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy_);
+    buttons->addWidget(save_);
+    buttons->addStretch();
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(templateArea_);
+    layout->addWidget(new QLabel(QStringLiteral("Vorschau:"), this));
+    layout->addWidget(preview_);
+    layout->addLayout(buttons);
+}
+
+void ExportDialog::FillFormats(int selected)
+{
+    const QSignalBlocker quiet(format_);
+    format_->clear();
+    for (const ExportFormatName& named : ExportFormatNames)
+        format_->addItem(QString::fromUtf8(named.name.data(), static_cast<qsizetype>(named.name.size())),
+                         static_cast<int>(named.format));
+    format_->addItem(QStringLiteral("Vorlage der Folge"), SequenceTemplate);
+    const QStringList names = named_.Names();
+    for (qsizetype index = 0; index < names.size(); ++index)
+        format_->addItem(QStringLiteral("Vorlage „%1“").arg(names[index]), FirstNamed + static_cast<int>(index));
+    format_->setCurrentIndex(std::max(0, format_->findData(selected)));
+}
+
+void ExportDialog::FormatChosen()
+{
+    const int format = format_->currentData().toInt();
+    templateArea_->setVisible(format >= SequenceTemplate);
+    if (format == SequenceTemplate) {
+        sequenceTemplateShown_ = TemplateOf(document_.Frames());
+        ShowTemplate(sequenceTemplateShown_);
+    } else if (format >= FirstNamed) {
+        const QString name = named_.Names().value(format - FirstNamed);
+        if (const std::optional<ExportTemplate> kept = named_.Named(name))
+            ShowTemplate(*kept);
+        name_->setText(name);
+    }
+    Refresh();
+}
+
+std::optional<ExportTemplate> ExportDialog::TemplateInFields() const
+{
+    if (format_->currentData().toInt() < SequenceTemplate)
+        return std::nullopt;
+    return ExportTemplate{TemplateLines(beginning_->toPlainText().toStdString()),
+                          TemplateLines(frame_->toPlainText().toStdString()),
+                          TemplateLines(end_->toPlainText().toStdString())};
+}
+
+void ExportDialog::ShowTemplate(const ExportTemplate& exportTemplate)
+{
+    const QSignalBlocker quietBeginning(beginning_);
+    const QSignalBlocker quietFrame(frame_);
+    const QSignalBlocker quietEnd(end_);
+    beginning_->setPlainText(FromUtf8(TemplateText(exportTemplate.beginning)));
+    frame_->setPlainText(FromUtf8(TemplateText(exportTemplate.frame)));
+    end_->setPlainText(FromUtf8(TemplateText(exportTemplate.end)));
+}
+
+void ExportDialog::Refresh()
+{
+    const Sequence& sequence = document_.Frames();
+    const Sequence exported = range_->currentIndex() == 0 ? FrameAlone(sequence, document_.Current()) : sequence;
+    const std::optional<ExportTemplate> exportTemplate = TemplateInFields();
+    bool sound = true;
+    if (exportTemplate) {
+        TemplateExport written = ExportWithTemplate(*exportTemplate, exported.frames);
+        sound = written.ok;
+        text_ = std::move(written.text);
+        fault_->setText(sound ? QString() : FromUtf8(TemplateFaultText(written.fault)));
+        fault_->setVisible(!sound);
+        take_->setEnabled(sound && sequence.exportTemplate != exportTemplate);
+        keep_->setEnabled(sound && !name_->text().trimmed().isEmpty());
+    } else {
+        text_ = ExportText(static_cast<ExportFormat>(format_->currentData().toInt()), exported);
+    }
+    preview_->setPlainText(sound ? FromUtf8(text_) : QString());
+    copy_->setEnabled(sound);
+    save_->setEnabled(sound);
+}
+
+void ExportDialog::DocumentChanged()
+{
+    // The sequence's template, changed by an undo or redo, shows in the
+    // fields unless the user has changed them since they showed it.
+    if (format_->currentData().toInt() == SequenceTemplate) {
+        const ExportTemplate now = TemplateOf(document_.Frames());
+        if (now != sequenceTemplateShown_ && TemplateInFields() == sequenceTemplateShown_) {
+            sequenceTemplateShown_ = now;
+            ShowTemplate(now);
+        }
+    }
+    Refresh();
+}
+
+void ExportDialog::TakeTemplate()
+{
+    const std::optional<ExportTemplate> exportTemplate = TemplateInFields();
+    if (!exportTemplate)
+        return;
+    if (const QString refusal = document_.SetExportTemplate(*exportTemplate); !refusal.isEmpty()) {
+        report_.ReportFailure(refusal);
+        return;
+    }
+    sequenceTemplateShown_ = *exportTemplate;
+    const QSignalBlocker quiet(format_);
+    format_->setCurrentIndex(format_->findData(SequenceTemplate));
+    Refresh();
+}
+
+void ExportDialog::KeepTemplate()
+{
+    const std::optional<ExportTemplate> exportTemplate = TemplateInFields();
+    const QString name = name_->text().trimmed();
+    if (!exportTemplate || name.isEmpty())
+        return;
+    named_.Keep(name, *exportTemplate);
+    FillFormats(FirstNamed + static_cast<int>(named_.Names().indexOf(name)));
+    FormatChosen();
+}
+
+void ExportDialog::Copy()
+{
+    QGuiApplication::clipboard()->setText(FromUtf8(text_));
+}
+
+QString ExportDialog::ProposedFile() const
+{
+    const QString& file = document_.SequenceFile().isEmpty() ? document_.File() : document_.SequenceFile();
+    const QString base = file.isEmpty() ? QStringLiteral("Export") : QFileInfo(file).completeBaseName();
+    const int format = format_->currentData().toInt();
+    return base + (format >= SequenceTemplate ? QStringLiteral(".txt") : SuffixOf(format));
+}
+
+void ExportDialog::Save()
+{
+    const QString& file = document_.SequenceFile().isEmpty() ? document_.File() : document_.SequenceFile();
+    const QString path = dialog_.ChooseExportPath(file.isEmpty() ? QString() : QFileInfo(file).absolutePath(),
+                                                  ProposedFile());
+    if (path.isEmpty())
+        return;
+    const QString reason = WriteFileBytes(path, QByteArray::fromStdString(text_));
+    if (!reason.isEmpty())
+        report_.ReportFailure(
+            QStringLiteral("Der Export %1 kann nicht geschrieben werden: %2").arg(QuotedFileName(path), reason));
+}

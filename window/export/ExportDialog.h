@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ExportFormats.h"
+#include "ExportTemplate.h"
+#include "export/NamedTemplates.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <string>
+
+class FailureReport;
+class PatternDialog;
+class PatternDocument;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// "Exportieren": the export of the sequence or of its current frame, in a
+// built-in format or through a template, with a live preview. Its controls,
+// by objectName:
+//   ExportFormat      the built-in formats, "Vorlage der Folge" and the kept templates
+//   ExportRange       "aktuelles Bild" or "ganze Folge"
+//   TemplateBeginning, TemplateFrame, TemplateEnd   the template's blocks, while a template is chosen
+//   TemplateFault     what is wrong with the template, with block, line and column
+//   TakeTemplate      "Für die Folge übernehmen": the template becomes the sequence's own, one undo step
+//   TemplateName, KeepTemplate   "Vorlage merken": kept under the name across runs
+//   ExportPreview     the text as it would be copied or saved
+//   CopyExport        "Kopieren"
+//   SaveExport        "Speichern…", through the dialog seam, atomic as every save
+//   CloseExport       "Schließen"
+// The preview follows every change of the document.
+class ExportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ExportDialog(PatternDocument& document, PatternDialog& dialog, FailureReport& report, QWidget* parent);
+
+private:
+    // Item data of ExportFormat past the built-in formats.
+    static constexpr int SequenceTemplate = 100;
+    static constexpr int FirstNamed = 200;
+
+    void BuildControls();
+    void FillFormats(int selected);
+    void FormatChosen();
+    std::optional<ExportTemplate> TemplateInFields() const;
+    void ShowTemplate(const ExportTemplate& exportTemplate);
+    void Refresh();
+    void DocumentChanged();
+    void TakeTemplate();
+    void KeepTemplate();
+    void Copy();
+    void Save();
+    QString ProposedFile() const;
+
+    PatternDocument& document_;
+    PatternDialog& dialog_;
+    FailureReport& report_;
+    NamedTemplates named_;
+    // The sequence's template as the fields last showed it, so that an undo
+    // of it shows there too unless the user changed the fields since.
+    ExportTemplate sequenceTemplateShown_;
+    std::string text_;  // the export, when the template holds
+
+    QComboBox* format_ = nullptr;
+    QComboBox* range_ = nullptr;
+    QWidget* templateArea_ = nullptr;
+    QPlainTextEdit* beginning_ = nullptr;
+    QPlainTextEdit* frame_ = nullptr;
+    QPlainTextEdit* end_ = nullptr;
+    QLabel* fault_ = nullptr;
+    QPushButton* take_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QPushButton* keep_ = nullptr;
+    QPlainTextEdit* preview_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QPushButton* save_ = nullptr;
+};
