@@ -1,5 +1,6 @@
 // How quickly the window answers a step of its zoom: Ctrl+Plus or
-// Ctrl+Minus, from the key until the window is repainted at its new size,
+// Ctrl+Minus, from the key until the window, its menu bar around Form1 as
+// the program shows it, is repainted at its new size,
 // up through 150 %, 200 % and 300 % and down again, in one process. The
 // first step to each size draws the board picture afresh; the first ones,
 // which also load Qt's SVG reader, get a row of their own. Prints rows of
@@ -12,6 +13,7 @@
 #include "Statistics.h"
 
 #include "form/Form1.h"
+#include "form/MainWindow.h"
 #include "zoom/WindowZoom.h"
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -40,14 +43,29 @@ public:
     void ReportFailure(const QString& message) override { Fail(qPrintable(message)); }
 };
 
-// The time of one step of the zoom by its key, and of the repaint.
-double Step(Form1& window, Qt::Key key)
+// Milliseconds of processor time the window's thread has used.
+double ProcessorMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct StepTime {
+    double milliseconds;
+    double processorMs;
+};
+
+// The time of one step of the zoom by its key, and of the repaint; and the
+// processor time it took, which a busy machine does not lengthen.
+StepTime Step(MainWindow& window, Qt::Key key)
 {
     QElapsedTimer timer;
+    const double processorBefore = ProcessorMs();
     timer.start();
     QTest::keyClick(&window, key, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return {static_cast<double>(timer.nsecsElapsed()) / 1e6, ProcessorMs() - processorBefore};
 }
 
 void Row(const char* measure, const std::vector<double>& samples, const char* goal, double limit)
@@ -66,7 +84,7 @@ int main(int argc, char* argv[])
 
     ScriptedDialog dialog;
     FailOnReport report;
-    Form1 window(dialog, report);
+    MainWindow window(dialog, report);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         Fail("the window was not shown");
@@ -75,17 +93,27 @@ int main(int argc, char* argv[])
 
     std::vector<double> first;
     std::vector<double> steps;
+    std::vector<double> processor;
     for (int step = 0; static_cast<int>(steps.size()) < repetitions; ++step) {
         const bool up = step % StepsOfARound < StepsOfARound / 2;
-        const int before = window.Zoom().Percent();
-        const double milliseconds = Step(window, up ? Qt::Key_Plus : Qt::Key_Minus);
-        if (window.Zoom().Percent() == before || window.width() != window.Zoom().Percent() * 516 / 100)
+        const Form1& form = window.Form();
+        const int before = form.Zoom().Percent();
+        const StepTime time = Step(window, up ? Qt::Key_Plus : Qt::Key_Minus);
+        if (form.Zoom().Percent() == before || window.width() != form.Zoom().Percent() * 516 / 100)
             Fail("a step did not change the window's size");
-        (step < StepsOfARound ? first : steps).push_back(milliseconds);
+        if (step < StepsOfARound) {
+            first.push_back(time.milliseconds);
+        } else {
+            steps.push_back(time.milliseconds);
+            processor.push_back(time.processorMs);
+        }
     }
     std::printf("| first round of the zoom, 100 %% to 300 %% and back: slowest step | %.3f ms | | | | "
                 "none, for comparison | |\n",
                 *std::max_element(first.begin(), first.end()));
     Row("zoom step, Ctrl+Plus or Ctrl+Minus until repainted", steps, "99th percentile under 50 ms", 50.0);
+    std::printf("| zoom step: processor time of the window's thread, median / 99th percentile | %.3f / %.3f ms | | | | "
+                "none, for comparison | |\n",
+                Median(processor), Percentile(processor, 0.99));
     return 0;
 }

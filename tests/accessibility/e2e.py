@@ -1,7 +1,9 @@
 """The real zelvan as a screen reader meets it: started with a pattern file
 on its command line, whose path the path label reads; LED 15 found by its
 name and pressed by its action, its indicator heard as on; and another
-pattern loaded through the window's own file dialog.
+pattern loaded through the window's own file dialog. It starts at the zoom
+of 200 % kept from a run before, so the toggles are told where they are
+shown: twice as large and twice as far apart.
 
     python3 e2e.py <zelvan>   (on an X server, in a D-Bus session)
 """
@@ -83,13 +85,37 @@ def expect_lit(app, described):
             sys.exit("Anzeige LED %d: %r where %r was expected" % (number, shown, lit))
 
 
+def settings_at_zoom(folder, percent):
+    """A settings folder in which the zoom chosen last was `percent`."""
+    config = os.path.join(folder, "config")
+    os.makedirs(os.path.join(config, "Zelvan"))
+    with open(os.path.join(config, "Zelvan", "zelvan.conf"), "w") as file:
+        file.write("[Ansicht]\nZoom=%d\n" % percent)
+    return config
+
+
+def expect_zoomed(app, percent):
+    """LED 1 and LED 15 told at their places at the zoom: 255 twips square,
+    one column and four rows apart, 360 twips each."""
+    def extents(name):
+        box = named(app, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+    size = round(255 * percent / 100 / 15)
+    step = round(360 * percent / 100 / 15)
+    first, fifteenth = extents("LED 1"), extents("LED 15")
+    if first[2:] != (size, size) or (fifteenth[0] - first[0], fifteenth[1] - first[1]) != (step, 4 * step):
+        sys.exit("at %d %%: LED 1 at %s, LED 15 at %s; expected %d pixels square, %d apart"
+                 % (percent, first, fifteenth, size, step))
+
+
 def main():
     zelvan = sys.argv[1]
     folder = tempfile.mkdtemp()
     # LED 1 and LED 120 on; then LED 2 alone.
     corners = pattern_file(folder, "ECKEN.LED", [1] + [0] * 10 + [512])
     second = pattern_file(folder, "ZWEI.LED", [2] + [0] * 11)
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       XDG_CONFIG_HOME=settings_at_zoom(folder, 200))
     process = subprocess.Popen([zelvan, corners], env=environment, cwd=folder)
     try:
         app = wait_for("the zelvan application on the accessibility bus", lambda: application(process))
@@ -98,6 +124,8 @@ def main():
         wait_for("Label2 reading " + corners, lambda: named(app, corners, pyatspi.ROLE_LABEL))
         expect_lit(app, {1: "an", 2: "aus", 15: "aus", 120: "an"})
 
+        wait_for('"LED 15"', lambda: named(app, "LED 15"))
+        expect_zoomed(app, 200)
         led = wait_for('"LED 15"', lambda: named(app, "LED 15"))
         indicator = wait_for('"Anzeige LED 15"', lambda: named(app, "Anzeige LED 15"))
         if indicator.description != "aus":
@@ -127,7 +155,7 @@ def main():
 
         wait_for("Label2 reading " + second, lambda: named(app, second, pyatspi.ROLE_LABEL))
         expect_lit(app, {1: "aus", 2: "an", 15: "aus", 120: "aus"})
-        print("%s opened from the command line, LED 15 pressed and heard, %s loaded through the dialog"
+        print("%s opened from the command line at 200 %%, LED 15 pressed and heard, %s loaded through the dialog"
               % (corners, second))
     finally:
         process.terminate()

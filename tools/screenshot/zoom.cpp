@@ -1,10 +1,11 @@
 // Makes the README's picture of the window zoomed: the scene of the main
 // picture (a heart lit, its program lines created, the keyboard on one LED)
-// shown at a step of the zoom, chosen by its keys as a user would.
+// shown at a step of the zoom, the menu bar above it.
 //
 //   zelvan_zoom_screenshot <picture.png> <percent> [scale factor] [dark]
 
 #include "form/Form1.h"
+#include "form/MainWindow.h"
 #include "QtTexts.h"
 #include "ShotScene.h"
 #include "zoom/WindowZoom.h"
@@ -32,13 +33,13 @@ int main(int argc, char* argv[])
 
     NoDialog dialog;
     NoReport report;
-    Form1 window(dialog, report);
+    MainWindow window(dialog, report);
     window.show();
-    LightHeart(window);
-    window.findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+    LightHeart(window.Form());
+    window.Form().findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
     window.activateWindow();
     QApplication::processEvents();
-    window.Zoom().SetPercent(QString::fromLocal8Bit(argv[2]).toInt());
+    window.Form().Zoom().SetPercent(QString::fromLocal8Bit(argv[2]).toInt());
     QApplication::processEvents();
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
         PressKey(QApplication::focusWidget(), key);

@@ -11,6 +11,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // The picture rendered at build time for pixel ratio 1 or 2: Image1's size
@@ -128,10 +130,15 @@ void BoardPicture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const qreal pixelRatio = painter.device()->devicePixelRatioF();
-    if (shown_.isNull() || shown_.devicePixelRatio() != pixelRatio ||
-        shown_.deviceIndependentSize().toSize() != size())
-        shown_ = PictureFor(size(), pixelRatio);
-    painter.drawImage(0, 0, shown_);
+    const auto fits = [&](const QImage& picture) {
+        return picture.devicePixelRatio() == pixelRatio && picture.deviceIndependentSize().toSize() == size();
+    };
+    auto found = std::find_if(drawn_.begin(), drawn_.end(), fits);
+    if (found == drawn_.end()) {
+        drawn_.push_back(PictureFor(size(), pixelRatio));
+        found = drawn_.end() - 1;
+    }
+    painter.drawImage(0, 0, *found);
 
     // The system's window text, not the window's fixed palette.
     const QColor border = QApplication::palette().color(QPalette::WindowText);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class Indicator;
 
@@ -16,9 +17,11 @@ class Indicator;
 // The drawing is rendered at build time at pixel ratios 1 and 2; the picture
 // shows the one that has its size on the screen, so it stays sharp on
 // high-DPI screens. Any other size (another ratio, a zoom) renders the
-// drawing itself at that size, once, until the size or ratio changes; only
-// where Qt's SVG reader is missing is the finer picture scaled smoothly
-// instead. The pictures are drawn from the resources in place, not copied.
+// drawing itself at that size, once: the pictures drawn are kept, one for
+// each size and ratio shown, so going back to a zoom draws nothing anew.
+// Only where Qt's SVG reader is missing is the finer picture scaled
+// smoothly instead. The built pictures are drawn from the resources in
+// place, not copied.
 //
 // The mouse switches LEDs on the picture as on the grid: each LED answers
 // in the square around its indicator, as wide as the indicators' spacing.
@@ -58,5 +61,6 @@ private:
 
     std::array<Indicator*, LedCount> indicators_{};
     std::optional<BoardBox> marked_;
-    QImage shown_;
+    // One for each size and pixel ratio the picture has been shown at.
+    std::vector<QImage> drawn_;
 };
