@@ -6,11 +6,13 @@
 std::string BuildProgramLines(const LedPattern& pattern)
 {
     const ColumnWords words = ColumnWordsOf(pattern);
+    // Appended piece by piece: a sequence's export builds this 10 000 times.
     std::string lines;
+    lines.reserve(ColumnCount * 20);
     for (int column = 1; column <= ColumnCount; ++column) {
-        lines += "Leds(" + std::to_string(column) + ") =" + NumberText(words[column - 1]);
+        lines.append("Leds(").append(std::to_string(column)).append(") =").append(NumberText(words[column - 1]));
         if (column < ColumnCount)
-            lines += "\r\n";
+            lines.append("\r\n");
     }
     return lines;
 }

@@ -83,7 +83,8 @@ std::optional<Form> FormNamed(std::string_view name)
 // The placeholder between the braces, or the reason it is none.
 std::variant<Placeholder, std::string> ReadPlaceholder(std::string_view inside, TemplateBlock block)
 {
-    const std::string whole = "{" + std::string(inside) + "}";
+    std::string whole(1, '{');
+    whole.append(inside).push_back('}');
     const std::size_t colon = inside.find(':');
     const std::string_view name = inside.substr(0, colon);
     Placeholder placeholder{};

@@ -66,9 +66,13 @@ std::string TemplateBytes(const ExportTemplate& exportTemplate)
 {
     std::string bytes;
     for (const Section& section : Sections) {
-        bytes += std::string(section.label) + "\r\n";
-        for (const std::string& line : LinesOf(exportTemplate, section.block))
-            bytes += std::string(LinePrefix) + (line.empty() ? "" : " " + line) + "\r\n";
+        bytes.append(section.label).append("\r\n");
+        for (const std::string& line : LinesOf(exportTemplate, section.block)) {
+            bytes.append(LinePrefix);
+            if (!line.empty())
+                bytes.append(" ").append(line);
+            bytes.append("\r\n");
+        }
     }
     return bytes;
 }

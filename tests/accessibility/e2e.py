@@ -155,8 +155,17 @@ def main():
 
         wait_for("Label2 reading " + second, lambda: named(app, second, pyatspi.ROLE_LABEL))
         expect_lit(app, {1: "aus", 2: "an", 15: "aus", 120: "aus"})
-        print("%s opened from the command line at 200 %%, LED 15 pressed and heard, %s loaded through the dialog"
-              % (corners, second))
+
+        # The export, opened from its menu entry: its preview is read as text.
+        entry = wait_for('"Exportieren…"', lambda: named(app, "Exportieren…", pyatspi.ROLE_MENU_ITEM))
+        press(entry, ("Press", "Click", "Toggle"))
+        exporting = wait_for("the export dialog", lambda: named(app, "Exportieren", pyatspi.ROLE_DIALOG))
+        preview = wait_for('"Vorschau"', lambda: named(exporting, "Vorschau", pyatspi.ROLE_TEXT))
+        text = preview.queryText()
+        wait_for("the preview reading the program lines of LED 2",
+                 lambda: text.getText(0, text.characterCount).startswith("Leds(1) = 2"))
+        print("%s opened from the command line at 200 %%, LED 15 pressed and heard, %s loaded through the dialog, "
+              "its export read in the preview" % (corners, second))
     finally:
         process.terminate()
         process.wait(10)

@@ -136,6 +136,26 @@ private slots:
         QCOMPARE(driver.Copied(), Bytes(ExportText(ExportFormat::Json, TwoFrames())));
     }
 
+    // The preview shows the first 1000 lines and says how many follow; the
+    // copy holds them all.
+    void aLongExportIsPreviewedByItsStart()
+    {
+        ExportDriver driver(false);
+        Sequence long_;
+        long_.frames.assign(200, SequenceFrame{PatternWith({7}), 100});
+        const QString path = driver.folder.filePath(QStringLiteral("lang.LEDS"));
+        QVERIFY(WriteSequenceFile(path, long_).ok);
+        driver.window.LoadFile(path);
+        const std::string expected = ExportText(ExportFormat::ProgramLines, long_);
+        QCOMPARE(driver.Copied(), Bytes(expected));
+        const QStringList shown = driver.Preview().split(QLatin1Char('\n'));
+        QCOMPARE(shown.size(), 1001);
+        QCOMPARE(shown.last(), QStringLiteral("… und %1 weitere Zeilen; „Kopieren“ und „Speichern…“ nehmen alle.")
+                                   .arg(Bytes(expected).count("\r\n") - 1000));
+        QCOMPARE(shown.mid(0, 1000).join(QLatin1Char('\n')),
+                 QString::fromStdString(expected).split(QStringLiteral("\r\n")).mid(0, 1000).join(QLatin1Char('\n')));
+    }
+
     void thePreviewFollowsTheLeds()
     {
         ExportDriver driver(false);

@@ -787,6 +787,34 @@ def case_zoom_kept(window):
     until("the window back at 100 %", lambda: window_width(window) == pixels(CLIENT_WIDTH))
 
 
+def case_export(window):
+    """Ctrl+E opens "Exportieren" beside the main window; Alt+B and Up choose
+    "aktuelles Bild", Alt+K ("Kopieren") puts the program lines of the LEDs
+    on screen on the clipboard, as the export's first format gives them, and
+    Escape closes it."""
+    window.focus()
+    before = settled(window)
+    opened = window.windows()
+    key("ctrl+e")
+    dialog = new_window_named(window, opened, "Exportieren")
+    if overlap(geometry(next(iter(dialog))), (window.left, window.top, window.width, window.height)):
+        raise Failed("the export dialog covers the main window")
+    key("alt+b")
+    key("Up")
+    key("alt+k")
+    words = [sum(1 << ((led - 1) % 10) for led in before if (led - 1) // 10 == column) for column in range(12)]
+    expected = b"".join(b"Leds(%d) = %d\r\n" % (column + 1, word) for column, word in enumerate(words))
+
+    def clipboard():
+        done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=WAIT)
+        return done.returncode == 0 and done.stdout.startswith(expected)
+
+    until("the program lines of the LEDs on screen on the clipboard", clipboard)
+    key("Escape")
+    gone(window, dialog, "the export dialog")
+    stays(window, before, "after the export dialog was closed")
+
+
 CASES = [
     ("1 click", case_click),
     ("2 double click", case_double_click),
@@ -802,6 +830,7 @@ CASES = [
     ("11 command button held, let go on it and off it; the lines shown and hidden", case_button),
     ("12 zoom to 200 % by its keys, a click there, back to 100 %", case_zoom),
     ("13 zoom kept for the next start", case_zoom_kept),
+    ("14 export dialog opened beside, copied, closed", case_export),
 ]
 
 

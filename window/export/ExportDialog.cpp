@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString CurrentFrame = QStringLiteral("aktuelles Bild");
@@ -28,6 +30,28 @@ const QString WholeSequence = QStringLiteral("ganze Folge");
 QString FromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The preview's longest text: laying out all of 10 000 frames at every
+// change of an LED would hold up the window for a noticeable time.
+constexpr qsizetype PreviewMostLines = 1000;
+
+// The start of the export as the preview shows it, with a note of the lines
+// left out.
+QString PreviewOf(const std::string& text)
+{
+    std::size_t shown = 0;  // the bytes of the lines shown
+    for (qsizetype line = 0; line < PreviewMostLines; ++line) {
+        shown = text.find('\n', shown);
+        if (shown == std::string::npos)
+            return FromUtf8(text);
+        ++shown;
+    }
+    if (shown == text.size())
+        return FromUtf8(text);
+    const auto more = std::count(text.begin() + static_cast<std::ptrdiff_t>(shown), text.end(), '\n');
+    return FromUtf8(text.substr(0, shown)) +
+           QStringLiteral("… und %1 weitere Zeilen; „Kopieren“ und „Speichern…“ nehmen alle.").arg(more);
 }
 
 QPlainTextEdit* TextField(const char* name, int lines, QWidget* parent)
@@ -221,7 +245,7 @@ void ExportDialog::Refresh()
     } else {
         text_ = ExportText(static_cast<ExportFormat>(format_->currentData().toInt()), exported);
     }
-    preview_->setPlainText(sound ? FromUtf8(text_) : QString());
+    preview_->setPlainText(sound ? PreviewOf(text_) : QString());
     copy_->setEnabled(sound);
     save_->setEnabled(sound);
 }
