@@ -1,9 +1,11 @@
 """The real zelvan as a screen reader meets it: started with a pattern file
 on its command line, whose path the path label reads; LED 15 found by its
-name and pressed by its action, its indicator heard as on; and another
-pattern loaded through the window's own file dialog. It starts at the zoom
-of 200 % kept from a run before, so the toggles are told where they are
-shown: twice as large and twice as far apart.
+name and pressed by its action, its indicator heard as on; another pattern
+loaded through the window's own file dialog; and the drawing tool and the
+size of the selection heard on the grid, both chosen in the menu
+"Zeichnen". It starts at the zoom of 200 % kept from a run before, so the
+toggles are told where they are shown: twice as large and twice as far
+apart.
 
     python3 e2e.py <zelvan>   (on an X server, in a D-Bus session)
 """
@@ -164,8 +166,25 @@ def main():
         text = preview.queryText()
         wait_for("the preview reading the program lines of LED 2",
                  lambda: text.getText(0, text.characterCount).startswith("Leds(1) = 2"))
+
+        # The grid tells the tool chosen and, once there is one, the size of
+        # the selection.
+        def grid():
+            return next((node for node in walk(app) if node.description.startswith("Werkzeug: ")), None)
+
+        heard = wait_for("the grid telling its tool", grid)
+        if heard.description != "Werkzeug: Stift":
+            sys.exit("the grid at start: %r" % heard.description)
+        press(wait_for('"Auswahl" in the menu', lambda: named(app, "Auswahl", pyatspi.ROLE_MENU_ITEM)),
+              ("Toggle", "Press"))
+        wait_for('the grid telling "Werkzeug: Auswahl"', lambda: heard.description == "Werkzeug: Auswahl")
+        select_all = wait_for('"Alles auswählen" in the menu',
+                              lambda: named(app, "Alles auswählen", pyatspi.ROLE_MENU_ITEM))
+        press(select_all, ("Press",))
+        wait_for('the grid telling "Auswahl 12 × 10"',
+                 lambda: heard.description == "Werkzeug: Auswahl, Auswahl 12 × 10")
         print("%s opened from the command line at 200 %%, LED 15 pressed and heard, %s loaded through the dialog, "
-              "its export read in the preview" % (corners, second))
+              "its export read in the preview, the tool and the selection heard" % (corners, second))
     finally:
         process.terminate()
         process.wait(10)

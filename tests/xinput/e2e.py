@@ -5,8 +5,9 @@ cancelled, undo and redo, a sequence of three frames made, saved, loaded
 again and copied as program lines, a text and a picture put onto the board
 through their dialogs, pictures that ask for endless memory or work refused
 or cancelled while the window answers, a command button clicked and held,
-and the window zoomed by its keys, clicked at 200 % and started again at the
-zoom chosen last. Every input is sent by xdotool through the X
+the drawing tools (a rectangle, a fill, an ellipse and a piece cut and
+pasted), and the window zoomed by its keys, clicked at 200 % and started
+again at the zoom chosen last. Every input is sent by xdotool through the X
 server; every check reads what the window shows, from a grab of the screen,
 and what undo and redo then do to it.
 
@@ -786,6 +787,122 @@ def case_zoom_kept(window):
     key("ctrl+0")
     until("the window back at 100 %", lambda: window_width(window) == pixels(CLIENT_WIDTH))
 
+# --- drawing ------------------------------------------------------------------
+
+# The "Zeichnen" menu's entries, in order (window/draw/DrawTool.cpp).
+TOOLS = ["Stift", "Linie", "Rechteck", "Gefülltes Rechteck", "Ellipse", "Gefüllte Ellipse", "Füllen", "Auswahl"]
+
+
+def choose_tool(window, name):
+    """The tool chosen in the menu bar's "Zeichnen", opened by Alt+Z, by the arrow keys and Return."""
+    window.focus()
+    before = window.windows()
+    key("alt+z")
+    new_window(window, before, "the menu Zeichnen")
+    key(*(["Down"] * TOOLS.index(name)), "Return")
+    until("the menu Zeichnen closed", lambda: not (window.windows() - before))
+
+
+def led_at(column, row):
+    """LED number of column 1 to 12 and row 0 to 9."""
+    return (column - 1) * ROWS + row + 1
+
+
+def box(first, last):
+    """Columns and rows of the box two LEDs span."""
+    columns = sorted(((first - 1) // ROWS + 1, (last - 1) // ROWS + 1))
+    rows = sorted(((first - 1) % ROWS, (last - 1) % ROWS))
+    return columns[0], rows[0], columns[1], rows[1]
+
+
+def outline(inside, left, top, right, bottom):
+    """The LEDs inside with a side neighbour outside."""
+    def is_in(column, row):
+        return left <= column <= right and top <= row <= bottom and inside(column, row)
+    return frozenset(led_at(column, row) for column in range(left, right + 1) for row in range(top, bottom + 1)
+                     if is_in(column, row) and not all(is_in(column + dc, row + dr)
+                                                       for dc, dr in ((-1, 0), (1, 0), (0, -1), (0, 1))))
+
+
+def rectangle(first, last):
+    left, top, right, bottom = box(first, last)
+    return outline(lambda column, row: True, left, top, right, bottom)
+
+
+def ellipse(first, last):
+    """The ellipse's outline as the window draws it: LED centres inside the
+    ellipse in the box, and the box's middle row and column."""
+    left, top, right, bottom = box(first, last)
+    width, height = right - left + 1, bottom - top + 1
+
+    def inside(column, row):
+        x, y = 2 * column - left - right, 2 * row - top - bottom
+        return abs(x) <= 1 or abs(y) <= 1 or x * x * height * height + y * y * width * width <= (width * height) ** 2
+    return outline(inside, left, top, right, bottom)
+
+
+def drag(window, start, end, step=3):
+    """The left button pressed at `start`, moved in small steps to `end` and let go."""
+    (x, y), (to_x, to_y) = start, end
+    moves = []
+    count = max(abs(to_x - x), abs(to_y - y)) // step + 1
+    for index in range(1, count + 1):
+        moves += ["mousemove", x + (to_x - x) * index // count, y + (to_y - y) * index // count]
+    xdotool("mousemove", "--sync", x, y, "mousedown", 1, *moves, "mouseup", 1)
+
+
+def case_drawing(window):
+    """A rectangle dragged on the grid and an ellipse on the board picture, a
+    fill inside the rectangle, and a selection cut, pasted, dragged elsewhere
+    and placed: each checked on screen and undone."""
+    # From all off: the clear button, undone at the end.
+    start = settled(window)
+    xdotool("mousemove", "--sync", window.left + pixels(120) + pixels(2895) // 2,
+            window.top + pixels(4200) + pixels(495) // 2, "click", 1)
+    shows(window, frozenset(), "after the clear button")
+
+    choose_tool(window, "Rechteck")
+    ring = rectangle(led_at(3, 2), led_at(7, 6))
+    drag(window, window.toggle_centre(led_at(3, 2)), window.toggle_centre(led_at(7, 6)))
+    shows(window, ring, "after a rectangle dragged on the grid")
+
+    choose_tool(window, "Füllen")
+    click(window, led_at(5, 4))
+    filled = frozenset(led_at(column, row) for column in range(3, 8) for row in range(2, 7))
+    shows(window, filled, "after a fill inside the rectangle")
+    undo()
+    shows(window, ring, "after Ctrl+Z of the fill")
+
+    choose_tool(window, "Ellipse")
+    oval = ellipse(led_at(8, 0), led_at(12, 9))
+    drag(window, window.indicator_centre(led_at(8, 0)), window.indicator_centre(led_at(12, 9)))
+    shows(window, ring | oval, "after an ellipse dragged on the board picture")
+    undo()
+    shows(window, ring, "after Ctrl+Z of the ellipse")
+
+    # The selection of the rectangle's top left corner, cut, pasted and
+    # dragged by one of its LEDs two columns right and three rows down.
+    choose_tool(window, "Auswahl")
+    drag(window, window.toggle_centre(led_at(3, 2)), window.toggle_centre(led_at(4, 3)))
+    key("ctrl+x")
+    corner = leds(led_at(3, 2), led_at(4, 2), led_at(3, 3))
+    shows(window, ring - corner, "after the selection was cut")
+    key("ctrl+v")
+    drag(window, window.toggle_centre(led_at(3, 2)), window.toggle_centre(led_at(5, 5)))
+    key("Return")
+    # The piece's dark LED switches the ring's LED under it off.
+    moved = leds(led_at(5, 5), led_at(6, 5), led_at(5, 6))
+    shows(window, (ring - corner - leds(led_at(6, 6))) | moved, "after the piece was dragged and placed")
+    undo()
+    shows(window, ring - corner, "after Ctrl+Z of the paste")
+    undo()
+    shows(window, ring, "after Ctrl+Z of the cut")
+    undo()
+    shows(window, frozenset(), "after Ctrl+Z of the rectangle")
+    undo()
+    shows(window, start, "after Ctrl+Z of the clear")
+    choose_tool(window, "Stift")
+
 
 def case_export(window):
     """Ctrl+E opens "Exportieren" beside the main window; Alt+B and Up choose
@@ -828,6 +945,7 @@ CASES = [
     ("10 picture imported through its dialogs", case_picture),
     ("10b pictures that ask for endless memory or work refused or cancelled, the window answering", case_picture_bombs),
     ("11 command button held, let go on it and off it; the lines shown and hidden", case_button),
+    ("11b a rectangle, a fill, an ellipse and a selection cut and pasted elsewhere", case_drawing),
     ("12 zoom to 200 % by its keys, a click there, back to 100 %", case_zoom),
     ("13 zoom kept for the next start", case_zoom_kept),
     ("14 export dialog opened beside, copied, closed", case_export),

@@ -185,13 +185,16 @@ bool DrawingInput::Mouse(QWidget& area, QMouseEvent& mouse)
     switch (mouse.type()) {
     case QEvent::MouseButtonDblClick:
         // Real input sends a double click's second press as this event
-        // alone; a synthetic one sends a press first.
-        if (!left || drag_ || grab_)
-            return drag_ || grab_;
-        return Press(area, LedAt(area, at));
+        // alone; a synthetic one sends a press first, which was taken.
+        if (!left || leftDown_)
+            return leftDown_;
+        leftDown_ = Press(area, LedAt(area, at));
+        return leftDown_;
     case QEvent::MouseButtonPress:
-        if (left)
-            return Press(area, LedAt(area, at));
+        if (left) {
+            leftDown_ = Press(area, LedAt(area, at));
+            return leftDown_;
+        }
         if (drag_ && !drag_->keyboard) {
             DropDrag();
             swallowMenu_ = true;
@@ -222,6 +225,7 @@ bool DrawingInput::Mouse(QWidget& area, QMouseEvent& mouse)
     default:
         if (!left)
             return false;
+        leftDown_ = false;
         if (grab_) {
             grab_.reset();
             return true;

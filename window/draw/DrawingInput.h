@@ -115,6 +115,9 @@ private:
     std::optional<BoardBox> selection_;
     std::optional<PlacedRegion> piece_;
     std::optional<PieceGrab> grab_;
+    // Between a press of the left button that this object took and its
+    // release.
+    bool leftDown_ = false;
     // A right-click dropped a shape: its context menu does not open.
     bool swallowMenu_ = false;
     // The document changes by this object's own step.
