@@ -247,7 +247,7 @@ private slots:
 
         // Undone, the fields show the export line's template again.
         undo->trigger();
-        QCOMPARE(driver.In<QPlainTextEdit>("TemplateFrame")->toPlainText(), QStringLiteral("{lines}\nWaitms {ms}"));
+        QTRY_COMPARE(driver.In<QPlainTextEdit>("TemplateFrame")->toPlainText(), QStringLiteral("{lines}\nWaitms {ms}"));
         QCOMPARE(driver.In<QPlainTextEdit>("TemplateBeginning")->toPlainText(), QString());
     }
 

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -106,14 +107,19 @@ ExportDialog::ExportDialog(PatternDocument& document, PatternDialog& dialog, Fai
     connect(range_, &QComboBox::currentIndexChanged, this, &ExportDialog::Refresh);
     for (QPlainTextEdit* field : {beginning_, frame_, end_})
         connect(field, &QPlainTextEdit::textChanged, this, &ExportDialog::Refresh);
-    connect(name_, &QLineEdit::textChanged, this, &ExportDialog::Refresh);
+    connect(name_, &QLineEdit::textChanged, this, [this] {
+        keep_->setEnabled(copy_->isEnabled() && !name_->text().trimmed().isEmpty());
+    });
     connect(take_, &QPushButton::clicked, this, &ExportDialog::TakeTemplate);
     connect(keep_, &QPushButton::clicked, this, &ExportDialog::KeepTemplate);
     connect(copy_, &QPushButton::clicked, this, &ExportDialog::Copy);
     connect(save_, &QPushButton::clicked, this, &ExportDialog::Save);
-    // Every change of the document, an undo or redo too, is a step of its history.
-    connect(&document_.Steps(), &QUndoStack::indexChanged, this, &ExportDialog::DocumentChanged);
-    connect(&document_, &PatternDocument::CurrentChanged, this, &ExportDialog::Refresh);
+    // Every change of the document: a step of its history, an undo or redo,
+    // the LEDs of a stroke as it goes, another frame shown. One change often
+    // says so more than once; the export is written once for all of them.
+    connect(&document_, &PatternDocument::PatternChanged, this, &ExportDialog::DocumentChangedSoon);
+    connect(&document_, &PatternDocument::CurrentChanged, this, &ExportDialog::DocumentChangedSoon);
+    connect(&document_.Steps(), &QUndoStack::indexChanged, this, &ExportDialog::DocumentChangedSoon);
 }
 
 void ExportDialog::BuildControls()
@@ -250,8 +256,20 @@ void ExportDialog::Refresh()
     save_->setEnabled(sound);
 }
 
+void ExportDialog::DocumentChangedSoon()
+{
+    if (documentChanged_)
+        return;
+    documentChanged_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (documentChanged_)
+            DocumentChanged();
+    });
+}
+
 void ExportDialog::DocumentChanged()
 {
+    documentChanged_ = false;
     // The sequence's template, changed by an undo or redo, shows in the
     // fields unless the user has changed them since they showed it.
     if (format_->currentData().toInt() == SequenceTemplate) {
@@ -292,6 +310,8 @@ void ExportDialog::KeepTemplate()
 
 void ExportDialog::Copy()
 {
+    if (documentChanged_)
+        DocumentChanged();
     QGuiApplication::clipboard()->setText(FromUtf8(text_));
 }
 
@@ -305,6 +325,8 @@ QString ExportDialog::ProposedFile() const
 
 void ExportDialog::Save()
 {
+    if (documentChanged_)
+        DocumentChanged();
     const QString& file = document_.SequenceFile().isEmpty() ? document_.File() : document_.SequenceFile();
     const QString path = dialog_.ChooseExportPath(file.isEmpty() ? QString() : QFileInfo(file).absolutePath(),
                                                   ProposedFile());

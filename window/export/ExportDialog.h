@@ -50,6 +50,8 @@ private:
     std::optional<ExportTemplate> TemplateInFields() const;
     void ShowTemplate(const ExportTemplate& exportTemplate);
     void Refresh();
+    // The preview written again once the change has been told in full.
+    void DocumentChangedSoon();
     void DocumentChanged();
     void TakeTemplate();
     void KeepTemplate();
@@ -65,6 +67,7 @@ private:
     // of it shows there too unless the user changed the fields since.
     ExportTemplate sequenceTemplateShown_;
     std::string text_;  // the export, when the template holds
+    bool documentChanged_ = false;  // since the export was last written
 
     QComboBox* format_ = nullptr;
     QComboBox* range_ = nullptr;
