@@ -272,6 +272,15 @@ QString PatternDocument::PastePieceOnFrames(const Region& piece, int left, int t
                            WithPieceOnFrames(Frames(), piece, left, top, frames), Current());
 }
 
+QString PatternDocument::InsertSequenceFile(const QString& path)
+{
+    EndStroke();
+    const SequenceReadOutcome outcome = ReadSequenceFile(path);
+    if (!outcome.ok)
+        return outcome.message;
+    return InsertFrames(QStringLiteral("Folge einfügen"), outcome.sequence.frames);
+}
+
 QString PatternDocument::InsertPatternFiles(const QStringList& paths)
 {
     std::vector<LedPattern> read;

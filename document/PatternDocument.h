@@ -133,6 +133,9 @@ public:
     // A piece laid at the same place on every frame as one step (see
     // WithPieceOnFrames); the reason of a refusal, or empty.
     QString PastePieceOnFrames(const Region& piece, int left, int top, const std::vector<std::size_t>& frames);
+    // The frames of a sequence file inserted after the current one, as
+    // InsertFrames does; the message of the failure, or empty.
+    QString InsertSequenceFile(const QString& path);
     // Pattern files read as frames after the current one, in the order
     // given, each of the default duration; all or none.
     QString InsertPatternFiles(const QStringList& paths);

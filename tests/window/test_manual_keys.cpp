@@ -118,6 +118,22 @@ private slots:
         QVERIFY(drawing.size() >= 11);
         QCOMPARE(page, drawing);
     }
+
+    // The strip's own keys, which act on frames while it has the keyboard,
+    // stand among the keys of its part of the page.
+    void pageListsTheKeysOfTheStrip()
+    {
+        const QMap<QString, QString> page = KeysOnThePage(Page(), QStringLiteral("In the strip of frames"));
+        WindowDriver driver;
+        Activate(driver.window);
+        QTest::keyClick(&driver.window, Qt::Key_B, Qt::ControlModifier);
+        const auto* strip = driver.window.findChild<QWidget*>(QStringLiteral("FrameStrip"));
+        QVERIFY(strip != nullptr);
+        const QMap<QString, QString> keys = KeysOf(strip->actions());
+        QCOMPARE(keys.size(), 3);
+        for (auto key = keys.begin(); key != keys.end(); ++key)
+            QCOMPARE(page.value(key.key()), key.value());
+    }
 };
 
 QTEST_MAIN(ManualKeys)

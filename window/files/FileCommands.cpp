@@ -127,6 +127,17 @@ void FileCommands::LoadSequence()
         LoadFile(path);
 }
 
+void FileCommands::InsertSequence()
+{
+    document_.EndStroke();
+    const QString path = dialog_.ChooseSequenceOpenPath(StartFolder());
+    if (path.isEmpty())
+        return;
+    const QString failure = document_.InsertSequenceFile(path);
+    if (!failure.isEmpty())
+        report_.ReportFailure(failure);
+}
+
 void FileCommands::InsertPatternFiles()
 {
     document_.EndStroke();

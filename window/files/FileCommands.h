@@ -47,6 +47,9 @@ public:
     // written.
     bool SaveSequence();
     void LoadSequence();
+    // The frames of a sequence file chosen in its dialog, after the
+    // current frame ("Folge einfügen…").
+    void InsertSequence();
     // Pattern files chosen together, inserted as frames in the order of
     // their names.
     void InsertPatternFiles();

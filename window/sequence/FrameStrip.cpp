@@ -3,8 +3,10 @@
 #include "FrameStripModel.h"
 #include "sequence/FrameDelegate.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 
@@ -17,7 +19,7 @@ FrameStrip::FrameStrip(FrameStripModel& model, QWidget* parent)
     setFlow(QListView::LeftToRight);
     setWrapping(false);
     setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new FrameDelegate(this));
@@ -89,3 +91,34 @@ void FrameStrip::dropEvent(QDropEvent* event)
     viewport()->update();
 }
 
+
+QAction* FrameStrip::OwnAction(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction* action : actions())
+        if (action->isEnabled() && action->shortcuts().contains(pressed))
+            return action;
+    return nullptr;
+}
+
+bool FrameStrip::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (OwnAction(*key) != nullptr || key->matches(QKeySequence::SelectAll)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QListView::event(event);
+}
+
+void FrameStrip::keyPressEvent(QKeyEvent* event)
+{
+    if (QAction* action = OwnAction(*event)) {
+        action->trigger();
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}

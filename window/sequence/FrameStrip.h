@@ -3,12 +3,17 @@
 #include <QListView>
 
 class FrameStripModel;
+class QAction;
+class QKeyEvent;
 
 // The strip of the sequence window (FrameStrip): every frame in order from
 // left to right, one row that scrolls, drawn by FrameDelegate from
 // FrameStripModel; its current index is the document's current frame. A
 // frame dragged within the strip is dropped into the gap nearest the
-// pointer; anything else dragged onto it goes to the window.
+// pointer; anything else dragged onto it goes to the window. Several frames
+// may be chosen (StripChoice). The keys of the actions added to the strip
+// (cut, copy and paste of frames) and Ctrl+A are the strip's own while it
+// has the keyboard, before any window's.
 class FrameStrip : public QListView {
     Q_OBJECT
 
@@ -22,10 +27,14 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QAction* OwnAction(const QKeyEvent& key) const;
+
     FrameStripModel& model_;
 };

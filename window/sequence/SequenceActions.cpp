@@ -94,7 +94,7 @@ void SequenceActions::ShowWindow()
                                       patternActions_.open, patternActions_.save, saveSequence_, loadSequence_,
                                       newSequence_, insertPatternFiles_},
                                      Player(),
-                                     *onionSkin_, &main_);
+                                     *onionSkin_, picture_, &main_);
         window_->resize(window_->sizeHint());
         // Beside the main window, its frame's edges as wide as the main
         // window's.

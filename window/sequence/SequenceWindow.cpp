@@ -8,8 +8,10 @@
 #include "look/WindowFonts.h"
 #include "look/WindowPalette.h"
 #include "PatternDocument.h"
+#include "sequence/FrameCommands.h"
 #include "sequence/FrameStrip.h"
 #include "sequence/OnionSkin.h"
+#include "sequence/StripChoice.h"
 #include "SequencePlayer.h"
 
 #include <QAction>
@@ -28,7 +30,7 @@
 
 SequenceWindow::SequenceWindow(PatternDocument& document, FileCommands& files, FailureReport& report,
                                const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
-                               QWidget* owner)
+                               BoardPicture& picture, QWidget* owner)
     : QWidget(owner, Qt::Window), document_(document), files_(files), report_(report)
 {
     setObjectName(QStringLiteral("SequenceWindow"));
@@ -37,9 +39,10 @@ SequenceWindow::SequenceWindow(PatternDocument& document, FileCommands& files, F
     setPalette(WindowPalette());
     setAutoFillBackground(true);
     setAcceptDrops(true);
-    BuildControls(shared, player, onionSkin);
+    BuildControls(shared, player, onionSkin, picture);
 
     connect(&document_, &PatternDocument::CurrentChanged, this, &SequenceWindow::FollowDocument);
+    connect(&document_, &PatternDocument::ChosenChanged, this, &SequenceWindow::FollowDocument);
     FollowDocument();
 }
 
@@ -71,15 +74,15 @@ QWidget* SequenceWindow::ButtonFor(QAction* action)
     return button;
 }
 
-void SequenceWindow::BuildControls(const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin)
+void SequenceWindow::BuildControls(const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
+                                   BoardPicture& picture)
 {
     model_ = new FrameStripModel(document_, this);
     strip_ = new FrameStrip(*model_, this);
-    // A frame chosen in the strip, by the mouse or the arrow keys, is shown.
-    connect(strip_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        if (current.isValid())
-            document_.ShowFrame(static_cast<std::size_t>(current.row()));
-    });
+    // The frames chosen in the strip, by the mouse or the keys, are the
+    // document's, and its current frame is shown.
+    new StripChoice(*strip_, document_, this);
+    frameCommands_ = new FrameCommands(*this, *strip_, document_, files_, report_, picture);
 
     QAction* newFrame = AddAction("NewFrame", QStringLiteral("Neues Bild"), Keys({Qt::CTRL | Qt::Key_N}),
                                   [this] { Report(document_.NewFrame()); });
@@ -138,6 +141,11 @@ void SequenceWindow::BuildControls(const SharedSequenceActions& shared, Sequence
     for (QAction* action : {newFrame, duplicate, deleteFrame_, moveLeft_, moveRight_})
         frames->addWidget(ButtonFor(action));
 
+    auto* bulk = new QHBoxLayout;
+    for (QAction* action : frameCommands_->Actions())
+        if (action->shortcuts().isEmpty())
+            bulk->addWidget(ButtonFor(action));
+
     auto* timing = new QHBoxLayout;
     timing->addWidget(durationLabel);
     timing->addWidget(duration_);
@@ -158,7 +166,7 @@ void SequenceWindow::BuildControls(const SharedSequenceActions& shared, Sequence
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(strip_);
-    for (QHBoxLayout* row : {frames, timing, exporting, filing})
+    for (QHBoxLayout* row : {frames, bulk, timing, exporting, filing})
         layout->addLayout(row);
 
     setTabOrder(strip_, duration_);
@@ -172,23 +180,16 @@ void SequenceWindow::Report(const QString& refusal)
 
 void SequenceWindow::MoveCurrentBy(int step)
 {
-    const std::size_t current = document_.Current();
-    const std::size_t frames = document_.Frames().frames.size();
-    if ((step < 0 && current == 0) || (step > 0 && current + 1 >= frames))
-        return;
-    Report(document_.MoveFrame(step < 0 ? current - 1 : current + 1));
+    Report(document_.ShiftFrames(step));
 }
 
-// The strip's current frame, the duration and the export line show the
-// document's; the commands that cannot apply to the current frame are off.
+// The duration and the export line show the document's; the commands that
+// cannot apply to the chosen frames are off.
 void SequenceWindow::FollowDocument()
 {
     const std::size_t current = document_.Current();
     const Sequence& sequence = document_.Frames();
-    const QModelIndex shown = model_->index(static_cast<int>(current));
-    if (strip_->currentIndex() != shown)
-        strip_->setCurrentIndex(shown);
-    strip_->scrollTo(shown);
+    const FrameChoice& chosen = document_.Chosen();
 
     const QSignalBlocker quiet(duration_);
     duration_->setValue(sequence.frames[current].durationMs);
@@ -196,8 +197,8 @@ void SequenceWindow::FollowDocument()
         exportLine_->setText(QString::fromStdString(sequence.exportLine));
 
     deleteFrame_->setEnabled(sequence.frames.size() > 1);
-    moveLeft_->setEnabled(current > 0);
-    moveRight_->setEnabled(current + 1 < sequence.frames.size());
+    moveLeft_->setEnabled(chosen.frames.front() > 0);
+    moveRight_->setEnabled(chosen.frames.back() + 1 < sequence.frames.size());
 }
 
 void SequenceWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -6,8 +6,10 @@
 
 #include <functional>
 
+class BoardPicture;
 class FailureReport;
 class FileCommands;
+class FrameCommands;
 class FrameStrip;
 class FrameStripModel;
 class OnionSkin;
@@ -35,8 +37,9 @@ struct SharedSequenceActions {
 };
 
 // The sequence window ("Bildfolge", SequenceWindow): the strip of every
-// frame (FrameStrip), whose current frame is the one the main window shows,
-// the commands on the frames and their durations, playing, the previous
+// frame (FrameStrip), whose current frame is the one the main window shows
+// and where several frames may be chosen (StripChoice), the commands on the
+// chosen frames and their durations (FrameCommands too), playing, the previous
 // frame on the board picture, the export line, and the sequence's files.
 // Each command is an action on a button of the same objectName, its key in
 // its tooltip; the window's own keys (Ctrl+N, Ctrl+D, Delete, Ctrl+Shift+Left
@@ -48,7 +51,8 @@ class SequenceWindow : public QWidget {
 public:
     // Everything given must outlive the window; `owner` is the main window.
     SequenceWindow(PatternDocument& document, FileCommands& files, FailureReport& report,
-                   const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin, QWidget* owner);
+                   const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
+                   BoardPicture& picture, QWidget* owner);
     ~SequenceWindow() override;
 
 protected:
@@ -59,7 +63,8 @@ private:
     QAction* AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                        const std::function<void()>& run);
     QWidget* ButtonFor(QAction* action);
-    void BuildControls(const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin);
+    void BuildControls(const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
+                       BoardPicture& picture);
     void Report(const QString& refusal);
     void FollowDocument();
     void MoveCurrentBy(int step);
@@ -70,6 +75,7 @@ private:
 
     FrameStripModel* model_ = nullptr;
     FrameStrip* strip_ = nullptr;
+    FrameCommands* frameCommands_ = nullptr;
     QAction* deleteFrame_ = nullptr;
     QAction* moveLeft_ = nullptr;
     QAction* moveRight_ = nullptr;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class BoardPicture;
+class FailureReport;
+class FileCommands;
+class FrameStrip;
+class PatternDocument;
+class QAction;
+class QWidget;
+
+// The commands on the chosen frames beyond those of one frame: "Umkehren",
+// "Hin und zurück", cut, copy and paste of frames (Ctrl+X, Ctrl+C, Ctrl+V
+// while the strip has the keyboard; FrameClipboard), "Folge einfügen…" and
+// "Bewegen…" (MotionDialog, previewed on the board picture). Each is an
+// action of the given window, the clipboard's of the strip too, by
+// objectName: ReverseFrames, PingPongFrames, CutFrames, CopyFrames,
+// PasteFrames, InsertSequence, MoveMotion.
+class FrameCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // Everything given must outlive the commands.
+    FrameCommands(QWidget& window, FrameStrip& strip, PatternDocument& document, FileCommands& files,
+                  FailureReport& report, BoardPicture& picture);
+
+    // In the order a menu lists them.
+    QList<QAction*> Actions() const { return actions_; }
+
+private:
+    QAction* Add(const char* name, const QString& text, void (FrameCommands::*run)());
+    void Report(const QString& refusal);
+    void Reverse();
+    void PingPong();
+    void Cut();
+    void Copy();
+    void Paste();
+    void InsertSequence();
+    void Motion();
+
+    QWidget& window_;
+    FrameStrip& strip_;
+    PatternDocument& document_;
+    FileCommands& files_;
+    FailureReport& report_;
+    BoardPicture& picture_;
+    QList<QAction*> actions_;
+};
