@@ -388,7 +388,7 @@ private slots:
         FramesDriver driver;
         driver.ClickFrame(0);
         driver.ClickInSequence(QStringLiteral("MoveMotion"));
-        auto* dialog = driver.sequence->findChild<QDialog*>(QStringLiteral("MotionDialog"));
+        auto* dialog = driver.window.findChild<QDialog*>(QStringLiteral("MotionDialog"));
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         // The first frame of "Nach links", round the edges: LED 1 in column 12.
@@ -418,7 +418,7 @@ private slots:
         FramesDriver driver;
         driver.ClickFrame(0);
         driver.ClickInSequence(QStringLiteral("MoveMotion"));
-        auto* dialog = driver.sequence->findChild<QDialog*>(QStringLiteral("MotionDialog"));
+        auto* dialog = driver.window.findChild<QDialog*>(QStringLiteral("MotionDialog"));
         QVERIFY(dialog != nullptr && QTest::qWaitForWindowExposed(dialog));
         QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("Cancel")), Qt::LeftButton);
         QCOMPARE(driver.Durations(), QStringLiteral("110 120 130 140 150"));

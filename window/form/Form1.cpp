@@ -224,7 +224,8 @@ MenuEntries Form1::Menus() const
     menus.draw += {nullptr, draw_.selectAll, draw_.cut, draw_.switchOff, draw_.pasteOnAllFrames};
     menus.sequence = {sequence_->ShowWindowAction(), nullptr,
                       sequence_->PlayAction(),       nullptr,
-                      sequence_->NewSequenceAction(), sequence_->LoadSequenceAction()};
+                      sequence_->NewSequenceAction(), sequence_->LoadSequenceAction(), nullptr};
+    menus.sequence += sequence_->FrameActions();
     menus.insert = {writeText, importPicture};
     menus.view = zoom_->MenuEntries();
     menus.help = {help_.keys, help_.about};

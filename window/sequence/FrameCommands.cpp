@@ -12,28 +12,41 @@
 #include <QAction>
 #include <QWidget>
 
-FrameCommands::FrameCommands(QWidget& window, FrameStrip& strip, PatternDocument& document, FileCommands& files,
-                             FailureReport& report, BoardPicture& picture)
-    : QObject(&window), window_(window), strip_(strip), document_(document), files_(files), report_(report),
-      picture_(picture)
+FrameCommands::FrameCommands(QWidget& window, PatternDocument& document, FileCommands& files, FailureReport& report,
+                             BoardPicture& picture)
+    : QObject(&window), window_(window), document_(document), files_(files), report_(report), picture_(picture)
 {
     Add("ReverseFrames", QStringLiteral("Umkehren"), &FrameCommands::Reverse);
     Add("PingPongFrames", QStringLiteral("Hin und zurück"), &FrameCommands::PingPong);
     // The keys act on frames only while the strip has the keyboard; in the
-    // rest of the window they keep their meaning.
+    // rest of the window they keep their meaning. The main window holds
+    // them for its menu.
     const QList<std::pair<QAction*, QKeyCombination>> clipboard{
         {Add("CutFrames", QStringLiteral("Bilder ausschneiden"), &FrameCommands::Cut), Qt::CTRL | Qt::Key_X},
         {Add("CopyFrames", QStringLiteral("Bilder kopieren"), &FrameCommands::Copy), Qt::CTRL | Qt::Key_C},
         {Add("PasteFrames", QStringLiteral("Bilder einfügen"), &FrameCommands::Paste), Qt::CTRL | Qt::Key_V},
     };
     for (const auto& [action, key] : clipboard) {
-        window_.removeAction(action);
         SetActionKeys(*action, Keys({key}));
         action->setShortcutContext(Qt::WidgetShortcut);
-        strip_.addAction(action);
+        clipboard_.append(action);
     }
     Add("InsertSequence", QStringLiteral("Folge einfügen…"), &FrameCommands::InsertSequence);
     Add("MoveMotion", QStringLiteral("Bewegen…"), &FrameCommands::Motion);
+}
+
+QList<QAction*> FrameCommands::Unkeyed() const
+{
+    QList<QAction*> unkeyed;
+    for (QAction* action : actions_)
+        if (action->shortcuts().isEmpty())
+            unkeyed.append(action);
+    return unkeyed;
+}
+
+void FrameCommands::AttachTo(FrameStrip& strip) const
+{
+    strip.addActions(clipboard_);
 }
 
 QAction* FrameCommands::Add(const char* name, const QString& text, void (FrameCommands::*run)())

@@ -5,6 +5,7 @@
 #include "files/FileCommands.h"
 #include "PatternDocument.h"
 #include "PlayClock.h"
+#include "sequence/FrameCommands.h"
 #include "sequence/OnionSkin.h"
 #include "sequence/SequenceWindow.h"
 #include "sequence/WindowPlacement.h"
@@ -57,6 +58,12 @@ SequenceActions::SequenceActions(QWidget& mainWindow, PatternDocument& document,
         files_.InsertPatternFiles();
     });
     connect(&files_, &FileCommands::SequenceOpened, this, &SequenceActions::ShowWindow);
+    frameCommands_ = new FrameCommands(main_, document_, files_, report_, picture_);
+}
+
+QList<QAction*> SequenceActions::FrameActions() const
+{
+    return frameCommands_->Actions();
 }
 
 SequenceActions::~SequenceActions()
@@ -94,7 +101,7 @@ void SequenceActions::ShowWindow()
                                       patternActions_.open, patternActions_.save, saveSequence_, loadSequence_,
                                       newSequence_, insertPatternFiles_},
                                      Player(),
-                                     *onionSkin_, picture_, &main_);
+                                     *onionSkin_, *frameCommands_, &main_);
         window_->resize(window_->sizeHint());
         // Beside the main window, its frame's edges as wide as the main
         // window's.

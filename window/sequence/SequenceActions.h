@@ -10,6 +10,7 @@
 class BoardPicture;
 class FailureReport;
 class FileCommands;
+class FrameCommands;
 class OnionSkin;
 class PatternDocument;
 class PlayClock;
@@ -47,6 +48,8 @@ public:
     QAction* LoadSequenceAction() const { return loadSequence_; }
     QAction* NewSequenceAction() const { return newSequence_; }
     QAction* InsertPatternFilesAction() const { return insertPatternFiles_; }
+    // The commands on the chosen frames, in the order of the menu.
+    QList<QAction*> FrameActions() const;
 
     // Shows the sequence window, beside the main window the first time.
     void ShowWindow();
@@ -75,6 +78,7 @@ private:
     QAction* insertPatternFiles_ = nullptr;
 
     std::unique_ptr<SteadyPlayClock> steadyClock_;
+    FrameCommands* frameCommands_ = nullptr;
     SequencePlayer* player_ = nullptr;
     OnionSkin* onionSkin_ = nullptr;
     SequenceWindow* window_ = nullptr;

@@ -30,7 +30,7 @@
 
 SequenceWindow::SequenceWindow(PatternDocument& document, FileCommands& files, FailureReport& report,
                                const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
-                               BoardPicture& picture, QWidget* owner)
+                               const FrameCommands& frameCommands, QWidget* owner)
     : QWidget(owner, Qt::Window), document_(document), files_(files), report_(report)
 {
     setObjectName(QStringLiteral("SequenceWindow"));
@@ -39,7 +39,7 @@ SequenceWindow::SequenceWindow(PatternDocument& document, FileCommands& files, F
     setPalette(WindowPalette());
     setAutoFillBackground(true);
     setAcceptDrops(true);
-    BuildControls(shared, player, onionSkin, picture);
+    BuildControls(shared, player, onionSkin, frameCommands);
 
     connect(&document_, &PatternDocument::CurrentChanged, this, &SequenceWindow::FollowDocument);
     connect(&document_, &PatternDocument::ChosenChanged, this, &SequenceWindow::FollowDocument);
@@ -75,14 +75,14 @@ QWidget* SequenceWindow::ButtonFor(QAction* action)
 }
 
 void SequenceWindow::BuildControls(const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
-                                   BoardPicture& picture)
+                                   const FrameCommands& frameCommands)
 {
     model_ = new FrameStripModel(document_, this);
     strip_ = new FrameStrip(*model_, this);
     // The frames chosen in the strip, by the mouse or the keys, are the
     // document's, and its current frame is shown.
     new StripChoice(*strip_, document_, this);
-    frameCommands_ = new FrameCommands(*this, *strip_, document_, files_, report_, picture);
+    frameCommands.AttachTo(*strip_);
 
     QAction* newFrame = AddAction("NewFrame", QStringLiteral("Neues Bild"), Keys({Qt::CTRL | Qt::Key_N}),
                                   [this] { Report(document_.NewFrame()); });
@@ -142,9 +142,8 @@ void SequenceWindow::BuildControls(const SharedSequenceActions& shared, Sequence
         frames->addWidget(ButtonFor(action));
 
     auto* bulk = new QHBoxLayout;
-    for (QAction* action : frameCommands_->Actions())
-        if (action->shortcuts().isEmpty())
-            bulk->addWidget(ButtonFor(action));
+    for (QAction* action : frameCommands.Unkeyed())
+        bulk->addWidget(ButtonFor(action));
 
     auto* timing = new QHBoxLayout;
     timing->addWidget(durationLabel);

@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class BoardPicture;
 class FailureReport;
 class FileCommands;
 class FrameCommands;
@@ -52,7 +51,7 @@ public:
     // Everything given must outlive the window; `owner` is the main window.
     SequenceWindow(PatternDocument& document, FileCommands& files, FailureReport& report,
                    const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
-                   BoardPicture& picture, QWidget* owner);
+                   const FrameCommands& frameCommands, QWidget* owner);
     ~SequenceWindow() override;
 
 protected:
@@ -64,7 +63,7 @@ private:
                        const std::function<void()>& run);
     QWidget* ButtonFor(QAction* action);
     void BuildControls(const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
-                       BoardPicture& picture);
+                       const FrameCommands& frameCommands);
     void Report(const QString& refusal);
     void FollowDocument();
     void MoveCurrentBy(int step);
@@ -75,7 +74,6 @@ private:
 
     FrameStripModel* model_ = nullptr;
     FrameStrip* strip_ = nullptr;
-    FrameCommands* frameCommands_ = nullptr;
     QAction* deleteFrame_ = nullptr;
     QAction* moveLeft_ = nullptr;
     QAction* moveRight_ = nullptr;
