@@ -550,6 +550,66 @@ def case_sequence(window):
     shows(window, frames[0], "after Ctrl+Z of the drag and Home (the dragged frame is first again)")
 
 
+def case_frames(window):
+    """Four frames loaded; a click on frame 1 and Shift+click on frame 3 with
+    the real mouse choose three, Ctrl+C puts them on the clipboard as the
+    text of a sequence file, a click on frame 4 and Ctrl+V put them after
+    it: the sequence saved holds the seven frames in order with their
+    durations. Ctrl+Z takes the paste back as one step."""
+    words = [1, 2, 4, 8]
+    path = os.path.join(window.folder, "vier.LEDS")
+    with open(path, "wb") as made:
+        made.write(b"Zelvan-Bildfolge 1\r\n" + b"".join(
+            b"%d: %d 0 0 0 0 0 0 0 0 0 0 0\r\n" % (110 + 10 * k, word) for k, word in enumerate(words))
+            + b"Zeile nach jedem Bild:\r\n")
+    window.focus()
+    file_dialog(window, "ctrl+o", "Öffnen", path)
+    sequence = sequence_window(window)
+    shows(window, leds(1), "after the four frames were loaded (frame 1)")
+
+    # The strip's frames stand side by side from its top left corner, 97
+    # pixels apart.
+    left, top, _width, _height = geometry(sequence)
+
+    def frame(number):
+        return left + 60 + 97 * (number - 1), top + 55
+
+    xdotool("mousemove", "--sync", *frame(1), "click", 1)
+    shows(window, leds(1), "after a click on frame 1")
+    xdotool("keydown", "shift", "mousemove", "--sync", *frame(3), "click", 1, "keyup", "shift")
+    shows(window, leds(3), "after Shift+click on frame 3 (the current frame)")
+    key("ctrl+c")
+
+    def copied():
+        done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=WAIT)
+        return done.returncode == 0 and done.stdout.startswith(b"Zelvan-Bildfolge 1\r\n110: 1 ")
+
+    until("the three frames on the clipboard as sequence text", copied)
+    xdotool("mousemove", "--sync", *frame(4), "click", 1)
+    shows(window, leds(4), "after a click on frame 4")
+    key("ctrl+v")
+    shows(window, leds(1), "after Ctrl+V (the first frame pasted is current)")
+
+    def saved_frames(name):
+        saved = os.path.join(window.folder, name)
+        xdotool("windowfocus", "--sync", sequence)
+        file_dialog(window, "ctrl+s", "Folge speichern", saved)
+        until("the sequence file " + name + " written", lambda: os.path.exists(saved))
+        with open(saved, "rb") as read:
+            return read.read().split(b"\r\n")[1:-2]
+
+    expected = [b"%d: %d 0 0 0 0 0 0 0 0 0 0 0" % (110 + 10 * k, words[k]) for k in (0, 1, 2, 3, 0, 1, 2)]
+    got = saved_frames("sieben.LEDS")
+    if got != expected:
+        raise Failed("after the paste the sequence holds %r" % got)
+    xdotool("windowfocus", "--sync", sequence)
+    undo()
+    shows(window, leds(4), "after Ctrl+Z of the paste (frame 4 current again)")
+    got = saved_frames("wieder-vier.LEDS")
+    if got != expected[:4]:
+        raise Failed("after Ctrl+Z of the paste the sequence holds %r" % got)
+
+
 def case_text(window):
     """Ctrl+T opens "Text schreiben"; a text typed and Escape change nothing
     and give the board picture its LEDs back; typed again, Return puts it on
@@ -941,6 +1001,7 @@ CASES = [
     ("6 file dialog cancelled with Escape", case_dialog),
     ("7 undo and redo", case_undo_redo),
     ("8 sequence made, saved, loaded and copied", case_sequence),
+    ("8b frames chosen by Shift+click, copied and pasted", case_frames),
     ("9 text written through its dialog", case_text),
     ("10 picture imported through its dialogs", case_picture),
     ("10b pictures that ask for endless memory or work refused or cancelled, the window answering", case_picture_bombs),
