@@ -13,15 +13,12 @@ const QString Group = QStringLiteral("Exportvorlagen");
 const QString NameKey = QStringLiteral("Name");
 const QString TextKey = QStringLiteral("Vorlage");
 
-// The program's own settings file.
-const QString Organisation = QStringLiteral("Zelvan");
-const QString Program = QStringLiteral("Zelvan");
 
 using Kept = std::vector<std::pair<QString, QByteArray>>;
 
 Kept ReadKept()
 {
-    QSettings settings(QSettings::UserScope, Organisation, Program);
+    QSettings settings;
     Kept kept;
     const int count = settings.beginReadArray(Group);
     for (int index = 0; index < count; ++index) {
@@ -68,7 +65,7 @@ void NamedTemplates::Keep(const QString& name, const ExportTemplate& exportTempl
     }
     if (!replaced)
         kept.emplace_back(name, text);
-    QSettings settings(QSettings::UserScope, Organisation, Program);
+    QSettings settings;
     settings.beginWriteArray(Group, static_cast<int>(kept.size()));
     for (std::size_t index = 0; index < kept.size(); ++index) {
         settings.setArrayIndex(static_cast<int>(index));

@@ -8,7 +8,8 @@
 #include <optional>
 
 // The export templates the user kept under a name, across runs, in the
-// user's settings; each as a template file holds it.
+// program's settings (QSettings of the application's names); each as a
+// template file holds it.
 class NamedTemplates {
 public:
     // In the order they were first kept.
