@@ -265,9 +265,9 @@ QString PatternDocument::SaveSequence(const QString& path)
     return {};
 }
 
-QString PatternDocument::PastePieceOnFrames(const Region& piece, int left, int top,
-                                            const std::vector<std::size_t>& frames)
+QString PatternDocument::PastePieceOnFrames(const Region& piece, int left, int top)
 {
+    const std::vector<std::size_t> frames = ManyChosen() ? Chosen().frames : std::vector<std::size_t>{};
     return ApplyToSequence(QStringLiteral("In alle Bilder einfügen"),
                            WithPieceOnFrames(Frames(), piece, left, top, frames), Current());
 }

@@ -130,9 +130,10 @@ public:
     // empty. A load is one step and makes its first frame current.
     QString LoadSequence(const QString& path);
     QString SaveSequence(const QString& path);
-    // A piece laid at the same place on every frame as one step (see
-    // WithPieceOnFrames); the reason of a refusal, or empty.
-    QString PastePieceOnFrames(const Region& piece, int left, int top, const std::vector<std::size_t>& frames);
+    // A piece laid at the same place on every chosen frame when more than
+    // one is chosen, else on every frame, as one step (WithPieceOnFrames);
+    // the reason of a refusal, or empty.
+    QString PastePieceOnFrames(const Region& piece, int left, int top);
     // The frames of a sequence file inserted after the current one, as
     // InsertFrames does; the message of the failure, or empty.
     QString InsertSequenceFile(const QString& path);

@@ -247,6 +247,26 @@ private slots:
         QVERIFY(document.NewFrame().isEmpty());
         QCOMPARE(editing.size(), 3);
     }
+
+    // The piece goes onto every frame, or onto the frames chosen when there
+    // are several; one step either way.
+    void pieceOnEveryFrameOrTheChosen()
+    {
+        PatternDocument document;
+        MakeThreeFrames(document);
+        const Region dot{1, 1, {true}};
+        QVERIFY(document.PastePieceOnFrames(dot, 12, 9).isEmpty());
+        QCOMPARE(PatternsOf(document.Frames()),
+                 (std::vector<LedPattern>{PatternWith({1, 120}), PatternWith({2, 120}), PatternWith({3, 120})}));
+        document.Steps().undo();
+        document.Choose({0, 2}, 2);
+        QVERIFY(document.PastePieceOnFrames(dot, 1, 9).isEmpty());
+        QCOMPARE(PatternsOf(document.Frames()),
+                 (std::vector<LedPattern>{PatternWith({1, 10}), PatternWith({2}), PatternWith({3, 10})}));
+        document.Steps().undo();
+        QCOMPARE(PatternsOf(document.Frames()),
+                 (std::vector<LedPattern>{PatternWith({1}), PatternWith({2}), PatternWith({3})}));
+    }
 };
 
 QTEST_MAIN(SequenceDocumentTest)

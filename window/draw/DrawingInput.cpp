@@ -117,7 +117,7 @@ bool DrawingInput::PasteRegion()
     return true;
 }
 
-bool DrawingInput::PastePieceOnFrames(const std::vector<std::size_t>& frames, QString& refusal)
+bool DrawingInput::PastePieceOnFrames(QString& refusal)
 {
     std::optional<PlacedRegion> piece = piece_;
     if (!piece)
@@ -127,7 +127,7 @@ bool DrawingInput::PastePieceOnFrames(const std::vector<std::size_t>& frames, QS
     if (piece_)
         DropPiece();
     applying_ = true;
-    refusal = document_.PastePieceOnFrames(piece->region, piece->left, piece->top, frames);
+    refusal = document_.PastePieceOnFrames(piece->region, piece->left, piece->top);
     applying_ = false;
     if (refusal.isEmpty()) {
         selection_ = OnBoard(*piece);

@@ -55,9 +55,9 @@ public:
     // place; whether the clipboard held one.
     bool PasteRegion();
     // The floating piece, or else the region on the clipboard, laid at its
-    // place on every frame (`frames`, all when empty) as one step; whether
-    // there was a piece. A refusal's reason goes to `refusal`.
-    bool PastePieceOnFrames(const std::vector<std::size_t>& frames, QString& refusal);
+    // place on every frame, or every chosen one (PatternDocument), as one
+    // step; whether there was a piece. A refusal's reason goes to `refusal`.
+    bool PastePieceOnFrames(QString& refusal);
 
 signals:
     void ToolChanged(DrawTool tool);

@@ -298,7 +298,7 @@ void Form1::PasteLines()
 void Form1::PasteOnAllFrames()
 {
     QString refusal;
-    if (drawing_->PastePieceOnFrames({}, refusal) && !refusal.isEmpty())
+    if (drawing_->PastePieceOnFrames(refusal) && !refusal.isEmpty())
         report_.ReportFailure(refusal);
 }
 
