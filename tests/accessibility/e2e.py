@@ -3,7 +3,7 @@ on its command line, whose path the path label reads; LED 15 found by its
 name and pressed by its action, its indicator heard as on; another pattern
 loaded through the window's own file dialog; and the drawing tool and the
 size of the selection heard on the grid, both chosen in the menu
-"Zeichnen". It starts at the zoom of 200 % kept from a run before, so the
+"Zeichnen"; and in the strip of frames how many are chosen. It starts at the zoom of 200 % kept from a run before, so the
 toggles are told where they are shown: twice as large and twice as far
 apart.
 
@@ -183,8 +183,24 @@ def main():
         press(select_all, ("Press",))
         wait_for('the grid telling "Auswahl 12 × 10"',
                  lambda: heard.description == "Werkzeug: Auswahl, Auswahl 12 × 10")
+
+        # The strip tells how many frames are chosen: one, then three once
+        # two more are chosen beside the current one.
+        press(wait_for('"Bildfolge…" in the menu', lambda: named(app, "Bildfolge…", pyatspi.ROLE_MENU_ITEM)),
+              ("Press", "Click", "Toggle"))
+        strip = wait_for('"Bilder der Folge"', lambda: named(app, "Bilder der Folge"))
+        wait_for('the strip telling "1 Bild ausgewählt"', lambda: strip.description == "1 Bild ausgewählt")
+        new_frame = wait_for('"Neues Bild"', lambda: named(app, "Neues Bild", pyatspi.ROLE_PUSH_BUTTON))
+        press(new_frame, ("Press",))
+        press(new_frame, ("Press",))
+        table = strip.queryTable()
+        wait_for("three frames in the strip", lambda: table.nRows * table.nColumns == 3)
+        for row in (0, 1):
+            table.addRowSelection(row)
+        wait_for('the strip telling "3 Bilder ausgewählt"', lambda: strip.description == "3 Bilder ausgewählt")
         print("%s opened from the command line at 200 %%, LED 15 pressed and heard, %s loaded through the dialog, "
-              "its export read in the preview, the tool and the selection heard" % (corners, second))
+              "its export read in the preview, the tool and the selection heard, three frames chosen heard"
+              % (corners, second))
     finally:
         process.terminate()
         process.wait(10)
