@@ -58,9 +58,9 @@ void Describe(QCommandLineParser& parser, bool qtOptionsShown)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({printLines,
-                      QStringLiteral("Gibt die zwölf Programmzeilen der Musterdatei aus, die jedes Bildes einer "
-                                     "Bildfolge (.LEDS), ohne das Fenster zu öffnen."),
-                      QStringLiteral("DATEI.LED")});
+                      QStringLiteral("Gibt die zwölf Programmzeilen der Musterdatei aus, bei einer Bildfolge "
+                                     "(.LEDS) die jedes ihrer Bilder, ohne das Fenster zu öffnen."),
+                      QStringLiteral("DATEI.LED|DATEI.LEDS")});
     parser.addOption({exportOption,
                       QStringLiteral("Gibt den Export der Musterdatei oder Bildfolge aus: im Format Programmzeilen, "
                                      "Byte-Liste, C-Array, Arduino, Python oder JSON, oder nach der Vorlage in der "
@@ -80,8 +80,9 @@ void Describe(QCommandLineParser& parser, bool qtOptionsShown)
             option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("DATEI.LED"), QStringLiteral("Die Musterdatei, die das Fenster lädt."),
-                                 QStringLiteral("[DATEI.LED]"));
+    parser.addPositionalArgument(QStringLiteral("DATEI"),
+                                 QStringLiteral("Die Musterdatei (.LED) oder Bildfolge (.LEDS), die das Fenster lädt."),
+                                 QStringLiteral("[DATEI.LED|DATEI.LEDS]"));
 }
 
 } // namespace

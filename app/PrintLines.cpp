@@ -27,6 +27,9 @@ std::optional<std::string> LinesOf(const QString& path)
         std::fprintf(stderr, "%s\n", qPrintable(read.message));
         return std::nullopt;
     }
+    // Printed all the same, as the window loads it.
+    if (!read.note.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(read.note));
     return BuildProgramLines(DecodeByteList(read.byteList)) + "\r\n";
 }
 

@@ -116,6 +116,7 @@ int main(int argc, char* argv[])
         [&previews](const LedPattern&) { ++previews; },
         [] {},
         [] { return QString(); },
+        [](const QString&) {},
     };
     QTemporaryDir folder;
     ScriptedDialog dialog;

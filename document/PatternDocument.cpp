@@ -88,6 +88,8 @@ QString PatternDocument::Load(const QString& path)
     lines_.SetByteList(std::move(outcome.byteList));
     files_.PatternFiled(path, loaded);
     emit FileChanged(path);
+    if (!outcome.note.isEmpty())
+        emit Noted(outcome.note);
     Apply(QStringLiteral("Muster laden"), [&loaded](const LedPattern&) { return loaded; });
     // The lines come from the LEDs, so bits that decoding ignored do not
     // appear; the byte list keeps the file's lines as read.
@@ -224,7 +226,7 @@ QString PatternDocument::SetAllDurations(int durationMs)
 QString PatternDocument::SetExportLine(const std::string& exportLine)
 {
     return ApplyToSequence(QStringLiteral("Zeile nach jedem Bild ändern"), WithExportLine(Frames(), exportLine),
-                           Current());
+                           Current(), SequenceStep::ExportLineId);
 }
 
 QString PatternDocument::SetExportTemplate(const std::optional<ExportTemplate>& exportTemplate)

@@ -149,6 +149,9 @@ signals:
     void LinesCurrentChanged(bool current);
     // A file was saved or loaded.
     void FileChanged(const QString& path);
+    // A file was loaded that is plainly no pattern file: its note, for a
+    // person, which keeps nobody from going on.
+    void Noted(const QString& note);
     // Rows of the frames as a change leaves them, from 0: `count` frames
     // put in at row `first`, or taken out from there; frame `from` moved to
     // row `to`; the LEDs or durations of rows `first` to `last` changed.

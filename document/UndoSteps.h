@@ -80,7 +80,8 @@ using ShowChange = std::function<void(const SequenceChange&, bool redo, std::siz
 // A change of the sequence, with the frame current before and after it.
 class SequenceStep : public QUndoCommand {
 public:
-    // `id`: DurationId for a step of one frame's duration, else -1.
+    // `id`: DurationId for a step of one frame's duration, ExportLineId for
+    // one of the export line, else -1.
     SequenceStep(SequenceChange change, std::size_t currentBefore, std::size_t currentAfter, const QString& name,
                  ShowChange show, int id)
         : QUndoCommand(name), change_(std::move(change)), currentBefore_(currentBefore), currentAfter_(currentAfter),
@@ -94,10 +95,16 @@ public:
     // Durations typed into the same frame one after another are one step, so
     // that holding a spin box's arrow does not fill the history.
     static constexpr int DurationId = 2;
+    // An export line typed key by key is one step too.
+    static constexpr int ExportLineId = 3;
     int id() const override { return id_; }
     bool mergeWith(const QUndoCommand* other) override
     {
         const auto* next = static_cast<const SequenceStep*>(other);
+        if (id_ == ExportLineId) {
+            change_.exportLineAfter = next->change_.exportLineAfter;
+            return true;
+        }
         if (next->currentBefore_ != currentAfter_ || next->change_.at != change_.at
             || next->change_.removed.size() != 1 || next->change_.inserted.size() != 1)
             return false;

@@ -225,11 +225,11 @@ std::string CheckProgramLines(const Sequence& sequence, const Expected& expected
         const ReferenceFrame& frame = expected.frames[index];
         for (int column = 1; column <= ColumnCount; ++column)
             lines += "Leds(" + std::to_string(column) + ") = " + std::to_string(frame.words[column - 1]) + "\r\n";
-        if (index + 1 < expected.frames.size())
+        if (!expected.exportLine.empty() || index + 1 < expected.frames.size())
             lines += ReferenceExportLine(expected.exportLine, index + 1, frame.durationMs) + "\r\n";
     }
     if (SequenceProgramLines(sequence) != lines)
-        return "the program lines are not the frames' words with the export lines between them";
+        return "the program lines are not the frames' words each followed by its export line";
     return {};
 }
 

@@ -15,8 +15,8 @@
 // - a sequence that is taken keeps the limits of a sequence, writes back to
 //   bytes that read to the same sequence, and those bytes write back to
 //   themselves, each line ended by CR LF;
-// - its program lines are each frame's twelve lines of its words, with the
-//   export line of the frame before between two frames.
+// - its program lines are each frame's twelve lines of its words, each
+//   followed by that frame's export line (an empty one only between two).
 // Lines longer than the second reading takes are read by the parser only.
 // Empty when all holds; otherwise the first thing that did not, for a person.
 std::string CheckSequenceFileBytes(std::string_view bytes);

@@ -188,7 +188,10 @@ std::string SequenceProgramLines(const Sequence& sequence)
     for (std::size_t index = 0; index < sequence.frames.size(); ++index) {
         const SequenceFrame& frame = sequence.frames[index];
         lines += BuildProgramLines(frame.pattern) + "\r\n";
-        if (index + 1 < sequence.frames.size())
+        // A board that loops needs the last frame's pause too; only the blank
+        // line that parts two frames has no place after the last.
+        const bool last = index + 1 == sequence.frames.size();
+        if (!sequence.exportLine.empty() || !last)
             lines += ExportLineAfter(sequence.exportLine, static_cast<int>(index + 1), frame.durationMs) + "\r\n";
     }
     return lines;

@@ -35,7 +35,7 @@ struct SequenceFrame {
 
 // Always 1 to SequenceMaxFrames frames; a new sequence holds one frame, all
 // off. The export line ("Zeile nach jedem Bild") is one line of the board's
-// program, without line ends, written between two frames' program lines.
+// program, without line ends, written after each frame's program lines.
 // The export template is the user's own for the export; without one, the
 // export line says what a template would (TemplateOf).
 struct Sequence {
@@ -93,7 +93,8 @@ SequenceEdit WithExportTemplate(const Sequence& sequence, const std::optional<Ex
 std::string ExportLineAfter(std::string_view exportLine, int number, int durationMs);
 
 // The program lines of the whole sequence: each frame's twelve lines as
-// BuildProgramLines gives them, in order, then after every frame but the
-// last the export line of that frame. Every line ends with CR LF; an empty
-// export line leaves a blank line between two frames.
+// BuildProgramLines gives them, in order, each followed by the export line
+// of that frame, the last frame's included. Every line ends with CR LF; an
+// empty export line leaves a blank line between two frames and none after
+// the last.
 std::string SequenceProgramLines(const Sequence& sequence);

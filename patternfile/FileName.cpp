@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUtf8StringView>
 
 #include <algorithm>
@@ -77,6 +78,12 @@ QString FileNameFromNative(const QByteArray& bytes)
 QByteArray NativeFileName(const QString& name)
 {
     return HoldsStrayBytes(name) ? Utf8WithStrayBytes(name) : QFile::encodeName(name);
+}
+
+QString VisibleFileName(const QString& path)
+{
+    const QByteArray bytes = Utf8WithStrayBytes(QFileInfo(path).fileName());
+    return QString::fromStdString(VisibleText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 QString QuotedFileName(const QString& path)

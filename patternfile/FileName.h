@@ -14,6 +14,10 @@ QString FileNameFromNative(const QByteArray& bytes);
 // The bytes to open: QFile::encodeName, with each kept stray byte put back.
 QByteArray NativeFileName(const QString& name);
 
+// The file's name without its folder, as a note starts with it: each
+// control character and stray byte written out, without quotes.
+QString VisibleFileName(const QString& path);
+
 // The path as a message quotes it: „path“ with the platform's separators,
 // each control character and stray byte written out (\x1b, \xe4).
 QString QuotedFileName(const QString& path);

@@ -1,6 +1,7 @@
 #include "PatternFile.h"
 #include "FileName.h"
 #include "FileSave.h"
+#include "PatternFileDoubt.h"
 #include "SplitLines.h"
 
 namespace {
@@ -44,6 +45,9 @@ ReadOutcome ReadPatternFile(const QString& path)
 {
     const ReadBytesOutcome read = ReadFileBytes(path);
     if (!read.ok)
-        return {false, {}, Failure(QStringLiteral("gelesen"), path, read.reason)};
-    return {true, SplitPatternLines(read.bytes), {}};
+        return {false, {}, Failure(QStringLiteral("gelesen"), path, read.reason), {}};
+    ByteList lines = SplitPatternLines(read.bytes);
+    const std::string doubt = PatternFileDoubt(lines);
+    const QString note = doubt.empty() ? QString() : VisibleFileName(path) + QStringLiteral(": ") + QString::fromStdString(doubt);
+    return {true, std::move(lines), {}, note};
 }

@@ -16,6 +16,9 @@ struct ReadOutcome {
     bool ok = false;
     ByteList byteList;
     QString message;
+    // Read, but plainly no pattern file: "muster.LED: 3 von 25 Zeilen sind
+    // keine Zahlen" (PatternFileDoubt); empty for a pattern file.
+    QString note;
 };
 
 // Writes 25 lines, each ended by CR LF. The old file is replaced only once

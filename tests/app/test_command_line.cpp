@@ -63,6 +63,8 @@ private:
     QString refusedSequence_;
     QString patternNamedAsSequence_;
     QString missingSequence_;
+    QString olderSequence_;
+    QString noPattern_;
 
 
 private slots:
@@ -86,6 +88,12 @@ private slots:
         const Sequence two{{{pattern, 250}, {LedPattern{}, 40}}, "Waitms {ms} ' {n}"};
         QVERIFY(WriteSequenceFile(sequence_, two).ok);
         WriteBytes(lowerCaseSequence_, "Zelvan-Bildfolge 1\n10: 1 0 0 0 0 0 0 0 0 0 0 1023\nZeile nach jedem Bild: x\n");
+        noPattern_ = folder_.filePath(QStringLiteral("hallo.LED"));
+        WriteBytes(noPattern_, "hallo welt\n");
+        // The bytes of a file saved while the last frame had no export line.
+        olderSequence_ = folder_.filePath(QStringLiteral("aelter.LEDS"));
+        WriteBytes(olderSequence_, "Zelvan-Bildfolge 1\r\n400: 1 0 0 0 0 0 0 0 0 0 0 0\r\n200: 2 0 0 0 0 0 0 0 0 0 0 0\r\n"
+                                   "Zeile nach jedem Bild: Waitms {ms}\r\n");
         WriteBytes(refusedSequence_, "Zelvan-Bildfolge 1\r\n5: 0 0 0 0 0 0 0 0 0 0 0 0\r\nZeile nach jedem Bild:\r\n");
         QVERIFY(WritePatternFile(patternNamedAsSequence_, EncodePattern(pattern).byteList).ok);
     }
@@ -99,7 +107,7 @@ private slots:
         QTest::addColumn<QStringList>("outHolds");
         QTest::addColumn<QStringList>("errHolds");    // standard error must be empty when this is
 
-        const QString usage = QStringLiteral("--print-lines <DATEI.LED>");
+        const QString usage = QStringLiteral("--print-lines <DATEI.LED|DATEI.LEDS>");
         QTest::newRow("print a saved file")
             << QStringList{QStringLiteral("--print-lines"), saved_} << true << 0
             << QByteArray("Leds(1) = 513\r\nLeds(2) = 16\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
@@ -120,13 +128,33 @@ private slots:
                           "Waitms 250 ' 1\r\n"
                           "Leds(1) = 0\r\nLeds(2) = 0\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
                           "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
+                          "Leds(11) = 0\r\nLeds(12) = 0\r\n"
+                          "Waitms 40 ' 2\r\n")
+            << QStringList() << QStringList();
+        QTest::newRow("print a file that is plainly no pattern file: its note, and still status 0")
+            << QStringList{QStringLiteral("--print-lines"), noPattern_} << true << 0
+            << QByteArray("Leds(1) = 0\r\nLeds(2) = 0\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
+                          "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
                           "Leds(11) = 0\r\nLeds(12) = 0\r\n")
+            << QStringList()
+            << QStringList{QStringLiteral("hallo.LED: 1 von 1 Zeile ist keine Zahl; die Datei hat 1 Zeile statt 25\n")};
+        QTest::newRow("print a sequence saved before the last frame had its line")
+            << QStringList{QStringLiteral("--print-lines"), olderSequence_} << true << 0
+            << QByteArray("Leds(1) = 1\r\nLeds(2) = 0\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
+                          "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
+                          "Leds(11) = 0\r\nLeds(12) = 0\r\n"
+                          "Waitms 400\r\n"
+                          "Leds(1) = 2\r\nLeds(2) = 0\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
+                          "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
+                          "Leds(11) = 0\r\nLeds(12) = 0\r\n"
+                          "Waitms 200\r\n")
             << QStringList() << QStringList();
         QTest::newRow("print a sequence of one frame, named in other letters, value after =")
             << QStringList{QStringLiteral("--print-lines=") + lowerCaseSequence_} << true << 0
             << QByteArray("Leds(1) = 1\r\nLeds(2) = 0\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
                           "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
-                          "Leds(11) = 0\r\nLeds(12) = 1023\r\n")
+                          "Leds(11) = 0\r\nLeds(12) = 1023\r\n"
+                          "x\r\n")
             << QStringList() << QStringList();
         QTest::newRow("print a refused sequence")
             << QStringList{QStringLiteral("--print-lines"), refusedSequence_} << true << 1 << QByteArray("")
@@ -141,8 +169,10 @@ private slots:
             << QStringList{QStringLiteral("--print-lines"), missing_} << true << 1 << QByteArray("")
             << QStringList() << QStringList{ReadPatternFile(missing_).message + QLatin1Char('\n')};
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << true << 0 << QByteArray()
-                              << QStringList{usage, QStringLiteral("Gibt die zwölf Programmzeilen"), QStringLiteral("(.LEDS)"),
-                                             QStringLiteral("[DATEI.LED]")}
+                              << QStringList{usage, QStringLiteral("Gibt die zwölf Programmzeilen der Musterdatei aus, "
+                                                                   "bei einer Bildfolge (.LEDS) die jedes ihrer Bilder, "
+                                                                   "ohne das Fenster zu öffnen."),
+                                             QStringLiteral("[DATEI.LED|DATEI.LEDS]")}
                               << QStringList();
         QTest::newRow("short help") << QStringList{QStringLiteral("-h")} << true << 0 << QByteArray()
                                     << QStringList{usage} << QStringList();
@@ -205,8 +235,10 @@ private slots:
         QVERIFY2(run.exitCode == exitCode, qPrintable(QStringLiteral("exit %1: %2").arg(run.exitCode).arg(err)));
         if (!exactOut.isNull())
             QCOMPARE(run.out, exactOut);
+        // The help wraps its sentences where it likes.
         for (const QString& part : outHolds)
-            QVERIFY2(QString::fromUtf8(run.out).contains(part), qPrintable(part + QStringLiteral(" not in:\n") + run.out));
+            QVERIFY2(QString::fromUtf8(run.out).simplified().contains(part),
+                     qPrintable(part + QStringLiteral(" not in:\n") + run.out));
         if (errHolds.isEmpty())
             QCOMPARE(err, QString());
         for (const QString& part : errHolds)

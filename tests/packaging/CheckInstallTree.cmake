@@ -23,6 +23,7 @@ set(expected_files
     usr/share/metainfo/${APP_ID}.metainfo.xml
     usr/share/mime/packages/${APP_ID}.xml
     usr/share/man/man1/zelvan.1.gz
+    usr/share/man/de/man1/zelvan.1.gz
     usr/share/doc/zelvan/copyright
     usr/share/doc/zelvan/changelog.gz)
 file(GLOB_RECURSE installed_files RELATIVE ${STAGE_DIR} ${STAGE_DIR}/*)
@@ -76,7 +77,7 @@ endforeach()
 
 # gzip -9n: the header holds no name and no time (so each build gives the same
 # bytes) and says the best compression was used.
-foreach(compressed usr/share/man/man1/zelvan.1.gz usr/share/doc/zelvan/changelog.gz)
+foreach(compressed usr/share/man/man1/zelvan.1.gz usr/share/man/de/man1/zelvan.1.gz usr/share/doc/zelvan/changelog.gz)
     file(READ ${STAGE_DIR}/${compressed} header LIMIT 9 HEX)
     if(NOT header STREQUAL "1f8b08000000000002")
         message(FATAL_ERROR "${compressed} is not compressed with gzip -9n: its header is ${header}")

@@ -230,24 +230,28 @@ private slots:
         QTest::addColumn<QByteArray>("lines");
 
         // Written out in full once, so the expected text shares no code with the builder.
-        QTest::newRow("two frames, export line between")
-            << Sequence{{{PatternWith({1, 10, 15, 120}), 250}, {AllOn(), 40}}, "Waitms {ms}"}
+        // Written out in full once, so the expected text shares no code with the builder.
+        QTest::newRow("two frames, export line after each, the last included")
+            << Sequence{{{PatternWith({1, 10, 15, 120}), 400}, {AllOn(), 200}}, "Waitms {ms}"}
             << QByteArray("Leds(1) = 513\r\nLeds(2) = 16\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
                           "Leds(6) = 0\r\nLeds(7) = 0\r\nLeds(8) = 0\r\nLeds(9) = 0\r\nLeds(10) = 0\r\n"
                           "Leds(11) = 0\r\nLeds(12) = 512\r\n"
-                          "Waitms 250\r\n"
+                          "Waitms 400\r\n"
                           "Leds(1) = 1023\r\nLeds(2) = 1023\r\nLeds(3) = 1023\r\nLeds(4) = 1023\r\n"
                           "Leds(5) = 1023\r\nLeds(6) = 1023\r\nLeds(7) = 1023\r\nLeds(8) = 1023\r\n"
-                          "Leds(9) = 1023\r\nLeds(10) = 1023\r\nLeds(11) = 1023\r\nLeds(12) = 1023\r\n");
-        QTest::newRow("one frame: its lines only, no export line")
-            << Frames({{15, 900}}, "Waitms {ms}") << Lines(PatternWith({15}));
-        QTest::newRow("empty export line: a blank line between frames")
+                          "Leds(9) = 1023\r\nLeds(10) = 1023\r\nLeds(11) = 1023\r\nLeds(12) = 1023\r\n"
+                          "Waitms 200\r\n");
+        QTest::newRow("one frame: its lines and its export line")
+            << Frames({{15, 900}}, "Waitms {ms}") << Lines(PatternWith({15})) + "Waitms 900\r\n";
+        QTest::newRow("one frame, empty export line: its lines only")
+            << Frames({{15, 900}}) << Lines(PatternWith({15}));
+        QTest::newRow("empty export line: a blank line between frames, none after the last")
             << Frames({{1}, {2}, {3}}) << Lines(PatternWith({1})) + "\r\n" + Lines(PatternWith({2})) + "\r\n" +
                                               Lines(PatternWith({3}));
-        QTest::newRow("each export line of the frame before it")
+        QTest::newRow("each export line of its own frame")
             << Frames({{0, 10}, {5, 60000}, {0, 200}}, "' Bild {n}, {ms} ms")
             << Lines(LedPattern{}) + "' Bild 1, 10 ms\r\n" + Lines(PatternWith({5})) + "' Bild 2, 60000 ms\r\n" +
-                   Lines(LedPattern{});
+                   Lines(LedPattern{}) + "' Bild 3, 200 ms\r\n";
     }
 
     void programLines()
@@ -257,16 +261,15 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(SequenceProgramLines(sequence)), lines);
     }
 
-    // Twelve lines a frame and one between two frames, however long the sequence.
+    // Thirteen lines a frame, the last one's pause included, however long the sequence.
     void programLinesOfTheLargestSequence()
     {
         Sequence sequence = Counted(SequenceMaxFrames);
         sequence.exportLine = "Waitms {ms} ' {n}";
         const std::string lines = SequenceProgramLines(sequence);
-        QCOMPARE(std::count(lines.begin(), lines.end(), '\n'), std::ptrdiff_t(13 * SequenceMaxFrames - 1));
-        QVERIFY(lines.ends_with(BuildProgramLines(PatternWith({10000 % LedCount})) + "\r\n"));
+        QCOMPARE(std::count(lines.begin(), lines.end(), '\n'), std::ptrdiff_t(13 * SequenceMaxFrames));
+        QVERIFY(lines.ends_with(BuildProgramLines(PatternWith({10000 % LedCount})) + "\r\nWaitms 200 ' 10000\r\n"));
         QVERIFY(lines.find("Waitms 200 ' 9999\r\n") != std::string::npos);
-        QVERIFY(lines.find("' 10000") == std::string::npos);
     }
 };
 

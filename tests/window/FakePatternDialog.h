@@ -10,7 +10,8 @@
 // Answers the window's file dialog as a person would, without a modal
 // dialog: each Choose... returns the next queued name, or a cancel (an empty
 // name) when none is queued. Replace questions are recorded and answered
-// with `replace`; the question before closing with `closeAnswer`. Where each
+// with `replace`; the question before closing, and the one before a new
+// sequence or an opened file replaces the work, with `closeAnswer`. Where each
 // dialog opened, and what the save dialog proposed, is recorded too.
 class FakePatternDialog : public PatternDialog {
 public:
@@ -26,6 +27,7 @@ public:
     int saveDialogs = 0;
     int openDialogs = 0;
     int closeQuestions = 0;
+    int replacingQuestions = 0;
     bool lastQuestionAboutSequence = false;
     QStringList replaceQuestions;
     QString lastFolder;
@@ -90,6 +92,12 @@ public:
     CloseAnswer AskSaveBeforeClosing(bool aboutSequence) override
     {
         ++closeQuestions;
+        lastQuestionAboutSequence = aboutSequence;
+        return closeAnswer;
+    }
+    CloseAnswer AskSaveBeforeReplacing(bool aboutSequence) override
+    {
+        ++replacingQuestions;
         lastQuestionAboutSequence = aboutSequence;
         return closeAnswer;
     }

@@ -3,6 +3,7 @@
 #include "pictures/PictureTargets.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@ struct RecordingTargets {
     std::vector<SequenceFrame> frames{SequenceFrame{}};
     QString insertRefusal;
     QString folder = QStringLiteral("/ordner/der/muster");
+    // The pictures read or written, in turn.
+    QStringList usedFiles;
 
     std::vector<std::pair<QString, LedPattern>> replaced;
     std::vector<std::pair<QString, std::vector<SequenceFrame>>> inserted;
@@ -45,6 +48,7 @@ struct RecordingTargets {
                 previewing = false;
             },
             [this] { return folder; },
+            [this](const QString& path) { usedFiles.append(path); },
         };
     }
 };

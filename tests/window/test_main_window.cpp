@@ -166,8 +166,10 @@ private slots:
         QVERIFY(commands.size() >= 30);
         for (QAction* command : commands)
             QVERIFY2(entries.contains(command), qPrintable(command->text()));
+        // A submenu ("Zuletzt geöffnet") holds files, not commands.
         for (const QAction* entry : entries)
-            QVERIFY2(entry->isSeparator() || commands.contains(entry), qPrintable(entry->text()));
+            QVERIFY2(entry->isSeparator() || entry->menu() != nullptr || commands.contains(entry),
+                     qPrintable(entry->text()));
     }
 
     void menusOpenByTheirAltKeys_data()
@@ -276,7 +278,11 @@ private slots:
                 return driver.Named<QAction>(QStringLiteral("Play"))->text() == QStringLiteral("Anhalten");
             }};
         QTest::newRow("Neue Folge") << "SequenceMenu" << "NewSequence" << EntryCase{
-            [](MainDriver& driver) { driver.ClickLed(9); },
+            [](MainDriver& driver) {
+                driver.ClickLed(9);
+                // The changed LEDs are asked about first.
+                driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Discard;
+            },
             [](MainDriver& driver) { return driver.Pattern() == LedPattern{}; }};
         QTest::newRow("Folge laden…") << "SequenceMenu" << "LoadSequence" << EntryCase{
             [](MainDriver& driver) {

@@ -1,11 +1,14 @@
-// The manual page lists every key of every command the window has, with the
-// command's own text, and no key that no command has: the page and the
-// window's actions cannot drift apart.
+// The manual pages, English and German, list every key of every command the
+// window has, with the command's own text, and no key that no command has,
+// and name every command of the context menu: the pages and the window's
+// actions cannot drift apart.
 
 #include "WindowDriver.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
 #include <QMap>
 #include <QMenu>
 #include <QRegularExpression>
@@ -64,12 +67,26 @@ QMap<QString, QString> KeysOf(const QWidget& window)
     return KeysOf(windowWide);
 }
 
-QString Page()
+QString Page(const QString& path)
 {
-    QFile file(QStringLiteral(ZELVAN_MANUAL_PAGE));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the manual page");
+        qFatal("cannot read the manual page %s", qPrintable(path));
     return QString::fromUtf8(file.readAll());
+}
+
+// The two pages, each with the titles of its parts of the keys.
+void AddPages()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("commands");
+    QTest::addColumn<QString>("sequenceWindow");
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QString>("strip");
+    QTest::newRow("English") << QStringLiteral(ZELVAN_MANUAL_PAGE) << "Commands" << "In the sequence window"
+                             << "Drawing" << "In the strip of frames";
+    QTest::newRow("Deutsch") << QStringLiteral(ZELVAN_GERMAN_MANUAL_PAGE) << "Befehle" << "Im Fenster der Bildfolge"
+                             << "Zeichnen" << "Im Streifen der Bilder";
 }
 
 } // namespace
@@ -78,23 +95,29 @@ class ManualKeys : public QObject {
     Q_OBJECT
 
 private slots:
+    void pageListsEveryKeyOfEveryCommand_data() { AddPages(); }
     void pageListsEveryKeyOfEveryCommand()
     {
-        const QMap<QString, QString> page = KeysOnThePage(Page(), QStringLiteral("Commands"));
-        QVERIFY(!page.isEmpty());
+        QFETCH(QString, page);
+        QFETCH(QString, commands);
+        const QMap<QString, QString> keys = KeysOnThePage(Page(page), commands);
+        QVERIFY(!keys.isEmpty());
 
         WindowDriver driver;
         const QMap<QString, QString> window = KeysOf(driver.window);
         QVERIFY(window.size() >= 18);
-        QCOMPARE(page, window);
+        QCOMPARE(keys, window);
     }
 
     // The sequence window's own keys and those it shares with the main
     // window.
+    void pageListsEveryKeyOfTheSequenceWindow_data() { AddPages(); }
     void pageListsEveryKeyOfTheSequenceWindow()
     {
-        const QMap<QString, QString> page = KeysOnThePage(Page(), QStringLiteral("In the sequence window"));
-        QVERIFY(!page.isEmpty());
+        QFETCH(QString, page);
+        QFETCH(QString, sequenceWindow);
+        const QMap<QString, QString> keys = KeysOnThePage(Page(page), sequenceWindow);
+        QVERIFY(!keys.isEmpty());
 
         WindowDriver driver;
         Activate(driver.window);
@@ -103,36 +126,73 @@ private slots:
         QVERIFY(sequence != nullptr);
         const QMap<QString, QString> window = KeysOf(*sequence);
         QVERIFY(window.size() >= 12);
-        QCOMPARE(page, window);
+        QCOMPARE(keys, window);
+    }
+
+    // Every entry of the context menu, with a key or without, is quoted on
+    // the page; the column and row entries as "Spalte c" and "Zeile r".
+    void pageNamesEveryCommandOfTheContextMenu_data() { AddPages(); }
+    void pageNamesEveryCommandOfTheContextMenu()
+    {
+        QFETCH(QString, page);
+        const QString text = Unescaped(Page(page));
+        WindowDriver driver;
+        const QPoint onLed = driver.LedCentre(15);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, onLed, driver.Grid()->mapToGlobal(onLed));
+        QApplication::sendEvent(driver.Grid(), &event);
+        auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
+        QVERIFY(menu != nullptr && menu->isVisible());
+        static const QRegularExpression column(QStringLiteral("^Spalte \\d+"));
+        static const QRegularExpression row(QStringLiteral("^Zeile \\d+"));
+        static const QRegularExpression named(QStringLiteral(" „.*“$"));
+        int entries = 0;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            QString entry = action->text();
+            entry.replace(column, QStringLiteral("Spalte c")).replace(row, QStringLiteral("Zeile r"));
+            // Undo and redo name the step they would take.
+            entry.remove(named);
+            QVERIFY2(text.contains(QStringLiteral("\\(lq") + entry + QStringLiteral("\\(rq")), qPrintable(entry));
+            ++entries;
+        }
+        QVERIFY(entries >= 20);
+        menu->hide();
     }
 
     // The keys of the "Zeichnen" menu, which work on the grid and the
     // picture.
+    void pageListsEveryKeyOfDrawing_data() { AddPages(); }
     void pageListsEveryKeyOfDrawing()
     {
-        const QMap<QString, QString> page = KeysOnThePage(Page(), QStringLiteral("Drawing"));
+        QFETCH(QString, page);
+        QFETCH(QString, drawing);
+        const QMap<QString, QString> keys = KeysOnThePage(Page(page), drawing);
         WindowDriver driver;
         const auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("DrawContextMenu"));
         QVERIFY(menu != nullptr);
-        const QMap<QString, QString> drawing = KeysOf(menu->actions());
-        QVERIFY(drawing.size() >= 11);
-        QCOMPARE(page, drawing);
+        const QMap<QString, QString> tools = KeysOf(menu->actions());
+        QVERIFY(tools.size() >= 11);
+        QCOMPARE(keys, tools);
     }
 
     // The strip's own keys, which act on frames while it has the keyboard,
     // stand among the keys of its part of the page.
+    void pageListsTheKeysOfTheStrip_data() { AddPages(); }
     void pageListsTheKeysOfTheStrip()
     {
-        const QMap<QString, QString> page = KeysOnThePage(Page(), QStringLiteral("In the strip of frames"));
+        QFETCH(QString, page);
+        QFETCH(QString, strip);
+        const QMap<QString, QString> listed = KeysOnThePage(Page(page), QString(strip));
         WindowDriver driver;
         Activate(driver.window);
         QTest::keyClick(&driver.window, Qt::Key_B, Qt::ControlModifier);
-        const auto* strip = driver.window.findChild<QWidget*>(QStringLiteral("FrameStrip"));
-        QVERIFY(strip != nullptr);
-        const QMap<QString, QString> keys = KeysOf(strip->actions());
+        const auto* frames = driver.window.findChild<QWidget*>(QStringLiteral("FrameStrip"));
+        QVERIFY(frames != nullptr);
+        const QMap<QString, QString> keys = KeysOf(frames->actions());
         QCOMPARE(keys.size(), 3);
         for (auto key = keys.begin(); key != keys.end(); ++key)
-            QCOMPARE(page.value(key.key()), key.value());
+            QCOMPARE(listed.value(key.key()), key.value());
     }
 };
 

@@ -71,7 +71,10 @@ private slots:
         WindowDriver driver;
         driver.ClickLed(15);
         const QString label2 = driver.Label2();
+        // The changed LEDs are asked about first, as any sequence opened.
+        driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Discard;
         OpenFromCommandLine(driver.window, path);
+        QCOMPARE(driver.dialog.replacingQuestions, 1);
         QVERIFY(driver.report.messages.isEmpty());
         QCOMPARE(driver.Pattern(), PatternWith({1}));
         // The pattern file's path stays: no pattern file was read.

@@ -134,39 +134,70 @@ private slots:
         QCOMPARE(dialog.ChooseSavePath(QDir::homePath(), proposed), proposed);
     }
 
-    void closeQuestionHasThreeAnswers_data()
+    // Each answer by its button, its Alt letter or Escape, before closing
+    // and before the work is replaced.
+    void saveQuestionHasThreeAnswers_data()
     {
+        QTest::addColumn<bool>("beforeClosing");
         QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");   // pressed with Alt, or alone for Escape
         QTest::addColumn<int>("answer");
-        QTest::newRow("Speichern") << "Speichern" << int(PatternDialog::CloseAnswer::Save);
-        QTest::newRow("Verwerfen") << "Verwerfen" << int(PatternDialog::CloseAnswer::Discard);
-        QTest::newRow("Abbrechen") << "Abbrechen" << int(PatternDialog::CloseAnswer::Cancel);
-        QTest::newRow("Escape") << "" << int(PatternDialog::CloseAnswer::Cancel);
+        for (const bool closing : {true, false}) {
+            const char* when = closing ? "closing" : "replacing";
+            const auto row = [when](const char* how) { return QByteArray(when) + ", " + how; };
+            QTest::newRow(row("Speichern")) << closing << "&Speichern" << 0 << int(PatternDialog::CloseAnswer::Save);
+            QTest::newRow(row("Verwerfen")) << closing << "&Verwerfen" << 0 << int(PatternDialog::CloseAnswer::Discard);
+            QTest::newRow(row("Abbrechen")) << closing << "&Abbrechen" << 0 << int(PatternDialog::CloseAnswer::Cancel);
+            QTest::newRow(row("Alt+S")) << closing << "" << int(Qt::Key_S) << int(PatternDialog::CloseAnswer::Save);
+            QTest::newRow(row("Alt+V")) << closing << "" << int(Qt::Key_V) << int(PatternDialog::CloseAnswer::Discard);
+            QTest::newRow(row("Alt+A")) << closing << "" << int(Qt::Key_A) << int(PatternDialog::CloseAnswer::Cancel);
+            QTest::newRow(row("Escape")) << closing << "" << int(Qt::Key_Escape) << int(PatternDialog::CloseAnswer::Cancel);
+        }
     }
-    void closeQuestionHasThreeAnswers()
+    void saveQuestionHasThreeAnswers()
     {
+        QFETCH(bool, beforeClosing);
         QFETCH(QString, button);
+        QFETCH(int, key);
         QFETCH(int, answer);
         PatternFileDialog dialog;
         QStringList captions;
-        QTimer::singleShot(0, [&captions, button] {
+        QString question;
+        QTimer::singleShot(0, [&captions, &question, button, key] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr)
-                qFatal("no question before closing");
+                qFatal("no question before the work is lost");
+            question = box->text();
             for (QAbstractButton* each : box->buttons())
                 captions.append(each->text());
-            if (button.isEmpty()) {
+            if (key == Qt::Key_Escape) {
                 QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            if (key != 0) {
+                // A letter works in the window that has the keyboard.
+                box->activateWindow();
+                if (!QTest::qWaitForWindowActive(box))
+                    qFatal("the question did not take the keyboard");
+                QTest::keyClick(box, Qt::Key(key), Qt::AltModifier);
+                // Never left waiting: a letter that did nothing cancels.
+                QTimer::singleShot(1000, box, [box] { box->reject(); });
                 return;
             }
             for (QAbstractButton* each : box->buttons())
                 if (each->text() == button)
                     each->click();
         });
-        QCOMPARE(int(dialog.AskSaveBeforeClosing(false)), answer);
+        const PatternDialog::CloseAnswer given =
+            beforeClosing ? dialog.AskSaveBeforeClosing(true) : dialog.AskSaveBeforeReplacing(true);
+        QCOMPARE(int(given), answer);
         captions.sort();
-        QCOMPARE(captions, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern"),
-                                        QStringLiteral("Verwerfen")}));
+        QCOMPARE(captions, (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Speichern"),
+                                        QStringLiteral("&Verwerfen")}));
+        QCOMPARE(question, beforeClosing ? QStringLiteral("Die Bildfolge wurde seit dem letzten Speichern geändert.\n"
+                                                          "Soll sie vor dem Schließen gespeichert werden?")
+                                         : QStringLiteral("Die Bildfolge wurde seit dem letzten Speichern geändert.\n"
+                                                          "Soll sie vorher gespeichert werden?"));
     }
 
     // The question comes before the suffix-completed file is replaced.

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -213,6 +214,41 @@ private slots:
             QCOMPARE(frames[i].durationMs, ThreeFrames[i].durationMs);
         }
         QCOMPARE(harness.targets.previewEnds, 1);
+    }
+
+    // The dialogs open beside the window, so the preview on the board
+    // picture shows whole, on the screen and wide enough for their titles;
+    // the import dialog says what the file holds.
+    void dialogsOpenBesideTheWindow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("facts");
+        QTest::newRow("Bild importieren") << "ImportPicture" << "3 Bilder, 120 × 100 Pixel";
+        QTest::newRow("Als Bild speichern") << "SavePicture" << "";
+        QTest::newRow("Folge als GIF speichern") << "SaveAnimation" << "";
+        QTest::newRow("Text schreiben") << "WriteText" << "";
+    }
+    void dialogsOpenBesideTheWindow()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, facts);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("folge.gif"));
+        QVERIFY(WriteAnimationGif(path, ThreeFrames, 1).ok);
+        PictureHarness harness;
+        harness.dialog.picturePaths.enqueue(path);
+        harness.Action(command.toLatin1().constData())->trigger();
+        harness.WorkDone();
+        auto* dialog = harness.window.findChild<QDialog*>();
+        if (dialog == nullptr && command == QStringLiteral("WriteText"))
+            QSKIP("no bitmap font here: xfonts-base is not installed");
+        QVERIFY(dialog != nullptr && dialog->isVisible());
+        QVERIFY(!dialog->frameGeometry().intersects(harness.window.frameGeometry()));
+        QVERIFY(harness.window.screen()->availableGeometry().contains(dialog->frameGeometry()));
+        QVERIFY(dialog->width() >= QFontMetrics(QApplication::font()).horizontalAdvance(dialog->windowTitle()));
+        if (!facts.isEmpty())
+            QCOMPARE(Find<QLabel>(dialog, "PictureFacts")->text(), facts);
+        dialog->reject();
     }
 
     // The slider and the check box re-threshold the picture decoded when

@@ -49,6 +49,8 @@ void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 class SequenceDriver : public WindowDriver {
 public:
     QWidget* sequence = nullptr;
+    // For the files a test writes.
+    QTemporaryDir folder;
 
     SequenceDriver()
     {
@@ -89,25 +91,30 @@ public:
         QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->visualRect(frame).center());
     }
 
-    // Types a duration for the current frame and confirms it with Enter.
+    // Types a duration for the current frame, over what the field holds,
+    // and confirms it with Enter.
     void TypeDuration(int ms) const
     {
-        QSpinBox* box = Duration();
-        Activate(*sequence);
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, QString::number(ms));
-        QTest::keyClick(box, Qt::Key_Return);
+        TypeOnly(*Duration(), QString::number(ms));
+        QTest::keyClick(Duration(), Qt::Key_Return);
     }
 
     void TypeExportLine(const QString& line) const
     {
-        auto* field = InSequence<QLineEdit>(QStringLiteral("ExportLine"));
+        TypeOnly(*ExportLine(), line);
+        QTest::keyClick(ExportLine(), Qt::Key_Return);
+    }
+
+    QLineEdit* ExportLine() const { return InSequence<QLineEdit>(QStringLiteral("ExportLine")); }
+
+    // Types `text` into `field` over what it holds, and nothing more: the
+    // field keeps the keyboard.
+    void TypeOnly(QWidget& field, const QString& text) const
+    {
         Activate(*sequence);
-        field->setFocus(Qt::TabFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, line);
-        QTest::keyClick(field, Qt::Key_Return);
+        field.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&field, text);
     }
 
     // Adds frames after the current one, each with its LEDs clicked on the
@@ -176,6 +183,7 @@ using TwoWindowsAction = std::function<void(SequenceDriver&)>;
 } // namespace
 
 Q_DECLARE_METATYPE(TwoWindowsAction)
+Q_DECLARE_METATYPE(LedPattern)
 
 class SequenceWindowTest : public QObject {
     Q_OBJECT
@@ -420,6 +428,104 @@ private slots:
         Press(*driver.sequence, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(driver.FrameText(0), QStringLiteral("Bild 1 von 2, 200 ms"));
         QCOMPARE(driver.Duration()->value(), 200);
+    }
+
+    // What is typed counts before Return: a button pressed right after
+    // uses it (the buttons take no focus, so the field never finishes
+    // editing), and the typing is one undo step.
+    void typedValuesCountBeforeReturn_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("frames");
+        QTest::addColumn<QString>("clipboard");
+
+        const QString lines = QString::fromStdString(BuildProgramLines(LedPattern{}));
+        QTest::newRow("duration, then for all")
+            << "Duration" << "700" << "AllDurations"
+            << QStringList{QStringLiteral("Bild 1 von 2, 700 ms"), QStringLiteral("Bild 2 von 2, 700 ms")}
+            << QString();
+        QTest::newRow("export line, then copied")
+            << "ExportLine" << "Waitms {ms}" << "CopySequenceLines"
+            << QStringList{QStringLiteral("Bild 1 von 2, 200 ms"), QStringLiteral("Bild 2 von 2, 200 ms")}
+            << lines + QStringLiteral("\r\nWaitms 200\r\n") + lines + QStringLiteral("\r\nWaitms 200\r\n");
+    }
+    void typedValuesCountBeforeReturn()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(QStringList, frames);
+        QFETCH(QString, clipboard);
+        SequenceDriver driver;
+        driver.ClickInSequence(QStringLiteral("NewFrame"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        driver.TypeOnly(*driver.InSequence(field), typed);
+        driver.ClickInSequence(button);
+        QCOMPARE((QStringList{driver.FrameText(0), driver.FrameText(1)}), frames);
+        if (!clipboard.isEmpty())
+            QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    }
+
+    // A run of typing in a field is one undo step, which the undo command
+    // names.
+    void aRunOfTypingIsOneStep_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stepName");
+        QTest::newRow("duration") << "Duration" << "7000" << "Dauer ändern";
+        QTest::newRow("export line") << "ExportLine" << "Waitms {ms}" << "Zeile nach jedem Bild ändern";
+    }
+    void aRunOfTypingIsOneStep()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, stepName);
+        SequenceDriver driver;
+        driver.ClickInSequence(QStringLiteral("NewFrame"));
+        driver.TypeOnly(*driver.InSequence(field), typed);
+        auto* undo = driver.window.findChild<QAction*>(QStringLiteral("Undo"));
+        QVERIFY(undo->text().contains(stepName));
+        QCOMPARE(driver.FrameText(1), field == QStringLiteral("Duration") ? QStringLiteral("Bild 2 von 2, 7000 ms")
+                                                                          : QStringLiteral("Bild 2 von 2, 200 ms"));
+        // From the strip: the field's text keeps Ctrl+Z for itself.
+        driver.Strip()->setFocus(Qt::TabFocusReason);
+        Press(*driver.sequence, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(driver.FrameText(1), QStringLiteral("Bild 2 von 2, 200 ms"));
+        QCOMPARE(driver.Duration()->value(), 200);
+        QCOMPARE(driver.ExportLine()->text(), QString());
+        // The step before the typing is the new frame's.
+        QCOMPARE(driver.Frames(), 2);
+        QVERIFY(undo->text().contains(QStringLiteral("Neues Bild")));
+    }
+
+    // Tab goes as a person reads: the strip, then each row left to right;
+    // a command that cannot apply now is passed over.
+    void tabGoesInReadingOrder()
+    {
+        SequenceDriver driver;
+        driver.ClickInSequence(QStringLiteral("NewFrame"));
+        driver.Strip()->setFocus(Qt::TabFocusReason);
+        const QStringList expected{
+            QStringLiteral("NewFrame"),        QStringLiteral("DuplicateFrame"), QStringLiteral("DeleteFrame"),
+            QStringLiteral("MoveFrameLeft"),   QStringLiteral("ReverseFrames"),  QStringLiteral("PingPongFrames"),
+            QStringLiteral("InsertSequence"),  QStringLiteral("MoveMotion"),
+            QStringLiteral("Duration"),        QStringLiteral("AllDurations"),
+            QStringLiteral("Play"),            QStringLiteral("Loop"),           QStringLiteral("OnionSkin"),
+            QStringLiteral("ExportLine"),      QStringLiteral("CopySequenceLines"), QStringLiteral("SaveSequence"),
+            QStringLiteral("LoadSequence"),    QStringLiteral("NewSequence"),    QStringLiteral("InsertPatternFiles"),
+            QStringLiteral("FrameStrip")};
+        QStringList visited;
+        for (qsizetype step = 0; step < expected.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            while (focused != nullptr && focused->objectName().isEmpty())
+                focused = focused->parentWidget();
+            visited.append(focused == nullptr ? QString() : focused->objectName());
+        }
+        QCOMPARE(visited, expected);
     }
 
     void framesMoveByKeys()
@@ -721,7 +827,8 @@ private slots:
         driver.TypeExportLine(QString(ExportLineMaxBytes + 1, QLatin1Char('x')));
         QCOMPARE(driver.report.messages,
                  QStringList{QString::fromStdString(RefusalText(SequenceRefusal::ExportLineTooLong))});
-        QCOMPARE(driver.InSequence<QLineEdit>(QStringLiteral("ExportLine"))->text(), QString());
+        // The field shows the longest line the sequence took on the way.
+        QCOMPARE(driver.ExportLine()->text(), QString(ExportLineMaxBytes, QLatin1Char('x')));
     }
 
     // The close question of the main window asks about the sequence, and
@@ -745,6 +852,71 @@ private slots:
         QVERIFY(driver.dialog.lastQuestionAboutSequence);
         QCOMPARE(FileBytes(folder.filePath(QStringLiteral("folge.LEDS"))),
                  QByteArray::fromStdString(SequenceFileBytes(ThreeFrames())));
+    }
+
+    // A new sequence, or a file opened over a changed sequence, asks first
+    // as closing does; cancelled, nothing changes.
+    void askedBeforeTheSequenceIsLost_data()
+    {
+        QTest::addColumn<TwoWindowsAction>("replace");
+        QTest::addColumn<int>("framesAfter");
+        QTest::addColumn<LedPattern>("shownAfter");
+        QTest::newRow("Neue Folge") << TwoWindowsAction([](SequenceDriver& driver) {
+            driver.ClickInSequence(QStringLiteral("NewSequence"));
+        }) << 1 << LedPattern{};
+        QTest::newRow("Folge laden") << TwoWindowsAction([](SequenceDriver& driver) {
+            Sequence other;
+            other.frames = {SequenceFrame{PatternWith({9}), 500}};
+            driver.dialog.sequenceOpenPaths.enqueue(WriteSequence(driver.folder, QStringLiteral("andere.LEDS"), other));
+            driver.ClickInSequence(QStringLiteral("LoadSequence"));
+        }) << 1 << PatternWith({9});
+        QTest::newRow("Muster laden") << TwoWindowsAction([](SequenceDriver& driver) {
+            const QString path = driver.folder.filePath(QStringLiteral("muster.LED"));
+            WriteBytes(path, PatternFileBytes(EncodePattern(PatternWith({4})).byteList));
+            driver.dialog.openPaths.enqueue(path);
+            driver.Load();
+        }) << 3 << PatternWith({4});
+        QTest::newRow("a sequence file dropped") << TwoWindowsAction([](SequenceDriver& driver) {
+            DropFile(driver.window, WriteSequence(driver.folder, QStringLiteral("fallen.LEDS"), Sequence{}));
+            QTest::qWait(0);
+        }) << 1 << LedPattern{};
+    }
+    void askedBeforeTheSequenceIsLost()
+    {
+        QFETCH(TwoWindowsAction, replace);
+        QFETCH(int, framesAfter);
+        QFETCH(LedPattern, shownAfter);
+        SequenceDriver driver;
+        driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
+        driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Cancel;
+        replace(driver);
+        QTRY_COMPARE(driver.dialog.replacingQuestions, 1);
+        QVERIFY(driver.dialog.lastQuestionAboutSequence);
+        QCOMPARE(driver.Frames(), 3);
+        QCOMPARE(driver.Pattern(), PatternWith({2, 3}));
+
+        driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Discard;
+        replace(driver);
+        QTRY_COMPARE(driver.dialog.replacingQuestions, 2);
+        QTRY_COMPARE(driver.Pattern(), shownAfter);
+        QCOMPARE(driver.Frames(), framesAfter);
+        QVERIFY(driver.report.messages.isEmpty());
+    }
+
+    // "Speichern" in the question saves the sequence first.
+    void theQuestionSavesFirst()
+    {
+        SequenceDriver driver;
+        driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
+        driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Save;
+        const QString path = driver.folder.filePath(QStringLiteral("folge"));
+        driver.dialog.sequenceSavePaths.enqueue(path);
+        driver.ClickInSequence(QStringLiteral("NewSequence"));
+        QCOMPARE(FileBytes(path + QStringLiteral(".LEDS")), QByteArray::fromStdString(SequenceFileBytes(ThreeFrames())));
+        QCOMPARE(driver.Frames(), 1);
+        // Saved, the new sequence asks nothing more.
+        driver.ClickInSequence(QStringLiteral("NewSequence"));
+        QCOMPARE(driver.dialog.replacingQuestions, 1);
     }
 
     void savedAndLoadedThroughItsKeys()

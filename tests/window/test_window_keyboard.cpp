@@ -105,7 +105,7 @@ private slots:
         WindowDriver driver;
         Activate(driver.window);
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(driver.Grid());
-        driver.Named(QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
+        driver.Named(QStringLiteral("Command7"))->setFocus(Qt::TabFocusReason);
         QCOMPARE(grid->focusChild(), nullptr);
         QVERIFY(!grid->child(0)->state().focused);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -235,18 +235,21 @@ private slots:
         for (int key : moves)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(FocusedName(), focusedInGrid);
-        for (const char* name : {"Command1", "Check121", "Command6", "Command7", "Command2", "Text2"}) {
+        // Then as a person reads the rows under the picture and the grid:
+        // "löschen", "erstellen", the folder field; "anzeigen", "speichern",
+        // "laden".
+        for (const char* name : {"Command2", "Command1", "Text2", "Check121", "Command6", "Command7"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(FocusedName(), QString::fromLatin1(name));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusedName(), focusedInGrid);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(FocusedName(), QStringLiteral("Command1"));
+        QCOMPARE(FocusedName(), QStringLiteral("Command2"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(FocusedName(), focusedInGrid);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(FocusedName(), QStringLiteral("Text2"));
+        QCOMPARE(FocusedName(), QStringLiteral("Command7"));
         QCOMPARE(driver.Pattern(), LedPattern{});
     }
 
@@ -255,13 +258,16 @@ private slots:
         WindowDriver driver;
         Activate(driver.window);
         driver.ShowOrHide();
-        driver.Named(QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
+        // Over the picture, the lines come right after the grid.
+        driver.Grid()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusedName(), QStringLiteral("Text3"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(FocusedName(), QStringLiteral("Check1"));
+        QCOMPARE(FocusedName(), QStringLiteral("Command2"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(FocusedName(), QStringLiteral("Text3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(FocusedName(), QStringLiteral("Check1"));
     }
 
     void keysMoveInsideTheGrid_data()

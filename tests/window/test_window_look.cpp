@@ -493,10 +493,10 @@ private slots:
         QTest::addColumn<QList<int>>("clicked");
         QTest::addColumn<WindowStep>("then");
         const WindowStep nothing = [](WindowDriver&) {};
-        // Tab from the folder field comes round to the grid, and the ring
+        // Tab from the last button comes round to the grid, and the ring
         // moves down.
         const WindowStep ringDown = [](WindowDriver& driver) {
-            driver.Named(QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
+            driver.Named(QStringLiteral("Command7"))->setFocus(Qt::TabFocusReason);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), driver.Grid());
             QTest::keyClick(driver.Grid(), Qt::Key_Down);

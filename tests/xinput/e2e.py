@@ -480,7 +480,8 @@ def case_sequence(window):
     """Ctrl+B shows the sequence window beside the main one. Two new frames
     (Ctrl+N there), each given an LED by a click in the main window, make a
     sequence of three; Ctrl+S saves it (a sequence, as closing would), two
-    Deletes leave one frame, Ctrl+O loads the file again (three frames, the first shown, the arrow keys go
+    Deletes leave one frame, Ctrl+O opens the file again after asking
+    before that change is lost (Alt+V discards it) (three frames, the first shown, the arrow keys go
     through them), Ctrl+Shift+C copies the lines that zelvan --print-lines
     gives for the file, and a drag in the strip moves a frame, as one step."""
     first = settled(window)
@@ -514,7 +515,13 @@ def case_sequence(window):
     key("Delete")
     shows(window, frames[0], "after Delete of frame 2")
 
+    # The sequence differs from its file now: once the file is chosen, the
+    # question comes, and its Alt letter V discards the change.
+    opened = window.windows()
     file_dialog(window, "ctrl+o", "Öffnen", path)
+    question = new_window_named(window, opened, "Zelvan")
+    key("alt+v")
+    gone(window, question, "the question before the sequence is replaced")
     shows(window, frames[0], "after the sequence was loaded again (frame 1)")
     xdotool("windowfocus", "--sync", sequence)
     for number in (2, 3):

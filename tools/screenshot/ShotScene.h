@@ -31,6 +31,7 @@ public:
     QString ChooseSequenceOpenPath(const QString&) override { return {}; }
     QStringList ChoosePatternPaths(const QString&) override { return {}; }
     CloseAnswer AskSaveBeforeClosing(bool) override { return CloseAnswer::Discard; }
+    CloseAnswer AskSaveBeforeReplacing(bool) override { return CloseAnswer::Discard; }
     QString ChoosePicturePath(const QString&) override { return {}; }
     QString ChoosePngPath(const QString&, const QString&) override { return {}; }
     QString ChooseGifPath(const QString&, const QString&) override { return {}; }

@@ -116,6 +116,7 @@ int main(int argc, char* argv[])
         [board](const LedPattern& pattern) { board->SetPattern(pattern); },
         [board] { board->SetPattern(LedPattern{}); },
         [] { return QString(); },
+        [](const QString&) {},
     };
     PictureCommands commands(window, targets, pictureDialog, report);
 

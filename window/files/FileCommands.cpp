@@ -3,6 +3,7 @@
 #include "files/FailureReport.h"
 #include "files/PatternDialog.h"
 #include "files/PatternFolder.h"
+#include "files/RecentFiles.h"
 #include "FileName.h"
 #include "FileSave.h"
 #include "PatternDocument.h"
@@ -30,16 +31,36 @@ QString InPlaceNote(const QString& path)
 } // namespace
 
 FileCommands::FileCommands(PatternDocument& document, PatternDialog& dialog, FailureReport& report,
-                           QLineEdit& folderField, QObject* parent)
-    : QObject(parent), document_(document), dialog_(dialog), report_(report), folderField_(folderField)
+                           QLineEdit& folderField, QWidget& window)
+    : QObject(&window), document_(document), dialog_(dialog), report_(report), folderField_(folderField)
 {
     connect(&folderField_, &QLineEdit::textEdited, this, [this] { folderTyped_ = true; });
-    connect(&document_, &PatternDocument::FileChanged, this, [this] { folderTyped_ = false; });
+    recent_ = new RecentFiles([this](const QString& path) { LoadFile(path); },
+                              [this](const QString& message) { report_.ReportFailure(message); }, &window);
 }
 
 QString FileCommands::StartFolder() const
 {
+    if (!folderTyped_ && !lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir())
+        return lastFolder_;
     return DialogStartFolder(folderField_.text());
+}
+
+void FileCommands::FolderUsed(const QString& path)
+{
+    lastFolder_ = QFileInfo(path).absolutePath();
+    folderTyped_ = false;
+}
+
+void FileCommands::Remember(const QString& path)
+{
+    FolderUsed(path);
+    recent_->Add(path);
+}
+
+QMenu* FileCommands::RecentMenu() const
+{
+    return recent_->Menu();
 }
 
 bool FileCommands::Save()
@@ -76,15 +97,24 @@ bool FileCommands::SaveThrough(const QString& lastFile, const Choose& choose, co
     // to know where such saves go.
     if (inPlace)
         report_.ReportFailure(InPlaceNote(target.path));
+    Remember(target.path);
     return true;
 }
 
 void FileCommands::Load()
 {
+    document_.EndStroke();
+    if (!MayReplace(false))
+        return;
     document_.ForgetByteList();
     const QString path = dialog_.ChooseOpenPath(StartFolder());
-    if (!path.isEmpty())
-        LoadFile(path);
+    if (path.isEmpty())
+        return;
+    // A sequence chosen here replaces a changed pattern too, which the
+    // question before did not ask about.
+    if (IsSequenceFileName(path) && !document_.SavesAsSequence() && !MayReplace(true))
+        return;
+    OpenFile(path);
 }
 
 void FileCommands::Open()
@@ -102,12 +132,48 @@ bool FileCommands::SaveAsClosingWould()
 
 void FileCommands::LoadFile(const QString& path)
 {
+    document_.EndStroke();
+    if (MayReplace(IsSequenceFileName(path)))
+        OpenFile(path);
+}
+
+void FileCommands::OpenFile(const QString& path)
+{
     const bool sequence = IsSequenceFileName(path);
     const QString failure = sequence ? document_.LoadSequence(path) : document_.Load(path);
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         report_.ReportFailure(failure);
-    else if (sequence)
+        return;
+    }
+    Remember(path);
+    if (sequence)
         emit SequenceOpened();
+}
+
+bool FileCommands::MayReplace(bool bySequence)
+{
+    // One frame, all off: nothing to lose, whatever a file held.
+    if (document_.Filed() || document_.Frames() == Sequence{})
+        return true;
+    const bool sequence = document_.SavesAsSequence();
+    if (!bySequence && !sequence)
+        return true;
+    switch (dialog_.AskSaveBeforeReplacing(sequence)) {
+    case PatternDialog::CloseAnswer::Save:
+        return sequence ? SaveSequence() : Save();
+    case PatternDialog::CloseAnswer::Discard:
+        return true;
+    case PatternDialog::CloseAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void FileCommands::NewSequence()
+{
+    document_.EndStroke();
+    if (MayReplace(true))
+        document_.NewSequence();
 }
 
 bool FileCommands::SaveSequence()
@@ -122,9 +188,11 @@ bool FileCommands::SaveSequence()
 void FileCommands::LoadSequence()
 {
     document_.EndStroke();
+    if (!MayReplace(true))
+        return;
     const QString path = dialog_.ChooseSequenceOpenPath(StartFolder());
     if (!path.isEmpty())
-        LoadFile(path);
+        OpenFile(path);
 }
 
 void FileCommands::InsertSequence()
@@ -134,8 +202,11 @@ void FileCommands::InsertSequence()
     if (path.isEmpty())
         return;
     const QString failure = document_.InsertSequenceFile(path);
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         report_.ReportFailure(failure);
+        return;
+    }
+    FolderUsed(path);
 }
 
 void FileCommands::InsertPatternFiles()
@@ -152,8 +223,11 @@ void FileCommands::InsertPatternFiles()
     std::sort(paths.begin(), paths.end(),
               [&byName](const QString& a, const QString& b) { return byName.compare(a, b) < 0; });
     const QString failure = document_.InsertPatternFiles(paths);
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         report_.ReportFailure(failure);
+        return;
+    }
+    FolderUsed(paths.front());
 }
 
 bool FileCommands::MayClose()

@@ -9,19 +9,26 @@ class FailureReport;
 class PatternDialog;
 class PatternDocument;
 class QLineEdit;
+class QMenu;
+class QWidget;
+class RecentFiles;
 
 // Saving and loading patterns and sequences through the file dialog, and
-// the question before closing: what the user chooses goes to the document,
-// and what fails is reported. The dialogs start in the folder typed into the folder field
-// (Text2) when it names one; a folder typed there since the last save or
-// load also wins over the file the save dialog would propose.
+// the question before closing or replacing the work: what the user chooses
+// goes to the document, and what fails is reported. Every dialog starts in
+// the folder of the file last saved or loaded, unless a folder was typed
+// into the folder field (Text2) since: that one wins, also over the folder
+// of the file the save dialog would propose; before any file, the folder
+// the field names. The patterns and sequences opened or saved are kept
+// across runs for "Zuletzt geöffnet" (RecentFiles).
 class FileCommands : public QObject {
     Q_OBJECT
 
 public:
-    // The document, dialog, report and field must outlive the commands.
+    // The document, dialog, report and field must outlive the commands; the
+    // menu of recent files belongs to `window`.
     FileCommands(PatternDocument& document, PatternDialog& dialog, FailureReport& report, QLineEdit& folderField,
-                 QObject* parent);
+                 QWidget& window);
 
     // Whether the file was written.
     bool Save();
@@ -36,12 +43,21 @@ public:
     // file, else the pattern. Whether the file was written.
     bool SaveAsClosingWould();
     // Loads `path` as a load does after its dialog, or as a sequence when
-    // it names a sequence file (.LEDS).
+    // it names a sequence file (.LEDS); first asks, as closing does, when
+    // that would lose work no file holds.
     void LoadFile(const QString& path);
     // Whether the window may close: at once when nothing would be lost,
     // else as the user answers (saving first when asked to: the sequence
     // when it is more than one frame's LEDs, else the pattern).
     bool MayClose();
+
+    // Where a file dialog starts now; for the picture dialogs too.
+    QString StartFolder() const;
+    // A file other than a pattern or sequence (a picture) was read or
+    // written in `path`: the next dialog starts in its folder.
+    void FolderUsed(const QString& path);
+    // "Zuletzt geöffnet", filled as it opens.
+    QMenu* RecentMenu() const;
 
     // The sequence through the dialog for sequence files; whether it was
     // written.
@@ -50,6 +66,8 @@ public:
     // The frames of a sequence file chosen in its dialog, after the
     // current frame ("Folge einfügen…").
     void InsertSequence();
+    // One empty frame, after the question when the sequence would be lost.
+    void NewSequence();
     // Pattern files chosen together, inserted as frames in the order of
     // their names.
     void InsertPatternFiles();
@@ -62,7 +80,15 @@ private:
     using Choose = std::function<QString(const QString& folder, const QString& proposedFile)>;
     using Write = std::function<QString(const QString& path)>;
 
-    QString StartFolder() const;
+    // Whether the work on screen may be replaced by a new sequence or by a
+    // file opened (`bySequence`: a sequence file): at once when no file
+    // would be missed, else as the user answers. A pattern opened replaces
+    // the current frame's LEDs alone, as one undo step: it asks only over a
+    // changed sequence.
+    bool MayReplace(bool bySequence);
+    void OpenFile(const QString& path);
+    // A pattern or sequence file saved or loaded at `path`.
+    void Remember(const QString& path);
     // Through the save dialog `choose` opens, proposing `lastFile`: the name
     // chosen, completed with `suffix`, is written by `write`, which gives
     // the failure or an empty text. Whether the file was written.
@@ -72,5 +98,7 @@ private:
     PatternDialog& dialog_;
     FailureReport& report_;
     QLineEdit& folderField_;
+    RecentFiles* recent_ = nullptr;
+    QString lastFolder_;
     bool folderTyped_ = false;
 };

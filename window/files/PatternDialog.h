@@ -43,4 +43,7 @@ public:
     // Asked when the window closes with LEDs, or a sequence when
     // `aboutSequence`, that no file holds.
     virtual CloseAnswer AskSaveBeforeClosing(bool aboutSequence) = 0;
+    // The same question before a new sequence or an opened file replaces
+    // them.
+    virtual CloseAnswer AskSaveBeforeReplacing(bool aboutSequence) = 0;
 };

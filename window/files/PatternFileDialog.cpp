@@ -107,15 +107,27 @@ QString PatternFileDialog::ChooseExportPath(const QString& folder, const QString
 
 PatternDialog::CloseAnswer PatternFileDialog::AskSaveBeforeClosing(bool aboutSequence)
 {
+    return AskSaveFirst(aboutSequence, QStringLiteral("vor dem Schließen"));
+}
+
+PatternDialog::CloseAnswer PatternFileDialog::AskSaveBeforeReplacing(bool aboutSequence)
+{
+    return AskSaveFirst(aboutSequence, QStringLiteral("vorher"));
+}
+
+// "Soll sie <before> gespeichert werden?"
+PatternDialog::CloseAnswer PatternFileDialog::AskSaveFirst(bool aboutSequence, const QString& before)
+{
     const QString changed = aboutSequence ? QStringLiteral("Die Bildfolge wurde seit dem letzten Speichern geändert.")
                                           : QStringLiteral("Das Muster wurde seit dem letzten Speichern geändert.");
-    const QString question = aboutSequence ? QStringLiteral("Soll sie vor dem Schließen gespeichert werden?")
-                                           : QStringLiteral("Soll es vor dem Schließen gespeichert werden?");
+    const QString question = (aboutSequence ? QStringLiteral("Soll sie %1 gespeichert werden?")
+                                            : QStringLiteral("Soll es %1 gespeichert werden?"))
+                                 .arg(before);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Zelvan"), changed + QLatin1Char('\n') + question,
                     QMessageBox::NoButton, owner_);
-    QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

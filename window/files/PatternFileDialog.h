@@ -11,8 +11,9 @@ class QWidget;
 // save dialog sets the filter "*.LED", proposes the suffix LED and asks
 // before it replaces a file; the open dialog shows the filter that the last
 // save set, and none before the first save. "Öffnen…" offers pattern and
-// sequence files together. The question before closing is
-// a German message box: "Speichern", "Verwerfen" or "Abbrechen" (Escape).
+// sequence files together. The question before closing, a new sequence or
+// an opened file is a German message box: "Speichern", "Verwerfen" or
+// "Abbrechen" (Escape), each with its Alt letter.
 class PatternFileDialog : public PatternDialog {
 public:
     // The window the dialogs belong to; may be set after construction,
@@ -32,6 +33,7 @@ public:
     QStringList ChoosePatternPaths(const QString& folder) override;
     QString ChooseExportPath(const QString& folder, const QString& proposedFile) override;
     CloseAnswer AskSaveBeforeClosing(bool aboutSequence) override;
+    CloseAnswer AskSaveBeforeReplacing(bool aboutSequence) override;
 
     QString ChoosePicturePath(const QString& folder) override { return pictures_.ChoosePicturePath(folder); }
     QString ChoosePngPath(const QString& folder, const QString& proposed) override
@@ -44,6 +46,8 @@ public:
     }
 
 private:
+    CloseAnswer AskSaveFirst(bool aboutSequence, const QString& before);
+
     QWidget* owner_ = nullptr;
     PictureFileDialog pictures_;
     QString filter_;

@@ -24,6 +24,7 @@
 #include "look/Layout.h"
 #include "look/WindowFonts.h"
 #include "look/WindowPalette.h"
+#include "notes/PassingNote.h"
 #include "pictures/DocumentPictureTargets.h"
 #include "pictures/PictureCommands.h"
 #include "ProgramLines.h"
@@ -97,7 +98,7 @@ Form1::Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWi
     // line (-qwindowicon) in its place.
     setWindowIcon(ZelvanIcon());
     BuildControls();
-    files_ = new FileCommands(document_, dialog, report, *folderField_, this);
+    files_ = new FileCommands(document_, dialog, report, *folderField_, *this);
     ConnectDocument();
     ConnectCommands(dialog, clock);
 }
@@ -137,11 +138,13 @@ void Form1::BuildControls()
     folderField_->setText(PatternFolderText());
     pathLabel_->SetPath(PatternFolderText());
     pathLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note_ = new PassingNote(*this);
 
     // Tab stops at the grid once, on the LED the keyboard was on last, then
-    // goes through the commands in the order of use, then the text fields.
-    const std::array<QWidget*, 8> afterTheGrid{ledGrid_,    createLinesButton_, showLinesButton_, saveButton_,
-                                                loadButton_, clearButton_,       folderField_,     linesPanel_};
+    // goes as a person reads: the program lines when shown, then each row of
+    // controls under the picture and the grid, left to right.
+    const std::array<QWidget*, 8> afterTheGrid{ledGrid_,     linesPanel_, clearButton_, createLinesButton_,
+                                                folderField_, showLinesButton_, saveButton_, loadButton_};
     for (std::size_t at = 1; at < afterTheGrid.size(); ++at)
         setTabOrder(afterTheGrid[at - 1], afterTheGrid[at]);
 }
@@ -154,6 +157,8 @@ void Form1::ConnectDocument()
     connect(&document_, &PatternDocument::LinesCurrentChanged, linesPanel_, &ProgramLinesPanel::SetCurrent);
     connect(&document_, &PatternDocument::FileChanged, pathLabel_,
             [this](const QString& path) { pathLabel_->SetPath(QDir::toNativeSeparators(path)); });
+    connect(&document_, &PatternDocument::Noted, note_,
+            [this](const QString& note) { note_->Show(note, PassingNote::ReadingTime); });
 
     // The mouse goes through the stroke; an LED switched otherwise is the
     // keyboard's Space or a screen reader's press or toggle.
@@ -183,7 +188,11 @@ void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
                                   [this] { window()->close(); }, [this] { return drawing_->Selection(); }});
     draw_ = AddDrawActions(*this, *drawing_, [this] { PasteOnAllFrames(); });
     sequence_ = new SequenceActions(*this, document_, *files_, report_, actions_, *boardPicture_, clock);
-    pictures_ = new PictureCommands(*this, DocumentPictureTargets(document_, *boardPicture_, *folderField_), dialog,
+    connect(sequence_, &SequenceActions::LinesCopied, note_, [this](std::size_t frames) {
+        note_->Show(frames == 1 ? QStringLiteral("Programmzeilen von 1 Bild kopiert")
+                                : QStringLiteral("Programmzeilen von %1 Bildern kopiert").arg(frames));
+    });
+    pictures_ = new PictureCommands(*this, DocumentPictureTargets(document_, *boardPicture_, *files_), dialog,
                                     report_);
     export_ = new ExportCommand(*this, document_, dialog, report_);
     const QList<QAction*> more = QList<QAction*>{draw_.menu->menuAction()} + pictures_->Actions()
@@ -205,6 +214,7 @@ MenuEntries Form1::Menus() const
     QAction* saveAnimation = pictures[3];
     MenuEntries menus;
     menus.file = {actions_.open,
+                  files_->RecentMenu()->menuAction(),
                   actions_.save,
                   actions_.savePattern,
                   sequence_->SaveSequenceAction(),
@@ -284,6 +294,7 @@ void Form1::CopyLines()
         return;
     document_.CreateLines();
     PutLinesOnClipboard(BuildProgramLines(document_.Pattern()));
+    note_->Show(QStringLiteral("Programmzeilen kopiert"));
 }
 
 void Form1::PasteLines()

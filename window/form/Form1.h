@@ -17,6 +17,7 @@ class FileCommands;
 class LedGrid;
 class PathLabel;
 class PatternDialog;
+class PassingNote;
 class PatternMenu;
 class PictureCommands;
 class PlayClock;
@@ -116,4 +117,5 @@ private:
     CaptionButton* loadButton_ = nullptr;
     QLineEdit* folderField_ = nullptr;
     PathLabel* pathLabel_ = nullptr;
+    PassingNote* note_ = nullptr;
 };

@@ -36,6 +36,8 @@ ProgramLinesPanel::ProgramLinesPanel(QWidget* parent)
 {
     // The field covers the whole panel.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A place in the window's tab order, which the field takes once made.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QString ProgramLinesPanel::Text() const
@@ -95,6 +97,8 @@ void ProgramLinesPanel::BuildField()
     field_->setGeometry(rect());
     field_->setAccessibleName(accessibleName());
     TakeKeptText();
+    // Made after the window's tab order was set: it takes the panel's place.
+    QWidget::setTabOrder(this, field_);
     setFocusProxy(field_);
     if (!current_)
         ShowCurrent();

@@ -1,12 +1,10 @@
 #include "pictures/DocumentPictureTargets.h"
 
 #include "board/BoardPicture.h"
-#include "files/PatternFolder.h"
+#include "files/FileCommands.h"
 #include "PatternDocument.h"
 
-#include <QLineEdit>
-
-PictureTargets DocumentPictureTargets(PatternDocument& document, BoardPicture& picture, QLineEdit& folderField)
+PictureTargets DocumentPictureTargets(PatternDocument& document, BoardPicture& picture, FileCommands& files)
 {
     PictureTargets targets;
     targets.currentPattern = [&document] { return document.Pattern(); };
@@ -19,6 +17,7 @@ PictureTargets DocumentPictureTargets(PatternDocument& document, BoardPicture& p
     targets.allFrames = [&document] { return document.Frames().frames; };
     targets.preview = [&picture](const LedPattern& pattern) { picture.SetPattern(pattern); };
     targets.endPreview = [&document, &picture] { picture.SetPattern(document.Pattern()); };
-    targets.folder = [&folderField] { return DialogStartFolder(folderField.text()); };
+    targets.folder = [&files] { return files.StartFolder(); };
+    targets.fileUsed = [&files](const QString& path) { files.FolderUsed(path); };
     return targets;
 }

@@ -9,6 +9,7 @@
 #include "pictures/LongWork.h"
 #include "pictures/PictureImportDialog.h"
 #include "pictures/TextDialog.h"
+#include "sequence/WindowPlacement.h"
 #include "TextOnBoard.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QKeySequence>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -95,8 +97,17 @@ bool PictureCommands::DialogOpen() const
 void PictureCommands::OpenPreviewing(QDialog* dialog)
 {
     connect(dialog, &QDialog::finished, this, [this] { targets_.endPreview(); });
+    OpenBeside(dialog);
+}
+
+// Beside the window, so that the preview on the board picture shows whole.
+void PictureCommands::OpenBeside(QDialog* dialog)
+{
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     open_ = dialog;
+    dialog->adjustSize();
+    dialog->resize(std::max(dialog->width(), WidthShowingTitle(*dialog)), dialog->height());
+    MoveBeside(*dialog, window_);
     dialog->open();
 }
 
@@ -145,7 +156,12 @@ void PictureCommands::ImportPicture()
     working_ = new LongWork(
         *this, window_, QStringLiteral("Bild importieren"), QStringLiteral("Das Bild %1 wird gelesen…").arg(Quoted(path)),
         [picture, path](PictureWork& work) { *picture = ReadGreyPicture(path, work); },
-        [this, picture](const PictureWork&) { ShowImport(std::move(*picture)); }, PictureMostReadMs);
+        [this, picture, path](const PictureWork&) {
+            if (picture->ok)
+                targets_.fileUsed(path);
+            ShowImport(std::move(*picture));
+        },
+        PictureMostReadMs);
 }
 
 void PictureCommands::ShowImport(GreyPictureOutcome picture)
@@ -178,13 +194,11 @@ void PictureCommands::AskScaleThen(const QString& title, const std::function<voi
     if (DialogOpen())
         return;
     auto* dialog = new ExportScaleDialog(title, scale_, &window_);
-    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     connect(dialog, &QDialog::accepted, this, [this, dialog, write] {
         scale_ = dialog->Scale();
         write(scale_);
     });
-    open_ = dialog;
-    dialog->open();
+    OpenBeside(dialog);
 }
 
 void PictureCommands::Write(const QString& title, const QString& path,
@@ -194,8 +208,10 @@ void PictureCommands::Write(const QString& title, const QString& path,
     working_ = new LongWork(
         *this, window_, title, QStringLiteral("%1 wird geschrieben…").arg(Quoted(path)),
         [outcome, write = std::move(write)](PictureWork& work) { *outcome = write(work); },
-        [this, outcome](const PictureWork& work) {
-            if (!outcome->ok && !work.Cancelled())
+        [this, outcome, path](const PictureWork& work) {
+            if (outcome->ok)
+                targets_.fileUsed(path);
+            else if (!work.Cancelled())
                 report_.ReportFailure(outcome->message);
         });
 }

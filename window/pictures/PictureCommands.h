@@ -51,6 +51,7 @@ private:
     // A dialog of the commands opened; the board picture previews while it
     // is open and returns to the current frame when it closes.
     void OpenPreviewing(QDialog* dialog);
+    void OpenBeside(QDialog* dialog);
     // The size asked first, then `write(scale)`.
     void AskScaleThen(const QString& title, const std::function<void(int scale)>& write);
     // `write` done as long work, its failure reported unless cancelled.

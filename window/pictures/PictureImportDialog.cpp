@@ -46,7 +46,17 @@ PictureImportDialog::PictureImportDialog(std::vector<GreyFrame> frames, QWidget*
 
     QDialogButtonBox* buttons = AcceptOrCancel(*this, QStringLiteral("Übernehmen"));
 
+    // What the file holds, so that an animation is known as one before it
+    // becomes frames: "12 Bilder, 64 × 48 Pixel".
+    auto* facts = new QLabel(this);
+    facts->setObjectName(QStringLiteral("PictureFacts"));
+    const GreyImage& first = frames_.front().image;
+    const QString pictures = frames_.size() == 1 ? QStringLiteral("1 Bild")
+                                                 : QStringLiteral("%1 Bilder").arg(frames_.size());
+    facts->setText(QStringLiteral("%1, %2 × %3 Pixel").arg(pictures).arg(first.width).arg(first.height));
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(facts);
     layout->addLayout(form);
     layout->addWidget(buttons);
 

@@ -24,6 +24,8 @@ struct PictureTargets {
     // endPreview brings the current frame back.
     std::function<void(const LedPattern&)> preview;
     std::function<void()> endPreview;
-    // Where the file dialogs start: the folder the window's folder field names.
+    // Where the file dialogs start, as the pattern file dialogs do.
     std::function<QString()> folder;
+    // A picture was read or written at `path`: later dialogs start there.
+    std::function<void(const QString& path)> fileUsed;
 };

@@ -12,7 +12,6 @@
 #include "SequencePlayer.h"
 
 #include <QAction>
-#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -50,7 +49,7 @@ SequenceActions::SequenceActions(QWidget& mainWindow, PatternDocument& document,
     loadSequence_ = Add(main_, "LoadSequence", QStringLiteral("Folge laden…"), {});
     connect(loadSequence_, &QAction::triggered, &files_, &FileCommands::LoadSequence);
     newSequence_ = Add(main_, "NewSequence", QStringLiteral("Neue Folge"), {});
-    connect(newSequence_, &QAction::triggered, &document_, &PatternDocument::NewSequence);
+    connect(newSequence_, &QAction::triggered, &files_, &FileCommands::NewSequence);
     // The frames go where they can be seen.
     insertPatternFiles_ = Add(main_, "InsertPatternFiles", QStringLiteral("Musterdateien als Bilder einfügen…"), {});
     connect(insertPatternFiles_, &QAction::triggered, this, [this] {
@@ -90,6 +89,7 @@ SequencePlayer& SequenceActions::Player()
 void SequenceActions::CopyLines()
 {
     PutLinesOnClipboard(SequenceProgramLines(document_.Frames()));
+    emit LinesCopied(document_.Frames().frames.size());
 }
 
 void SequenceActions::ShowWindow()
@@ -103,16 +103,7 @@ void SequenceActions::ShowWindow()
                                      Player(),
                                      *onionSkin_, *frameCommands_, &main_);
         window_->resize(window_->sizeHint());
-        // Beside the main window, its frame's edges as wide as the main
-        // window's.
-        const QMargins edges(main_.geometry().left() - main_.frameGeometry().left(),
-                             main_.geometry().top() - main_.frameGeometry().top(),
-                             main_.frameGeometry().right() - main_.geometry().right(),
-                             main_.frameGeometry().bottom() - main_.geometry().bottom());
-        const QScreen* screen = main_.screen();
-        const QPoint place = PlaceBeside(main_.frameGeometry(), window_->size().grownBy(edges),
-                                         screen->availableGeometry());
-        window_->move(place);
+        MoveBeside(*window_, main_);
     }
     window_->show();
     window_->raise();

@@ -57,6 +57,10 @@ public:
     // program.
     void HideWindow();
 
+signals:
+    // The program lines of `frames` frames were put on the clipboard.
+    void LinesCopied(std::size_t frames);
+
 private:
     SequencePlayer& Player();
     void CopyLines();

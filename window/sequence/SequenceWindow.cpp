@@ -101,9 +101,8 @@ void SequenceWindow::BuildControls(const SharedSequenceActions& shared, Sequence
     duration_->setSuffix(QStringLiteral(" ms"));
     duration_->setSingleStep(10);
     duration_->setAccelerated(true);
-    // A duration typed is taken when it is complete (Enter or leaving the
-    // field), the arrows' steps at once.
-    duration_->setKeyboardTracking(false);
+    // A duration is taken as it is typed, so that a button pressed next
+    // (which takes no focus) uses it; the run is one undo step.
     duration_->setToolTip(QStringLiteral("Dauer des Bildes"));
     connect(duration_, &QSpinBox::valueChanged, this, [this](int ms) { Report(document_.SetDuration(ms)); });
     auto* durationLabel = new QLabel(QStringLiteral("Dauer"), this);
@@ -122,53 +121,61 @@ void SequenceWindow::BuildControls(const SharedSequenceActions& shared, Sequence
 
     exportLine_ = new QLineEdit(this);
     exportLine_->setObjectName(QStringLiteral("ExportLine"));
-    exportLine_->setToolTip(QStringLiteral("Programmzeile zwischen zwei Bildern; {ms} steht für die Dauer des Bildes, "
+    exportLine_->setToolTip(QStringLiteral("Programmzeile nach jedem Bild, auch dem letzten; {ms} steht für die Dauer des Bildes, "
                                            "{n} für seine Nummer"));
     auto* exportLabel = new QLabel(QStringLiteral("Zeile nach jedem Bild"), this);
     exportLabel->setBuddy(exportLine_);
-    connect(exportLine_, &QLineEdit::editingFinished, this, [this] {
-        if (!exportLine_->isModified())
-            return;
-        Report(document_.SetExportLine(exportLine_->text().toStdString()));
+    // Taken as it is typed, as the duration is.
+    connect(exportLine_, &QLineEdit::textEdited, this, [this](const QString& line) {
+        Report(document_.SetExportLine(line.toStdString()));
         // Refused, the field shows the line the sequence keeps.
-        exportLine_->setText(QString::fromStdString(document_.Frames().exportLine));
+        ShowExportLine();
     });
 
     // One action for each key in both windows.
     addActions({shared.undo, shared.redo, shared.play, shared.copyLines, shared.open, shared.save});
 
+    // Tab goes as a person reads: the strip, then each row left to right.
+    QList<QWidget*> readingOrder{strip_};
+    const auto add = [&readingOrder](QHBoxLayout& row, QWidget* control, int stretch = 0) {
+        row.addWidget(control, stretch);
+        if (control->focusPolicy() & Qt::TabFocus)
+            readingOrder.append(control);
+    };
+
     auto* frames = new QHBoxLayout;
     for (QAction* action : {newFrame, duplicate, deleteFrame_, moveLeft_, moveRight_})
-        frames->addWidget(ButtonFor(action));
+        add(*frames, ButtonFor(action));
 
     auto* bulk = new QHBoxLayout;
     for (QAction* action : frameCommands.Unkeyed())
-        bulk->addWidget(ButtonFor(action));
+        add(*bulk, ButtonFor(action));
 
     auto* timing = new QHBoxLayout;
-    timing->addWidget(durationLabel);
-    timing->addWidget(duration_);
-    timing->addWidget(ButtonFor(allDurations));
+    add(*timing, durationLabel);
+    add(*timing, duration_);
+    add(*timing, ButtonFor(allDurations));
     timing->addSpacing(12);
-    timing->addWidget(ButtonFor(shared.play));
-    timing->addWidget(loop);
-    timing->addWidget(onion);
+    add(*timing, ButtonFor(shared.play));
+    add(*timing, loop);
+    add(*timing, onion);
 
     auto* exporting = new QHBoxLayout;
-    exporting->addWidget(exportLabel);
-    exporting->addWidget(exportLine_, 1);
-    exporting->addWidget(ButtonFor(shared.copyLines));
+    add(*exporting, exportLabel);
+    add(*exporting, exportLine_, 1);
+    add(*exporting, ButtonFor(shared.copyLines));
 
     auto* filing = new QHBoxLayout;
     for (QAction* action : {shared.saveSequence, shared.loadSequence, shared.newSequence, shared.insertPatternFiles})
-        filing->addWidget(ButtonFor(action));
+        add(*filing, ButtonFor(action));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(strip_);
     for (QHBoxLayout* row : {frames, bulk, timing, exporting, filing})
         layout->addLayout(row);
 
-    setTabOrder(strip_, duration_);
+    for (qsizetype at = 1; at < readingOrder.size(); ++at)
+        setTabOrder(readingOrder[at - 1], readingOrder[at]);
 }
 
 void SequenceWindow::Report(const QString& refusal)
@@ -192,12 +199,19 @@ void SequenceWindow::FollowDocument()
 
     const QSignalBlocker quiet(duration_);
     duration_->setValue(sequence.frames[current].durationMs);
-    if (!exportLine_->isModified())
-        exportLine_->setText(QString::fromStdString(sequence.exportLine));
+    ShowExportLine();
 
     deleteFrame_->setEnabled(sequence.frames.size() > 1);
     moveLeft_->setEnabled(chosen.frames.front() > 0);
     moveRight_->setEnabled(chosen.frames.back() + 1 < sequence.frames.size());
+}
+
+// Only when it differs, so that the line being typed keeps its cursor.
+void SequenceWindow::ShowExportLine()
+{
+    const QString line = QString::fromStdString(document_.Frames().exportLine);
+    if (exportLine_->text() != line)
+        exportLine_->setText(line);
 }
 
 void SequenceWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -66,6 +66,7 @@ private:
                        const FrameCommands& frameCommands);
     void Report(const QString& refusal);
     void FollowDocument();
+    void ShowExportLine();
     void MoveCurrentBy(int step);
 
     PatternDocument& document_;
