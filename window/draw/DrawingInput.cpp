@@ -455,6 +455,9 @@ void DrawingInput::TellState()
         state += QStringLiteral(", Eingefügt %1 × %2").arg(piece_->region.columns).arg(piece_->region.rows);
     else if (box)
         state += QStringLiteral(", Auswahl %1 × %2").arg(box->Columns()).arg(box->Rows());
+    // Told once a change, not at every move of a drag.
+    if (state == grid_.accessibleDescription())
+        return;
     grid_.setAccessibleDescription(state);
     picture_.setAccessibleDescription(state);
 }
