@@ -391,6 +391,8 @@ private slots:
         auto* dialog = driver.window.findChild<QDialog*>(QStringLiteral("MotionDialog"));
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QWidget* picture = driver.Named<QWidget>(QStringLiteral("Image1"));
+        QVERIFY(!dialog->frameGeometry().intersects(QRect(picture->mapToGlobal(QPoint()), picture->size())));
         // The first frame of "Nach links", round the edges: LED 1 in column 12.
         QCOMPARE(driver.ShapeColour(111), Colours::IndicatorLit);
         QCOMPARE(driver.ShapeColour(1), Colours::IndicatorDark);

@@ -8,8 +8,10 @@
 #include "sequence/FrameClipboard.h"
 #include "sequence/FrameStrip.h"
 #include "sequence/MotionDialog.h"
+#include "sequence/WindowPlacement.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QWidget>
 
 FrameCommands::FrameCommands(QWidget& window, PatternDocument& document, FileCommands& files, FailureReport& report,
@@ -111,5 +113,9 @@ void FrameCommands::Motion()
         if (result == QDialog::Accepted)
             Report(document_.InsertFrames(QStringLiteral("Bewegen"), dialog->Frames()));
     });
+    // Beside the window, so that the board picture's preview stays in view.
+    dialog->adjustSize();
+    const QWidget& main = *window_.window();
+    dialog->move(PlaceBeside(main.frameGeometry(), dialog->size(), main.screen()->availableGeometry()));
     dialog->open();
 }
