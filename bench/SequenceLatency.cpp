@@ -1,7 +1,8 @@
-// How quickly the sequence window answers with a sequence as large as a
+// How quickly the sequence's dock answers with a sequence as large as a
 // file may hold, 9 999 frames, so that one more can be added: opening it from a file, a click on a frame of
 // the strip until the main window shows it, moving a frame and adding one,
-// and a frame shown while playing. Each from the action until everything it
+// a frame shown while playing, and the dock shown and hidden (Ctrl+B) with
+// the window growing and shrinking around it. Each from the action until everything it
 // changed is repainted, in one process. Prints one row a measure, as the
 // rows of the table bench/run heads.
 //
@@ -15,6 +16,7 @@
 #include "files/FailureReport.h"
 #include "files/PatternDialog.h"
 #include "form/Form1.h"
+#include "form/MainWindow.h"
 #include "SequenceFile.h"
 
 #include <QAbstractButton>
@@ -98,23 +100,24 @@ int main(int argc, char* argv[])
     // The first opening makes the window, its model and its strip.
     std::vector<double> firstOpenings;
     for (int run = 0; run < FirstOpenings; ++run) {
-        Form1 window(dialog, report, clock);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        MainWindow main(dialog, report, clock);
+        main.show();
+        if (!QTest::qWaitForWindowExposed(&main))
             Fail("the window was not shown");
-        firstOpenings.push_back(Timed([&] { window.LoadFile(path); }));
+        firstOpenings.push_back(Timed([&] { main.Form().LoadFile(path); }));
     }
 
-    Form1 window(dialog, report, clock);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    MainWindow main(dialog, report, clock);
+    Form1& window = main.Form();
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
         Fail("the window was not shown");
     window.LoadFile(path);
     QCoreApplication::processEvents();
-    auto* strip = window.findChild<QListView*>(QStringLiteral("FrameStrip"));
-    auto* sequence = window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+    auto* strip = main.findChild<QListView*>(QStringLiteral("FrameStrip"));
+    auto* sequence = main.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
     if (strip == nullptr || sequence == nullptr || strip->model()->rowCount() != int(SequenceMaxFrames) - 1)
-        Fail("the sequence window does not show the file");
+        Fail("the sequence's dock does not show the file");
 
     std::vector<double> loads;
     std::vector<double> clicks;
@@ -141,6 +144,23 @@ int main(int argc, char* argv[])
             loads.push_back(Timed([&] { window.LoadFile(path); }));
     }
 
+    // Ctrl+B from the grid hides the dock, and again shows it: each until
+    // the window has its new size and is repainted.
+    std::vector<double> shown;
+    std::vector<double> hidden;
+    QWidget* grid = window.findChild<QWidget*>(QStringLiteral("LedGrid"));
+    grid->setFocus();
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        hidden.push_back(Timed([&] { QTest::keyClick(grid, Qt::Key_B, Qt::ControlModifier); }));
+        if (sequence->isVisible())
+            Fail("Ctrl+B did not hide the dock");
+        grid->setFocus();
+        shown.push_back(Timed([&] { QTest::keyClick(grid, Qt::Key_B, Qt::ControlModifier); }));
+        if (!sequence->isVisible())
+            Fail("Ctrl+B did not show the dock");
+        grid->setFocus();
+    }
+
     Row("open a sequence file of 9 999 frames, the sequence window made", firstOpenings,
         "99th percentile under 100 ms", 100);
     Row("load a sequence file of 9 999 frames, the window open", loads, "99th percentile under 100 ms", 100);
@@ -149,5 +169,7 @@ int main(int argc, char* argv[])
     Row("move a frame of 9 999 (Ctrl+Shift+Right)", moves, "99th percentile under 2 ms", 2);
     Row("add the 10 000th frame (Ctrl+N)", newFrames, "99th percentile under 2 ms", 2);
     Row("next frame shown while playing 9 999 frames", played, "99th percentile under 2 ms", 2);
+    Row("show the dock of 9 999 frames (Ctrl+B), the window grown", shown, "99th percentile under 16 ms", 16);
+    Row("hide the dock (Ctrl+B), the window shrunk back", hidden, "99th percentile under 16 ms", 16);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "Statistics.h"
 
 #include "form/Form1.h"
+#include "form/MainWindow.h"
 #include "PlayClock.h"
 #include "Sequence.h"
 #include "SequenceFile.h"
@@ -56,24 +57,19 @@ Sequence Frames(std::size_t count, int durationMs)
     return sequence;
 }
 
-QWidget& SequenceWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("SequenceWindow") && window->isVisible())
-            return *window;
-    Fail("the sequence window did not open");
-}
-
-// The window with the sequence in the file opened, as a person opening it finds it.
-void Open(Form1& window, const QString& path)
+// The window with the sequence in the file opened, as a person opening it
+// finds it: the sequence's controls shown in the dock.
+QWidget& Open(MainWindow& window, const QString& path)
 {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         Fail("the window was not shown");
-    window.LoadFile(path);
+    window.Form().LoadFile(path);
     QCoreApplication::processEvents();
-    if (!QTest::qWaitForWindowExposed(&SequenceWindow()))
-        Fail("the sequence window was not shown");
+    auto* sequence = window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+    if (sequence == nullptr || !sequence->isVisible())
+        Fail("the sequence was not shown");
+    return *sequence;
 }
 
 std::vector<double> Timed(int repetitions, const std::function<void(int)>& run)
@@ -104,9 +100,8 @@ int Scroll(int repetitions)
         Fail("the long sequence could not be written");
     ScriptedDialog dialog;
     RecordedFailures report;
-    Form1 window(dialog, report);
-    Open(window, path);
-    auto* strip = SequenceWindow().findChild<QListView*>(QStringLiteral("FrameStrip"));
+    MainWindow window(dialog, report);
+    auto* strip = Open(window, path).findChild<QListView*>(QStringLiteral("FrameStrip"));
     if (strip == nullptr)
         Fail("no frame strip");
     strip->setFocus();
@@ -170,7 +165,7 @@ int Play()
     ScriptedDialog dialog;
     RecordedFailures report;
     NotingClock clock;
-    Form1 window(dialog, report, clock);
+    MainWindow window(dialog, report, clock);
     Open(window, path);
     auto* picture = window.findChild<QWidget*>(QStringLiteral("Image1"));
     if (picture == nullptr)

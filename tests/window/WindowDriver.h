@@ -6,6 +6,7 @@
 #include "FakePlayClock.h"
 #include "FileBytes.h"
 #include "form/Form1.h"
+#include "form/MainWindow.h"
 #include "form/ProgramLinesPanel.h"
 #include "grid/LedGrid.h"
 #include "grid/LedToggle.h"
@@ -28,47 +29,58 @@
 #include <initializer_list>
 #include <string>
 
-// Where a control stands in its window, whichever holder it sits in.
-inline QRect GeometryInWindow(const QWidget* control)
+// The client area a control is placed in: Form1, below the menu bar, or
+// the window of a control outside it.
+inline const QWidget* ClientAreaOf(const QWidget* control)
 {
-    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+    const QWidget* area = control;
+    while (!area->isWindow() && qobject_cast<const Form1*>(area) == nullptr)
+        area = area->parentWidget();
+    return area;
 }
 
-// Where an indicator stands in the window: its place on the board picture.
+// Where a control stands in its client area, whichever holder it sits in.
+inline QRect GeometryInWindow(const QWidget* control)
+{
+    return {control->mapTo(ClientAreaOf(control), QPoint(0, 0)), control->size()};
+}
+
+// Where an indicator stands in Form1: its place on the board picture.
 inline QRect GeometryInWindow(const Indicator* indicator)
 {
     const auto* picture = static_cast<const QWidget*>(indicator->parent());
-    return {picture->mapTo(picture->window(), indicator->Place().topLeft()), indicator->Place().size()};
+    return {picture->mapTo(ClientAreaOf(picture), indicator->Place().topLeft()), indicator->Place().size()};
 }
 
-// Where an LED's toggle stands in the window: its place on the grid.
+// Where an LED's toggle stands in Form1: its place on the grid.
 inline QRect GeometryInWindow(const LedToggle* toggle)
 {
     const auto* grid = static_cast<const QWidget*>(toggle->parent());
-    return {grid->mapTo(grid->window(), toggle->Place().topLeft()), toggle->Place().size()};
+    return {grid->mapTo(ClientAreaOf(grid), toggle->Place().topLeft()), toggle->Place().size()};
 }
 
-// A shown window with a fake dialog, a recording report and a clock the
+// The shown window with a fake dialog, a recording report and a clock the
 // test advances, driven through its named controls as a person would drive
-// it.
+// it: `main` with its menu bar and dock, `window` the Form1 in it.
 class WindowDriver {
 public:
     FakePatternDialog dialog;
     RecordingReport report;
     FakePlayClock clock;
-    Form1 window{dialog, report, clock};
+    MainWindow main{dialog, report, clock};
+    Form1& window = main.Form();
 
     WindowDriver()
     {
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        main.show();
+        if (!QTest::qWaitForWindowExposed(&main))
             qFatal("the window was not shown");
     }
 
     template <typename Control = QWidget>
     Control* Named(const QString& name) const
     {
-        Control* control = window.findChild<Control*>(name);
+        Control* control = main.findChild<Control*>(name);
         if (control == nullptr)
             qFatal("no control named %s", qPrintable(name));
         return control;

@@ -35,7 +35,7 @@ public:
     {
         Activate(window);
         QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
-        sequence = window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+        sequence = main.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
         if (sequence == nullptr || !QTest::qWaitForWindowExposed(sequence))
             qFatal("Ctrl+B did not show the sequence window");
         Activate(*sequence);
@@ -354,8 +354,10 @@ private slots:
         FramesDriver driver;
         driver.ClickFrame(0);
         QGuiApplication::clipboard()->clear();
+        // The keyboard taken from the strip to the grid, in the same window.
         Activate(driver.window);
-        QTest::keyClick(&driver.window, Qt::Key_C, Qt::ControlModifier);
+        driver.Grid()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(driver.Grid(), Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Leds(1) = 1")));
     }
 

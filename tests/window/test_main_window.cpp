@@ -166,9 +166,12 @@ private slots:
         QVERIFY(commands.size() >= 30);
         for (QAction* command : commands)
             QVERIFY2(entries.contains(command), qPrintable(command->text()));
-        // A submenu ("Zuletzt geöffnet") holds files, not commands.
+        // A submenu ("Zuletzt geöffnet") holds files, not commands; Delete,
+        // a frame's only where the frames are, is the one entry whose key is
+        // not the whole window's.
         for (const QAction* entry : entries)
-            QVERIFY2(entry->isSeparator() || entry->menu() != nullptr || commands.contains(entry),
+            QVERIFY2(entry->isSeparator() || entry->menu() != nullptr || commands.contains(entry)
+                         || entry->objectName() == "DeleteFrame",
                      qPrintable(entry->text()));
     }
 

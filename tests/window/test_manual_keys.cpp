@@ -122,9 +122,10 @@ private slots:
         WindowDriver driver;
         Activate(driver.window);
         QTest::keyClick(&driver.window, Qt::Key_B, Qt::ControlModifier);
-        const auto* sequence = driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+        const auto* sequence = driver.main.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
         QVERIFY(sequence != nullptr);
-        const QMap<QString, QString> window = KeysOf(*sequence);
+        // Delete among them, which works there alone.
+        const QMap<QString, QString> window = KeysOf(sequence->actions());
         QVERIFY(window.size() >= 12);
         QCOMPARE(keys, window);
     }
@@ -187,7 +188,7 @@ private slots:
         WindowDriver driver;
         Activate(driver.window);
         QTest::keyClick(&driver.window, Qt::Key_B, Qt::ControlModifier);
-        const auto* frames = driver.window.findChild<QWidget*>(QStringLiteral("FrameStrip"));
+        const auto* frames = driver.main.findChild<QWidget*>(QStringLiteral("FrameStrip"));
         QVERIFY(frames != nullptr);
         const QMap<QString, QString> keys = KeysOf(frames->actions());
         QCOMPARE(keys.size(), 3);

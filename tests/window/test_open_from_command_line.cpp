@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(driver.Pattern(), PatternWith({1}));
         // The pattern file's path stays: no pattern file was read.
         QCOMPARE(driver.Label2(), label2);
-        auto* sequence = driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+        auto* sequence = driver.main.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
         QVERIFY(sequence != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(sequence));
         auto* strip = sequence->findChild<QListView*>(QStringLiteral("FrameStrip"));

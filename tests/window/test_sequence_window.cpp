@@ -1,5 +1,5 @@
-// The sequence window ("Bildfolge") driven as a person drives it: opened
-// from the main window, frames added, duplicated, deleted and moved through
+// The sequence's controls in the dock "Bildfolge", driven as a person drives
+// them: shown from the main window, docked, floated and docked back, frames added, duplicated, deleted and moved through
 // its buttons, keys and strip, the main window following the current frame,
 // undo across frames, playing by a clock the test advances, the previous
 // frame on the board picture, the program lines of the whole sequence, and
@@ -9,6 +9,7 @@
 
 #include "Encoding.h"
 #include "look/Colours.h"
+#include "look/Layout.h"
 #include "PatternFile.h"
 #include "sequence/WindowPlacement.h"
 #include "SequenceDescription.h"
@@ -18,13 +19,16 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -36,16 +40,27 @@
 
 namespace {
 
-// A key as the user presses it in `window`: to its focused control, or to
-// the window itself.
-void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+// A key as the user presses it in `place` (Form1 or the sequence's
+// controls): to its focused control; the keyboard is put there first when
+// it is elsewhere, as a click there would.
+void Press(QWidget& place, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    Activate(window);
+    Activate(place);
     QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused != nullptr && focused->window() == &window ? focused : &window, key, modifiers);
+    if (focused == nullptr || (focused != &place && !place.isAncestorOf(focused))) {
+        place.setFocus(Qt::MouseFocusReason);
+        focused = &place;
+    }
+    QTest::keyClick(focused, key, modifiers);
 }
 
-// The main window with its sequence window opened by Ctrl+B.
+// Where the sequence's dock floats and whether it does, as kept across runs.
+QSettings KeptSettings()
+{
+    return QSettings();
+}
+
+// The main window with the sequence's dock shown by Ctrl+B.
 class SequenceDriver : public WindowDriver {
 public:
     QWidget* sequence = nullptr;
@@ -55,12 +70,15 @@ public:
     SequenceDriver()
     {
         Press(window, Qt::Key_B, Qt::ControlModifier);
-        sequence = window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
-        if (sequence == nullptr || !QTest::qWaitForWindowExposed(sequence))
-            qFatal("Ctrl+B did not show the sequence window");
+        sequence = main.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+        if (sequence == nullptr || !QTest::qWaitForWindowExposed(sequence->window()) || !sequence->isVisible())
+            qFatal("Ctrl+B did not show the sequence");
         // Shown, it takes the keyboard.
-        Activate(*sequence);
+        if (!sequence->isAncestorOf(QApplication::focusWidget()))
+            qFatal("the sequence shown did not take the keyboard");
     }
+
+    QDockWidget* Dock() const { return main.findChild<QDockWidget*>(QStringLiteral("SequenceDock")); }
 
     template <typename Control = QWidget>
     Control* InSequence(const QString& name) const
@@ -189,13 +207,17 @@ class SequenceWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Nothing of the sequence window exists until it is first opened, while
-    // its keys in the main window work from the start.
+    // No test starts from a dock that another left floating.
+    void init() { KeptSettings().clear(); }
+    void cleanup() { KeptSettings().clear(); }
+
+    // Nothing of the sequence's controls exists until they are first shown,
+    // while their keys in the main window work from the start.
     void madeOnlyWhenFirstOpened()
     {
         WindowDriver driver;
-        QVERIFY(driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow")) == nullptr);
-        QVERIFY(driver.window.findChild<QListView*>() == nullptr);
+        QVERIFY(driver.main.findChild<QWidget*>(QStringLiteral("SequenceWindow")) == nullptr);
+        QVERIFY(driver.main.findChild<QListView*>() == nullptr);
         auto* play = driver.window.findChild<QAction*>(QStringLiteral("Play"));
         QVERIFY(play != nullptr);
         QCOMPARE(play->shortcut(), QKeySequence(Qt::Key_F5));
@@ -206,7 +228,7 @@ private slots:
         QCOMPARE(play->text(), QStringLiteral("Anhalten"));
         driver.clock.AdvanceBy(FrameDefaultDurationMs);
         QCOMPARE(play->text(), QStringLiteral("Abspielen"));
-        QVERIFY(driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow")) == nullptr);
+        QVERIFY(driver.main.findChild<QWidget*>(QStringLiteral("SequenceWindow")) == nullptr);
     }
 
     void opensFromTheContextMenu()
@@ -220,38 +242,77 @@ private slots:
         QVERIFY(menu != nullptr && menu->isVisible());
         QAction* entry = menu->actions().constLast();
         QCOMPARE(entry->objectName(), QStringLiteral("ShowSequence"));
-        QCOMPARE(entry->text(), QStringLiteral("Bildfolge…"));
+        QCOMPARE(entry->text(), QStringLiteral("Bildfolge anzeigen"));
         menu->hide();
         entry->trigger();
-        auto* sequence = driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+        auto* sequence = driver.main.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
         QVERIFY(sequence != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(sequence));
-        QCOMPARE(sequence->windowTitle(), QStringLiteral("Bildfolge"));
-        QVERIFY(sequence->isWindow());
+        QVERIFY(sequence->isVisible());
+        QCOMPARE(sequence->window(), &driver.main);
+        QVERIFY(entry->isChecked());
     }
 
-    // Closed, the window is hidden; opened again, it shows the same frames.
-    void closingOnlyHides()
+    // Shown, the dock stands under the board across the whole window, which
+    // grows to hold it; hidden by Ctrl+B or its close button, the window is
+    // as it always was, and shown again the dock has the same frames.
+    void dockedUnderTheBoard()
     {
-        SequenceDriver driver;
-        driver.ClickInSequence(QStringLiteral("NewFrame"));
-        QWidget* shown = driver.sequence;
-        QVERIFY(shown->close());
-        QVERIFY(!shown->isVisible());
-        QVERIFY(driver.window.isVisible());
+        WindowDriver driver;
+        const QSize alone = driver.main.size();
+        auto* show = driver.window.findChild<QAction*>(QStringLiteral("ShowSequence"));
+        QVERIFY(!show->isChecked());
         Press(driver.window, Qt::Key_B, Qt::ControlModifier);
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QCOMPARE(driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow")), shown);
-        QCOMPARE(driver.Frames(), 2);
+        auto* dock = driver.main.findChild<QDockWidget*>(QStringLiteral("SequenceDock"));
+        QVERIFY(dock->isVisible());
+        QVERIFY(show->isChecked());
+        QCOMPARE(dock->windowTitle(), QStringLiteral("Bildfolge"));
+        QCOMPARE(driver.main.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+        QVERIFY(QTest::qWaitFor([&] { return driver.main.height() > alone.height(); }));
+        QVERIFY(dock->geometry().top() > driver.window.geometry().bottom());
+        QCOMPARE(driver.main.width(), alone.width());
+        QCOMPARE(dock->width(), driver.window.width());
+        QCOMPARE(driver.main.height(), dock->geometry().bottom() + 1);
+        QCOMPARE(driver.window.size(), ToPixels(ClientAreaTwips).size());
+
+        QTest::mouseClick(driver.main.findChild<QAbstractButton*>(QStringLiteral("NewFrame")), Qt::LeftButton);
+        Press(driver.window, Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(!dock->isVisible());
+        QVERIFY(!show->isChecked());
+        QVERIFY(QTest::qWaitFor([&] { return driver.main.size() == alone; }));
+
+        Press(driver.window, Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(dock->isVisible());
+        QCOMPARE(driver.main.findChild<QListView*>(QStringLiteral("FrameStrip"))->model()->rowCount(), 2);
+        QVERIFY(dock->close());
+        QVERIFY(!show->isChecked());
+        QVERIFY(QTest::qWaitFor([&] { return driver.main.size() == alone; }));
     }
 
-    void shownBesideTheMainWindow()
+    // Floated, the dock is a window of its own beside the main window, which
+    // shrinks back; docked again, it stands under the board.
+    void floatedAndDockedBack()
     {
         SequenceDriver driver;
-        QVERIFY(!driver.sequence->frameGeometry().intersects(driver.window.frameGeometry()));
-        QVERIFY(driver.window.screen()->availableGeometry().contains(driver.sequence->frameGeometry()));
+        QDockWidget* dock = driver.Dock();
+        const int docked = driver.main.height();
+        dock->setFloating(true);
+        QVERIFY(QTest::qWaitForWindowExposed(dock));
+        QVERIFY(dock->isWindow());
+        QVERIFY(QTest::qWaitFor([&] { return driver.main.height() < docked; }));
+        QCOMPARE(driver.main.height(), driver.main.menuBar()->height() + driver.window.height());
+        // The main window's keys work there too.
+        Press(*driver.sequence, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(driver.Frames(), 2);
+        Press(*driver.sequence, Qt::Key_Delete);
+        QCOMPARE(driver.Frames(), 1);
+
+        dock->setFloating(false);
+        QVERIFY(!dock->isWindow());
+        QVERIFY(QTest::qWaitFor([&] { return driver.main.height() == docked; }));
+        QVERIFY(dock->geometry().top() > driver.window.geometry().bottom());
     }
 
+    // A window beside the main one is placed where it covers none of it.
     void placementLeavesTheMainWindowFree_data()
     {
         QTest::addColumn<QRect>("main");
@@ -273,6 +334,36 @@ private slots:
         QCOMPARE(placed, expected);
         QVERIFY(!QRect(placed, size).intersects(main));
         QVERIFY(screen.contains(QRect(placed, size)));
+    }
+
+    // Floating or docked, and where it floats, is kept for the next run;
+    // the dock is hidden at start all the same.
+    void placementKeptAcrossRuns()
+    {
+        QRect floated;
+        {
+            SequenceDriver driver;
+            driver.Dock()->setFloating(true);
+            QVERIFY(QTest::qWaitForWindowExposed(driver.Dock()));
+            driver.Dock()->move(driver.Dock()->pos() + QPoint(30, 20));
+            floated = driver.Dock()->geometry();
+            driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Discard;
+            QVERIFY(driver.main.close());
+        }
+        {
+            WindowDriver driver;
+            auto* dock = driver.main.findChild<QDockWidget*>(QStringLiteral("SequenceDock"));
+            QVERIFY(!dock->isVisible());
+            Press(driver.window, Qt::Key_B, Qt::ControlModifier);
+            QVERIFY(dock->isFloating());
+            QCOMPARE(dock->geometry(), floated);
+            dock->setFloating(false);
+            driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Discard;
+            QVERIFY(driver.main.close());
+        }
+        WindowDriver driver;
+        Press(driver.window, Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(!driver.main.findChild<QDockWidget*>(QStringLiteral("SequenceDock"))->isFloating());
     }
 
     void framesAreAddedDuplicatedAndDeleted_data()
@@ -319,8 +410,8 @@ private slots:
         QVERIFY(driver.report.messages.isEmpty());
     }
 
-    // The sequence window's keys are its own; the main window's keep their
-    // meaning there: Ctrl+S saves what closing would save, in both windows.
+    // The main window's keys keep their meaning in the sequence's controls:
+    // Ctrl+S saves what closing would save, wherever the keyboard is.
     void keysOfTheMainWindowKeepTheirMeaning()
     {
         QTemporaryDir folder;
@@ -336,8 +427,13 @@ private slots:
         Press(driver.window, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("folge.LEDS"))));
         driver.ClickInSequence(QStringLiteral("DeleteFrame"));
+        // The frame commands' keys work in the whole window; Delete deletes
+        // a frame only where the frames are.
         Press(driver.window, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(driver.Frames(), 2);
         Press(driver.window, Qt::Key_Delete);
+        QCOMPARE(driver.Frames(), 2);
+        Press(*driver.sequence, Qt::Key_Delete);
         QCOMPARE(driver.Frames(), 1);
         QCOMPARE(driver.Pattern(), PatternWith({8}));
         Press(*driver.sequence, Qt::Key_N, Qt::ControlModifier);
@@ -840,14 +936,14 @@ private slots:
         SequenceDriver driver;
         driver.AddFrames({{{1, 2}, 100}, {{2, 3}, 300}});
         driver.dialog.sequenceSavePaths.enqueue(folder.filePath(QStringLiteral("folge")));
-        // Cancelled, both windows stay.
+        // Cancelled, the window stays with its dock.
         driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Cancel;
-        QVERIFY(!driver.window.close());
+        QVERIFY(!driver.main.close());
         QVERIFY(driver.sequence->isVisible());
         driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Save;
-        QVERIFY(driver.window.close());
+        QVERIFY(driver.main.close());
         QCOMPARE(driver.dialog.closeQuestions, 2);
-        // The sequence window goes with the main window, so the program ends.
+        // The dock goes with the window, so the program ends.
         QVERIFY(!driver.sequence->isVisible());
         QVERIFY(driver.dialog.lastQuestionAboutSequence);
         QCOMPARE(FileBytes(folder.filePath(QStringLiteral("folge.LEDS"))),
@@ -976,13 +1072,13 @@ private slots:
         QWidget* target = &driver.window;
         if (ontoSequenceWindow) {
             Press(driver.window, Qt::Key_B, Qt::ControlModifier);
-            target = driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+            target = driver.main.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
             QVERIFY(target != nullptr);
-            target->close();
+            QVERIFY(driver.main.findChild<QDockWidget*>(QStringLiteral("SequenceDock"))->close());
         }
         DropFile(*target, path);
         QTRY_COMPARE(driver.Pattern(), PatternWith({77}));
-        auto* shown = driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+        auto* shown = driver.main.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
         QVERIFY(shown != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         auto* strip = shown->findChild<QListView*>(QStringLiteral("FrameStrip"));
@@ -1000,7 +1096,7 @@ private slots:
         WindowDriver driver;
         const int widgetsBefore = QApplication::allWidgets().size();
         driver.window.LoadFile(WriteSequence(folder, QStringLiteral("viele.LEDS"), sequence));
-        auto* strip = driver.window.findChild<QListView*>(QStringLiteral("FrameStrip"));
+        auto* strip = driver.main.findChild<QListView*>(QStringLiteral("FrameStrip"));
         QVERIFY(strip != nullptr);
         QCOMPARE(strip->model()->rowCount(), int(SequenceMaxFrames));
         QVERIFY(strip->uniformItemSizes());

@@ -497,7 +497,7 @@ private slots:
                                 QStringLiteral("Bild importieren…"),
                                 QStringLiteral("Als Bild speichern…"),
                                 QStringLiteral("Folge als GIF speichern…"),
-                                QStringLiteral("Bildfolge…")};
+                                QStringLiteral("Bildfolge anzeigen")};
         QCOMPARE(Entries(menu), QStringList({QStringLiteral("Rückgängig"), QStringLiteral("Wiederholen"), line,
                                              QStringLiteral("Spalte 2 einschalten"),
                                              QStringLiteral("Spalte 2 ausschalten"),

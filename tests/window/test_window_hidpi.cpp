@@ -86,9 +86,9 @@ private slots:
             driver.ClickLed(led);
         QCoreApplication::processEvents();
         LedGrid* grid = driver.Grid();
-        const auto* screen = static_cast<const QImage*>(driver.window.backingStore()->paintDevice());
-        QCOMPARE(screen->size(), driver.window.size() * Scale);
-        const QRect place = GeometryInWindow(grid);
+        const auto* screen = static_cast<const QImage*>(driver.main.backingStore()->paintDevice());
+        QCOMPARE(screen->size(), driver.main.size() * Scale);
+        const QRect place(grid->mapTo(&driver.main, QPoint(0, 0)), grid->size());
         QImage onScreen =
             screen->copy(QRect(place.topLeft() * Scale, place.size() * Scale)).convertToFormat(QImage::Format_RGB32);
         QImage drawn = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);

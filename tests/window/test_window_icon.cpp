@@ -40,7 +40,7 @@ private slots:
     {
         WindowDriver driver;
         QCoreApplication::processEvents();
-        QCOMPARE(driver.window.windowHandle()->icon().availableSizes(), QList<QSize>{GivenSize});
+        QCOMPARE(driver.main.windowHandle()->icon().availableSizes(), QList<QSize>{GivenSize});
     }
 };
 

@@ -47,9 +47,9 @@ QImage PartOf(const QImage& shot, const Control* control)
 // The pixels the screen shows where `control` stands in the window.
 QImage OnScreen(const WindowDriver& driver, const QWidget* control)
 {
-    const QRect place = GeometryInWindow(control);
-    return driver.window.screen()
-        ->grabWindow(driver.window.winId(), place.x(), place.y(), place.width(), place.height())
+    const QRect place(control->mapTo(&driver.main, QPoint(0, 0)), control->size());
+    return driver.main.screen()
+        ->grabWindow(driver.main.winId(), place.x(), place.y(), place.width(), place.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -92,7 +92,7 @@ private slots:
     void theTitleBarShowsTheProgramsIcon()
     {
         WindowDriver driver;
-        QCOMPARE(driver.window.windowHandle()->icon().availableSizes(), QList<QSize>{QSize(64, 64)});
+        QCOMPARE(driver.main.windowHandle()->icon().availableSizes(), QList<QSize>{QSize(64, 64)});
     }
 
     // Twips of the layout divided by 15.

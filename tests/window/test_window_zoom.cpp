@@ -336,8 +336,8 @@ private slots:
         for (int led : {50, 1, 10, 15, 100, 120})
             driver.ClickLed(led);
         QCoreApplication::processEvents();
-        const auto* screen = static_cast<const QImage*>(driver.window.backingStore()->paintDevice());
-        const QRect place = GeometryInWindow(driver.Grid());
+        const auto* screen = static_cast<const QImage*>(driver.main.backingStore()->paintDevice());
+        const QRect place(driver.Grid()->mapTo(&driver.main, QPoint(0, 0)), driver.Grid()->size());
         const QImage onScreen = screen->copy(place).convertToFormat(QImage::Format_RGB32);
         const QImage drawn = driver.Grid()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(onScreen, drawn);

@@ -45,6 +45,7 @@ BUTTON_RAISED_CORNER = (255, 255, 255)  # a raised button's outer bevel, top lef
 BUTTON_PRESSED_CORNER = (0, 0, 0)
 INDICATOR_LIT = (255, 0, 0)
 INDICATOR_DARK = (64, 0, 0)
+FIELD_BACKGROUND = (255, 255, 255)  # a text field's and the strip's ground
 
 
 class Failed(Exception):
@@ -454,12 +455,6 @@ def case_undo_redo(window):
         shows(window, states[step], "after Ctrl+Y number %d" % step)
 
 
-def sequence_window(window):
-    """The window "Bildfolge" once it is on screen."""
-    return until("the window Bildfolge", lambda: xdotool(
-        "search", "--all", "--onlyvisible", "--pid", window.pid, "--name", "^Bildfolge$", check=False).split())[0]
-
-
 def overlap(a, b):
     ax, ay, aw, ah = a
     bx, by, bw, bh = b
@@ -476,44 +471,74 @@ def file_dialog(window, keys, title, path):
     gone(window, dialog, "the dialog " + title)
 
 
+def window_height(window):
+    return geometry(window.id)[3]
+
+
+def strip_top(window):
+    """The top of the strip's white field in the dock under the board: the
+    first white below Form1 at its right, where fewer than five frames leave
+    the field empty."""
+    def found():
+        grab = Grab()
+        x = window.left + window.width - 30
+        for y in range(window.top + window.height, geometry(window.id)[1] + window_height(window)):
+            if grab.colour(x, y) == FIELD_BACKGROUND:
+                return y
+        return None
+    return until("the strip under the board", found)
+
+
 def case_sequence(window):
-    """Ctrl+B shows the sequence window beside the main one. Two new frames
-    (Ctrl+N there), each given an LED by a click in the main window, make a
-    sequence of three; Ctrl+S saves it (a sequence, as closing would), two
-    Deletes leave one frame, Ctrl+O opens the file again after asking
-    before that change is lost (Alt+V discards it) (three frames, the first shown, the arrow keys go
-    through them), Ctrl+Shift+C copies the lines that zelvan --print-lines
-    gives for the file, and a drag in the strip moves a frame, as one step."""
+    """Ctrl+B shows the sequence docked under the board: one window, which
+    grows to hold it, Form1 where it was. Two new frames (Ctrl+N, a key of
+    the whole window), each given an LED by a click, make a sequence of
+    three; Ctrl+S saves it through the sequence's dialog, as closing would,
+    and right after that dialog Ctrl+N adds a frame and Ctrl+Z takes it
+    back. Ctrl+B twice gives the strip the keyboard: two Deletes leave one
+    frame; Ctrl+O opens the file again after asking before that change is
+    lost (Alt+V discards it) (three frames, the first shown, the arrow keys
+    go through them); Ctrl+Shift+C copies the lines that zelvan
+    --print-lines gives for the file; a drag in the strip moves a frame, as
+    one step. Ctrl+B hides the dock and the window is as it was."""
     first = settled(window)
+    alone = window_height(window)
     window.focus()
+    look = window.look(Grab())
     key("ctrl+b")
-    sequence = sequence_window(window)
-    if overlap(geometry(sequence), (window.left, window.top, window.width, window.height)):
-        raise Failed("the sequence window covers the main window: %s over %s" % (
-            geometry(sequence), (window.left, window.top, window.width, window.height)))
+    until("the window grown to hold the sequence", lambda: window_height(window) > alone)
+    if window.windows() - {window.id}:
+        raise Failed("the sequence is not in the main window: new windows %s" % (window.windows() - {window.id}))
+    differ = [place for place, colour in window.look(Grab()).items() if look[place] != colour]
+    if differ:
+        raise Failed("Form1 moved or changed when the sequence was shown: %d pixels" % len(differ))
     frames = [first]
     for led in (5, 6):
-        xdotool("windowfocus", "--sync", sequence)
         key("ctrl+n")
-        shows(window, frozenset(), "after Ctrl+N in the sequence window (a new frame, all off)")
+        shows(window, frozenset(), "after Ctrl+N (a new frame, all off)")
         click(window, led)
         frames.append(leds(led))
         shows(window, frames[-1], "after a click on LED %d in the new frame" % led)
 
     path = os.path.join(window.folder, "folge.LEDS")
-    xdotool("windowfocus", "--sync", sequence)
     file_dialog(window, "ctrl+s", "Folge speichern", path)
     until("the sequence file written", lambda: os.path.exists(path))
     with open(path, "rb") as saved:
         lines = saved.read().split(b"\r\n")
     if len(lines) != 6 or lines[0] != b"Zelvan-Bildfolge 1":
         raise Failed("the saved sequence file is not of three frames: %r" % lines)
+    # The dialog gone, the keys act on the window at once.
+    window.focus_back()
+    key("ctrl+n")
+    shows(window, frozenset(), "after Ctrl+N right after the save dialog")
+    undo()
+    shows(window, frames[2], "after Ctrl+Z of that new frame")
 
-    xdotool("windowfocus", "--sync", sequence)
+    key("ctrl+b", "ctrl+b")
     key("Delete")
-    shows(window, frames[1], "after Delete of frame 3")
+    shows(window, frames[1], "after Delete of frame 3 in the strip")
     key("Delete")
-    shows(window, frames[0], "after Delete of frame 2")
+    shows(window, frames[0], "after Delete of frame 2 in the strip")
 
     # The sequence differs from its file now: once the file is chosen, the
     # question comes, and its Alt letter V discards the change.
@@ -523,7 +548,8 @@ def case_sequence(window):
     key("alt+v")
     gone(window, question, "the question before the sequence is replaced")
     shows(window, frames[0], "after the sequence was loaded again (frame 1)")
-    xdotool("windowfocus", "--sync", sequence)
+    window.focus_back()
+    key("ctrl+b", "ctrl+b")
     for number in (2, 3):
         key("Right")
         shows(window, frames[number - 1], "after Right to frame %d of the loaded sequence" % number)
@@ -540,14 +566,12 @@ def case_sequence(window):
 
     # Frame 1 dragged in the strip to behind frame 3: the strip's frames
     # stand side by side from its top left corner, 97 pixels apart.
-    left, top, _width, _height = geometry(sequence)
-    x, y = left + 60, top + 55
+    x, y = window.left + 60, strip_top(window) + 44
     moves = []
     for step in range(1, 41):
         moves += ["mousemove", x + step * 6, y]
     xdotool("mousemove", "--sync", x, y, "mousedown", 1, *moves, "mouseup", 1)
     shows(window, frames[0], "after frame 1 was dragged behind frame 3 (it stays current)")
-    xdotool("windowfocus", "--sync", sequence)
     key("Home")
     shows(window, frames[1], "after Home in the strip (the frame that was second is first now)")
     key("End")
@@ -555,6 +579,8 @@ def case_sequence(window):
     undo()
     key("Home")
     shows(window, frames[0], "after Ctrl+Z of the drag and Home (the dragged frame is first again)")
+    key("ctrl+b")
+    until("the window as it was without the sequence", lambda: window_height(window) == alone)
 
 
 def case_frames(window):
@@ -570,16 +596,17 @@ def case_frames(window):
             b"%d: %d 0 0 0 0 0 0 0 0 0 0 0\r\n" % (110 + 10 * k, word) for k, word in enumerate(words))
             + b"Zeile nach jedem Bild:\r\n")
     window.focus()
+    alone = window_height(window)
     file_dialog(window, "ctrl+o", "Öffnen", path)
-    sequence = sequence_window(window)
+    window.focus_back()
     shows(window, leds(1), "after the four frames were loaded (frame 1)")
 
-    # The strip's frames stand side by side from its top left corner, 97
-    # pixels apart.
-    left, top, _width, _height = geometry(sequence)
+    # The strip's frames stand side by side from its top left corner under
+    # the board, 97 pixels apart.
+    top = strip_top(window)
 
     def frame(number):
-        return left + 60 + 97 * (number - 1), top + 55
+        return window.left + 60 + 97 * (number - 1), top + 44
 
     xdotool("mousemove", "--sync", *frame(1), "click", 1)
     shows(window, leds(1), "after a click on frame 1")
@@ -599,7 +626,7 @@ def case_frames(window):
 
     def saved_frames(name):
         saved = os.path.join(window.folder, name)
-        xdotool("windowfocus", "--sync", sequence)
+        window.focus()
         file_dialog(window, "ctrl+s", "Folge speichern", saved)
         until("the sequence file " + name + " written", lambda: os.path.exists(saved))
         with open(saved, "rb") as read:
@@ -609,12 +636,15 @@ def case_frames(window):
     got = saved_frames("sieben.LEDS")
     if got != expected:
         raise Failed("after the paste the sequence holds %r" % got)
-    xdotool("windowfocus", "--sync", sequence)
+    window.focus_back()
     undo()
     shows(window, leds(4), "after Ctrl+Z of the paste (frame 4 current again)")
     got = saved_frames("wieder-vier.LEDS")
     if got != expected[:4]:
         raise Failed("after Ctrl+Z of the paste the sequence holds %r" % got)
+    window.focus_back()
+    key("ctrl+b")
+    until("the window as it was without the sequence", lambda: window_height(window) == alone)
 
 
 def case_text(window):

@@ -1,18 +1,18 @@
-// Makes the README's picture of the sequence window beside the main window:
-// three frames of a heart moving to the right, the second one current with
+// Makes the README's picture of the window with the sequence docked under
+// the board: three frames of a heart moving to the right, the second one current with
 // the previous frame shown on the board picture. With "dark" the desktop
 // has a dark theme.
 //
 //   zelvan_sequence_screenshot <picture.png> [scale factor] [dark]
 
 #include "form/Form1.h"
+#include "form/MainWindow.h"
 #include "QtTexts.h"
 #include "ShotScene.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QTranslator>
@@ -45,40 +45,24 @@ int main(int argc, char* argv[])
 
     NoDialog dialog;
     NoReport report;
-    Form1 window(dialog, report);
+    MainWindow window(dialog, report);
     window.show();
-    LightHeart(window);
-    Trigger(window, "ShowSequence");
-    auto* sequence = window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+    Form1& form = window.Form();
+    LightHeart(form);
+    Trigger(form, "ShowSequence");
     // Frame 2 and 3 the heart one and two columns further right; frame 2
     // current, frame 1 seen through it.
     for (int frame = 2; frame <= 3; ++frame) {
-        Trigger(*sequence, "DuplicateFrame");
-        Trigger(window, "ShiftRight");
+        Trigger(form, "DuplicateFrame");
+        Trigger(form, "ShiftRight");
     }
     window.findChild<QAbstractButton*>(QStringLiteral("OnionSkin"))->click();
     // Back on frame 2, through the strip's keys.
-    sequence->activateWindow();
+    window.activateWindow();
     QApplication::processEvents();
-    QWidget* strip = sequence->findChild<QWidget*>(QStringLiteral("FrameStrip"));
+    QWidget* strip = window.findChild<QWidget*>(QStringLiteral("FrameStrip"));
     strip->setFocus();
     PressKey(strip, Qt::Key_Left);
     QApplication::processEvents();
-
-    // Side by side on a canvas of the desktop's colour, as they stand when
-    // the sequence window has room right of the main window.
-    constexpr int Gap = 8;
-    const QPixmap main = window.grab();
-    const QPixmap beside = sequence->grab();
-    const qreal ratio = main.devicePixelRatio();
-    const QSize area(window.width() + Gap + sequence->width(), std::max(window.height(), sequence->height()));
-    QPixmap canvas(area * ratio);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(dark ? QColor(53, 53, 53) : QColor(255, 255, 255));
-    {
-        QPainter painter(&canvas);
-        painter.drawPixmap(0, 0, main);
-        painter.drawPixmap(window.width() + Gap, 0, beside);
-    }
-    return SaveShot(canvas, argv[1]) ? 0 : 1;
+    return SaveShot(window.grab(), argv[1]) ? 0 : 1;
 }

@@ -28,6 +28,7 @@
 #include "pictures/DocumentPictureTargets.h"
 #include "pictures/PictureCommands.h"
 #include "ProgramLines.h"
+#include "sequence/FrameActions.h"
 #include "sequence/SequenceActions.h"
 #include "zoom/WindowZoom.h"
 
@@ -103,7 +104,7 @@ Form1::Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWi
     ConnectCommands(dialog, clock);
 }
 
-// The sequence window goes before the document it shows.
+// The sequence's controls go before the document they show.
 Form1::~Form1()
 {
     delete sequence_;
@@ -232,14 +233,22 @@ MenuEntries Form1::Menus() const
     menus.edit += {nullptr, actions_.copyLines, actions_.pasteLines, sequence_->CopyLinesAction()};
     menus.draw = draw_.tools;
     menus.draw += {nullptr, draw_.selectAll, draw_.cut, draw_.switchOff, draw_.pasteOnAllFrames};
-    menus.sequence = {sequence_->ShowWindowAction(), nullptr,
-                      sequence_->PlayAction(),       nullptr,
-                      sequence_->NewSequenceAction(), sequence_->LoadSequenceAction(), nullptr};
-    menus.sequence += sequence_->FrameActions();
+    const FrameActions& frames = sequence_->Frames();
+    menus.sequence = {sequence_->ShowWindowAction(), nullptr};
+    menus.sequence += frames.Commands();
+    menus.sequence += nullptr;
+    menus.sequence += sequence_->ChosenFrameActions();
+    menus.sequence += {nullptr, sequence_->PlayAction(), frames.loop, frames.onionSkin, nullptr,
+                       sequence_->NewSequenceAction(), sequence_->LoadSequenceAction()};
     menus.insert = {writeText, importPicture};
     menus.view = zoom_->MenuEntries();
     menus.help = {help_.keys, help_.about};
     return menus;
+}
+
+QDockWidget* Form1::SequenceDock() const
+{
+    return sequence_->Dock();
 }
 
 bool Form1::AgreeToClose()

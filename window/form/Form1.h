@@ -20,6 +20,7 @@ class PatternDialog;
 class PassingNote;
 class PatternMenu;
 class PictureCommands;
+class QDockWidget;
 class PlayClock;
 class ProgramLinesPanel;
 class QLabel;
@@ -37,8 +38,8 @@ class WindowZoom;
 // Besides the buttons: the window's actions (PatternActions.h) with their
 // keys, strokes of the mouse across the grid and the picture, a context
 // menu on both, and a .LED file dropped on the window is loaded as a load
-// would after its dialog (a .LEDS file as a sequence). The sequence window
-// opens from here (SequenceActions.h). Closing asks first when no file
+// would after its dialog (a .LEDS file as a sequence). The sequence's dock
+// comes from here (SequenceActions.h). Closing asks first when no file
 // holds the LEDs on screen, or the sequence. The menu bar's entries are
 // the window's own actions (Menus()), for the main window that holds it.
 class Form1 : public QWidget {
@@ -59,6 +60,9 @@ public:
 
     // The entries of the menu bar, every one an action of this window.
     MenuEntries Menus() const;
+    // The sequence's dock, hidden until asked for, for the window that
+    // holds this one to dock under it.
+    QDockWidget* SequenceDock() const;
 
     // Whether the window may close, asking first when a file does not hold
     // what closing would lose; the sequence window goes with it.

@@ -7,6 +7,7 @@
 #include "menus/MenuBar.h"
 
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -31,8 +32,10 @@ MainWindow::MainWindow(Form1* form, QWidget* parent)
     setFont(Fonts().standard);
     setPalette(WindowPalette());
     setCentralWidget(form_);
+    addDockWidget(Qt::BottomDockWidgetArea, form_->SequenceDock());
     FillMenuBar(*menuBar(), form_->Menus());
-    // As large as the menu bar and Form1 together, and no larger.
+    // As large as the menu bar, Form1 and the docked sequence together, and
+    // no larger: it grows when the sequence is shown and shrinks back.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

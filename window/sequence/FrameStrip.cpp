@@ -33,7 +33,8 @@ FrameStrip::FrameStrip(FrameStripModel& model, QWidget* parent)
 QSize FrameStrip::sizeHint() const
 {
     const QSize frame = FrameDelegate::FrameSize(fontMetrics());
-    const int frames = 6;
+    // As many as fit under the board, so the dock is no wider than it.
+    const int frames = 5;
     return {frame.width() * frames + 2 * frameWidth(),
             frame.height() + horizontalScrollBar()->sizeHint().height() + 2 * frameWidth()};
 }

@@ -5,13 +5,15 @@
 #include "files/FileCommands.h"
 #include "PatternDocument.h"
 #include "PlayClock.h"
+#include "sequence/DockPlacement.h"
+#include "sequence/FrameActions.h"
 #include "sequence/FrameCommands.h"
 #include "sequence/OnionSkin.h"
 #include "sequence/SequenceWindow.h"
-#include "sequence/WindowPlacement.h"
 #include "SequencePlayer.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QWidget>
 
 namespace {
@@ -37,8 +39,40 @@ SequenceActions::SequenceActions(QWidget& mainWindow, PatternDocument& document,
     : QObject(&mainWindow), main_(mainWindow), document_(document), files_(files), report_(report),
       patternActions_(patternActions), picture_(picture), clock_(clock)
 {
-    showWindow_ = Add(main_, "ShowSequence", QStringLiteral("Bildfolge…"), Keys({Qt::CTRL | Qt::Key_B}));
-    connect(showWindow_, &QAction::triggered, this, &SequenceActions::ShowWindow);
+    // Hidden until it is asked for; docked by the window that holds the
+    // main window.
+    dock_ = new QDockWidget(QStringLiteral("Bildfolge"), &main_);
+    dock_->setObjectName(QStringLiteral("SequenceDock"));
+    dock_->setAllowedAreas(Qt::BottomDockWidgetArea);
+    dock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                       | QDockWidget::DockWidgetFloatable);
+    dock_->hide();
+    showWindow_ = Add(main_, "ShowSequence", QStringLiteral("Bildfolge anzeigen"), Keys({Qt::CTRL | Qt::Key_B}));
+    showWindow_->setCheckable(true);
+    connect(showWindow_, &QAction::triggered, this, [this](bool shown) {
+        if (shown) {
+            ShowWindow();
+            // Asked for, the frames take the keyboard.
+            window_->setFocus(Qt::ShortcutFocusReason);
+        } else {
+            HideWindow();
+        }
+    });
+    // Its own close button, too. A floating dock may have moved since it
+    // was shown; a docked one stays where it was.
+    connect(dock_, &QDockWidget::visibilityChanged, showWindow_, [this] {
+        if (!dock_->isVisible() && dock_->isFloating())
+            KeepDockPlacement(*dock_);
+        showWindow_->setChecked(dock_->isVisible());
+    });
+    connect(dock_, &QDockWidget::topLevelChanged, this, [this] { KeepDockPlacement(*dock_); });
+    frames_ = new FrameActions(main_, document_, report_, [this] { ShowWindow(); });
+    connect(frames_->loop, &QAction::toggled, this, [this](bool loop) { Player().SetLooping(loop); });
+    connect(frames_->onionSkin, &QAction::toggled, this, [this](bool shown) {
+        if (onionSkin_ == nullptr)
+            onionSkin_ = new OnionSkin(document_, picture_, this);
+        onionSkin_->SetShown(shown);
+    });
     play_ = Add(main_, "Play", PlayText, Keys({PlayKey}));
     connect(play_, &QAction::triggered, this, [this] { Player().PlayOrStop(); });
     copyLines_ = Add(main_, "CopySequenceLines", QStringLiteral("Programmzeilen der Folge kopieren"),
@@ -60,14 +94,16 @@ SequenceActions::SequenceActions(QWidget& mainWindow, PatternDocument& document,
     frameCommands_ = new FrameCommands(main_, document_, files_, report_, picture_);
 }
 
-QList<QAction*> SequenceActions::FrameActions() const
+QList<QAction*> SequenceActions::ChosenFrameActions() const
 {
     return frameCommands_->Actions();
 }
 
+// The controls go before the document they show, wherever their dock
+// stands.
 SequenceActions::~SequenceActions()
 {
-    delete window_;
+    delete dock_;
 }
 
 SequencePlayer& SequenceActions::Player()
@@ -95,23 +131,20 @@ void SequenceActions::CopyLines()
 void SequenceActions::ShowWindow()
 {
     if (window_ == nullptr) {
-        onionSkin_ = new OnionSkin(document_, picture_, this);
         window_ = new SequenceWindow(document_, files_, report_,
                                      {patternActions_.undo, patternActions_.redo, play_, copyLines_,
                                       patternActions_.open, patternActions_.save, saveSequence_, loadSequence_,
-                                      newSequence_, insertPatternFiles_},
-                                     Player(),
-                                     *onionSkin_, *frameCommands_, &main_);
-        window_->resize(window_->sizeHint());
-        MoveBeside(*window_, main_);
+                                      newSequence_, insertPatternFiles_, frames_},
+                                     *frameCommands_, dock_);
+        dock_->setWidget(window_);
+        RestoreDockPlacement(*dock_);
     }
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    dock_->show();
+    dock_->raise();
+    showWindow_->setChecked(true);
 }
 
 void SequenceActions::HideWindow()
 {
-    if (window_ != nullptr)
-        window_->hide();
+    dock_->hide();
 }

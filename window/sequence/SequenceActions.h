@@ -10,7 +10,9 @@
 class BoardPicture;
 class FailureReport;
 class FileCommands;
+class FrameActions;
 class FrameCommands;
+class QDockWidget;
 class OnionSkin;
 class PatternDocument;
 class PlayClock;
@@ -20,14 +22,16 @@ class SequencePlayer;
 class SequenceWindow;
 class SteadyPlayClock;
 
-// What the main window has of sequences: "Bildfolge…" (Ctrl+B), which opens
-// the sequence window, "Abspielen" / "Anhalten" (F5) and "Programmzeilen
-// der Folge kopieren" (Ctrl+Shift+C), actions of both windows, and the
-// sequence's files: "Folge speichern…", "Folge laden…", "Neue Folge" and
-// "Musterdateien als Bilder einfügen…". The sequence
-// window, its player and its onion skin are made the first time they are
-// needed, so a person who never opens a sequence starts the program without
-// them. A sequence file opened in any way shows the window.
+// What the main window has of sequences: the dock "Bildfolge" under the
+// board with the sequence's controls (SequenceWindow), hidden at start and
+// shown or hidden by "Bildfolge anzeigen" (Ctrl+B); "Abspielen" /
+// "Anhalten" (F5), "Programmzeilen der Folge kopieren" (Ctrl+Shift+C), the
+// commands on frames (FrameActions) and the sequence's files: "Folge
+// speichern…", "Folge laden…", "Neue Folge" and "Musterdateien als Bilder
+// einfügen…". The controls, the player and the onion skin are made the
+// first time they are needed, so a person who never opens a sequence starts
+// the program without them. A sequence file opened in any way shows the
+// dock; whether it floats, and where, is kept across runs.
 class SequenceActions : public QObject {
     Q_OBJECT
 
@@ -49,12 +53,14 @@ public:
     QAction* NewSequenceAction() const { return newSequence_; }
     QAction* InsertPatternFilesAction() const { return insertPatternFiles_; }
     // The commands on the chosen frames, in the order of the menu.
-    QList<QAction*> FrameActions() const;
+    QList<QAction*> ChosenFrameActions() const;
 
-    // Shows the sequence window, beside the main window the first time.
+    // The dock, for the window that holds the main window to dock.
+    QDockWidget* Dock() const { return dock_; }
+    const FrameActions& Frames() const { return *frames_; }
+
+    // Shows the dock with the sequence's controls.
     void ShowWindow();
-    // Hides it with the main window, so that closing that one ends the
-    // program.
     void HideWindow();
 
 signals:
@@ -80,6 +86,8 @@ private:
     QAction* loadSequence_ = nullptr;
     QAction* newSequence_ = nullptr;
     QAction* insertPatternFiles_ = nullptr;
+    FrameActions* frames_ = nullptr;
+    QDockWidget* dock_ = nullptr;
 
     std::unique_ptr<SteadyPlayClock> steadyClock_;
     FrameCommands* frameCommands_ = nullptr;

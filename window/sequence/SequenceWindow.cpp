@@ -8,11 +8,10 @@
 #include "look/WindowFonts.h"
 #include "look/WindowPalette.h"
 #include "PatternDocument.h"
+#include "sequence/FrameActions.h"
 #include "sequence/FrameCommands.h"
 #include "sequence/FrameStrip.h"
-#include "sequence/OnionSkin.h"
 #include "sequence/StripChoice.h"
-#include "SequencePlayer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,17 +28,16 @@
 #include <QVBoxLayout>
 
 SequenceWindow::SequenceWindow(PatternDocument& document, FileCommands& files, FailureReport& report,
-                               const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
-                               const FrameCommands& frameCommands, QWidget* owner)
-    : QWidget(owner, Qt::Window), document_(document), files_(files), report_(report)
+                               const SharedSequenceActions& shared, const FrameCommands& frameCommands,
+                               QWidget* parent)
+    : QWidget(parent), document_(document), files_(files), report_(report)
 {
     setObjectName(QStringLiteral("SequenceWindow"));
-    setWindowTitle(QStringLiteral("Bildfolge"));
     setFont(Fonts().standard);
     setPalette(WindowPalette());
     setAutoFillBackground(true);
     setAcceptDrops(true);
-    BuildControls(shared, player, onionSkin, frameCommands);
+    BuildControls(shared, frameCommands);
 
     connect(&document_, &PatternDocument::CurrentChanged, this, &SequenceWindow::FollowDocument);
     connect(&document_, &PatternDocument::ChosenChanged, this, &SequenceWindow::FollowDocument);
@@ -74,8 +72,7 @@ QWidget* SequenceWindow::ButtonFor(QAction* action)
     return button;
 }
 
-void SequenceWindow::BuildControls(const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
-                                   const FrameCommands& frameCommands)
+void SequenceWindow::BuildControls(const SharedSequenceActions& shared, const FrameCommands& frameCommands)
 {
     model_ = new FrameStripModel(document_, this);
     strip_ = new FrameStrip(*model_, this);
@@ -83,17 +80,6 @@ void SequenceWindow::BuildControls(const SharedSequenceActions& shared, Sequence
     // document's, and its current frame is shown.
     new StripChoice(*strip_, document_, this);
     frameCommands.AttachTo(*strip_);
-
-    QAction* newFrame = AddAction("NewFrame", QStringLiteral("Neues Bild"), Keys({Qt::CTRL | Qt::Key_N}),
-                                  [this] { Report(document_.NewFrame()); });
-    QAction* duplicate = AddAction("DuplicateFrame", QStringLiteral("Bild duplizieren"), Keys({Qt::CTRL | Qt::Key_D}),
-                                   [this] { Report(document_.DuplicateFrame()); });
-    deleteFrame_ = AddAction("DeleteFrame", QStringLiteral("Bild löschen"), Keys({Qt::Key_Delete}),
-                             [this] { Report(document_.DeleteFrame()); });
-    moveLeft_ = AddAction("MoveFrameLeft", QStringLiteral("Bild nach links verschieben"),
-                          Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Left}), [this] { MoveCurrentBy(-1); });
-    moveRight_ = AddAction("MoveFrameRight", QStringLiteral("Bild nach rechts verschieben"),
-                           Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Right}), [this] { MoveCurrentBy(1); });
 
     duration_ = new QSpinBox(this);
     duration_->setObjectName(QStringLiteral("Duration"));
@@ -110,14 +96,8 @@ void SequenceWindow::BuildControls(const SharedSequenceActions& shared, Sequence
     QAction* allDurations = AddAction("AllDurations", QStringLiteral("Dauer für alle Bilder"), {},
                                       [this] { Report(document_.SetAllDurations(duration_->value())); });
 
-    auto* loop = new QCheckBox(QStringLiteral("Endlos"), this);
-    loop->setObjectName(QStringLiteral("Loop"));
-    loop->setChecked(player.IsLooping());
-    connect(loop, &QCheckBox::toggled, &player, &SequencePlayer::SetLooping);
-    auto* onion = new QCheckBox(QStringLiteral("Vorheriges Bild zeigen"), this);
-    onion->setObjectName(QStringLiteral("OnionSkin"));
-    onion->setToolTip(QStringLiteral("Die LEDs des Bildes davor auf dem Bild der Platine zeigen"));
-    connect(onion, &QCheckBox::toggled, &onionSkin, &OnionSkin::SetShown);
+    QCheckBox* loop = CheckBoxFor(shared.frames->loop, "Loop");
+    QCheckBox* onion = CheckBoxFor(shared.frames->onionSkin, "OnionSkin");
 
     exportLine_ = new QLineEdit(this);
     exportLine_->setObjectName(QStringLiteral("ExportLine"));
@@ -132,20 +112,26 @@ void SequenceWindow::BuildControls(const SharedSequenceActions& shared, Sequence
         ShowExportLine();
     });
 
-    // One action for each key in both windows.
+    // One action for each key in both windows; Delete is a frame's here.
     addActions({shared.undo, shared.redo, shared.play, shared.copyLines, shared.open, shared.save});
+    addActions(shared.frames->Commands());
 
     // Tab goes as a person reads: the strip, then each row left to right.
     QList<QWidget*> readingOrder{strip_};
-    const auto add = [&readingOrder](QHBoxLayout& row, QWidget* control, int stretch = 0) {
-        row.addWidget(control, stretch);
+    const auto inOrder = [&readingOrder](QWidget* control) {
         if (control->focusPolicy() & Qt::TabFocus)
             readingOrder.append(control);
+        return control;
+    };
+    const auto add = [&inOrder](QHBoxLayout& row, QWidget* control, int stretch = 0) {
+        row.addWidget(inOrder(control), stretch);
     };
 
-    auto* frames = new QHBoxLayout;
-    for (QAction* action : {newFrame, duplicate, deleteFrame_, moveLeft_, moveRight_})
-        add(*frames, ButtonFor(action));
+    // As wide as the board above: the commands stand in rows of a few.
+    auto* frames = new QGridLayout;
+    const QList<QAction*> commands = shared.frames->Commands();
+    for (int at = 0; at < commands.size(); ++at)
+        frames->addWidget(inOrder(ButtonFor(commands[at])), at / 3, at % 3);
 
     auto* bulk = new QHBoxLayout;
     for (QAction* action : frameCommands.Unkeyed())
@@ -155,27 +141,32 @@ void SequenceWindow::BuildControls(const SharedSequenceActions& shared, Sequence
     add(*timing, durationLabel);
     add(*timing, duration_);
     add(*timing, ButtonFor(allDurations));
-    timing->addSpacing(12);
-    add(*timing, ButtonFor(shared.play));
-    add(*timing, loop);
-    add(*timing, onion);
+
+    auto* playing = new QHBoxLayout;
+    add(*playing, ButtonFor(shared.play));
+    add(*playing, loop);
+    add(*playing, onion);
 
     auto* exporting = new QHBoxLayout;
     add(*exporting, exportLabel);
     add(*exporting, exportLine_, 1);
     add(*exporting, ButtonFor(shared.copyLines));
 
-    auto* filing = new QHBoxLayout;
-    for (QAction* action : {shared.saveSequence, shared.loadSequence, shared.newSequence, shared.insertPatternFiles})
-        add(*filing, ButtonFor(action));
+    auto* filing = new QGridLayout;
+    const QList<QAction*> files{shared.saveSequence, shared.loadSequence, shared.newSequence, shared.insertPatternFiles};
+    for (int at = 0; at < files.size(); ++at)
+        filing->addWidget(inOrder(ButtonFor(files[at])), at / 2, at % 2);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(strip_);
-    for (QHBoxLayout* row : {frames, bulk, timing, exporting, filing})
+    layout->addLayout(frames);
+    for (QHBoxLayout* row : {bulk, timing, playing, exporting})
         layout->addLayout(row);
+    layout->addLayout(filing);
 
     for (qsizetype at = 1; at < readingOrder.size(); ++at)
         setTabOrder(readingOrder[at - 1], readingOrder[at]);
+    setFocusProxy(strip_);
 }
 
 void SequenceWindow::Report(const QString& refusal)
@@ -184,26 +175,27 @@ void SequenceWindow::Report(const QString& refusal)
         report_.ReportFailure(refusal);
 }
 
-void SequenceWindow::MoveCurrentBy(int step)
+// A check box showing `action`'s state, which it sets when clicked.
+QCheckBox* SequenceWindow::CheckBoxFor(QAction* action, const char* name)
 {
-    Report(document_.ShiftFrames(step));
+    auto* box = new QCheckBox(action->text(), this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setToolTip(action->toolTip() == action->text() ? QString() : action->toolTip());
+    box->setChecked(action->isChecked());
+    connect(box, &QCheckBox::toggled, action, &QAction::setChecked);
+    connect(action, &QAction::toggled, box, &QCheckBox::setChecked);
+    return box;
 }
 
-// The duration and the export line show the document's; the commands that
-// cannot apply to the chosen frames are off.
+// The duration and the export line show the document's.
 void SequenceWindow::FollowDocument()
 {
     const std::size_t current = document_.Current();
     const Sequence& sequence = document_.Frames();
-    const FrameChoice& chosen = document_.Chosen();
 
     const QSignalBlocker quiet(duration_);
     duration_->setValue(sequence.frames[current].durationMs);
     ShowExportLine();
-
-    deleteFrame_->setEnabled(sequence.frames.size() > 1);
-    moveLeft_->setEnabled(chosen.frames.front() > 0);
-    moveRight_->setEnabled(chosen.frames.back() + 1 < sequence.frames.size());
 }
 
 // Only when it differs, so that the line being typed keeps its cursor.

@@ -8,16 +8,15 @@
 
 class FailureReport;
 class FileCommands;
+class FrameActions;
 class FrameCommands;
 class FrameStrip;
 class FrameStripModel;
-class OnionSkin;
 class PatternDocument;
 class QAction;
 class QCheckBox;
 class QLineEdit;
 class QSpinBox;
-class SequencePlayer;
 
 // The actions the sequence window shares with the main window: one action
 // for each key in both, and the sequence's files, which the main window's
@@ -33,25 +32,26 @@ struct SharedSequenceActions {
     QAction* loadSequence = nullptr;
     QAction* newSequence = nullptr;
     QAction* insertPatternFiles = nullptr;
+    const FrameActions* frames = nullptr;
 };
 
-// The sequence window ("Bildfolge", SequenceWindow): the strip of every
-// frame (FrameStrip), whose current frame is the one the main window shows
-// and where several frames may be chosen (StripChoice), the commands on the
-// chosen frames and their durations (FrameCommands too), playing, the previous
-// frame on the board picture, the export line, and the sequence's files.
-// Each command is an action on a button of the same objectName, its key in
-// its tooltip; the window's own keys (Ctrl+N, Ctrl+D, Delete, Ctrl+Shift+Left
-// and Right) work in it alone, undo and redo, Ctrl+O, Ctrl+S, F5 and
-// Ctrl+Shift+C in both windows. Closing it only hides it.
+// The sequence's controls (SequenceWindow), shown in the main window's dock
+// "Bildfolge": the strip of every frame (FrameStrip), whose current frame is
+// the one the main window shows and where several frames may be chosen
+// (StripChoice), the commands on the frames (FrameActions) and on the chosen
+// frames (FrameCommands), their durations, playing, the previous frame on
+// the board picture, the export line, and the sequence's files. Each
+// command is an action on a button of the same objectName, its key in its
+// tooltip; "Endlos" and "Vorheriges Bild zeigen" are check boxes of the
+// actions of those names. The keys of the main window work here too, and
+// Delete deletes the chosen frames.
 class SequenceWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Everything given must outlive the window; `owner` is the main window.
+    // Everything given must outlive the controls.
     SequenceWindow(PatternDocument& document, FileCommands& files, FailureReport& report,
-                   const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
-                   const FrameCommands& frameCommands, QWidget* owner);
+                   const SharedSequenceActions& shared, const FrameCommands& frameCommands, QWidget* parent);
     ~SequenceWindow() override;
 
 protected:
@@ -62,12 +62,11 @@ private:
     QAction* AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                        const std::function<void()>& run);
     QWidget* ButtonFor(QAction* action);
-    void BuildControls(const SharedSequenceActions& shared, SequencePlayer& player, OnionSkin& onionSkin,
-                       const FrameCommands& frameCommands);
+    QCheckBox* CheckBoxFor(QAction* action, const char* name);
+    void BuildControls(const SharedSequenceActions& shared, const FrameCommands& frameCommands);
     void Report(const QString& refusal);
     void FollowDocument();
     void ShowExportLine();
-    void MoveCurrentBy(int step);
 
     PatternDocument& document_;
     FileCommands& files_;
@@ -75,9 +74,6 @@ private:
 
     FrameStripModel* model_ = nullptr;
     FrameStrip* strip_ = nullptr;
-    QAction* deleteFrame_ = nullptr;
-    QAction* moveLeft_ = nullptr;
-    QAction* moveRight_ = nullptr;
     QSpinBox* duration_ = nullptr;
     QLineEdit* exportLine_ = nullptr;
 };
