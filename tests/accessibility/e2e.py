@@ -186,8 +186,10 @@ def main():
 
         # The strip tells how many frames are chosen: one, then three once
         # two more are chosen beside the current one.
-        press(wait_for('"Bildfolge…" in the menu', lambda: named(app, "Bildfolge…", pyatspi.ROLE_MENU_ITEM)),
+        press(wait_for('"Bildfolge anzeigen" in the menu', lambda: named(app, "Bildfolge anzeigen")),
               ("Press", "Click", "Toggle"))
+        # Docked under the board, in the same window as the menu bar.
+        wait_for('the dock "Bildfolge"', lambda: named(app, "Bildfolge"))
         strip = wait_for('"Bilder der Folge"', lambda: named(app, "Bilder der Folge"))
         wait_for('the strip telling "1 Bild ausgewählt"', lambda: strip.description == "1 Bild ausgewählt")
         new_frame = wait_for('"Neues Bild"', lambda: named(app, "Neues Bild", pyatspi.ROLE_PUSH_BUTTON))

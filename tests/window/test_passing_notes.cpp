@@ -35,7 +35,7 @@ private slots:
         }) << "Programmzeilen von 1 Bild kopiert";
         QTest::newRow("Ctrl+Shift+C, twelve frames") << WindowStep([](WindowDriver& driver) {
             QTest::keyClick(&driver.window, Qt::Key_B, Qt::ControlModifier);
-            auto* sequence = driver.window.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
+            auto* sequence = driver.main.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
             auto* newFrame = sequence->findChild<QAbstractButton*>(QStringLiteral("NewFrame"));
             for (int frame = 2; frame <= 12; ++frame)
                 QTest::mouseClick(newFrame, Qt::LeftButton);

@@ -598,7 +598,8 @@ private slots:
     }
 
     // Tab goes as a person reads: the strip, then each row left to right;
-    // a command that cannot apply now is passed over.
+    // a command that cannot apply now is passed over. From the last one it
+    // goes on into the board above, in the same window.
     void tabGoesInReadingOrder()
     {
         SequenceDriver driver;
@@ -612,7 +613,7 @@ private slots:
             QStringLiteral("Play"),            QStringLiteral("Loop"),           QStringLiteral("OnionSkin"),
             QStringLiteral("ExportLine"),      QStringLiteral("CopySequenceLines"), QStringLiteral("SaveSequence"),
             QStringLiteral("LoadSequence"),    QStringLiteral("NewSequence"),    QStringLiteral("InsertPatternFiles"),
-            QStringLiteral("FrameStrip")};
+            QStringLiteral("LedGrid")};
         QStringList visited;
         for (qsizetype step = 0; step < expected.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
