@@ -3,7 +3,10 @@ on its command line, whose path the path label reads; LED 15 found by its
 name and pressed by its action, its indicator heard as on; another pattern
 loaded through the window's own file dialog; and the drawing tool and the
 size of the selection heard on the grid, both chosen in the menu
-"Zeichnen"; and in the strip of frames how many are chosen. It starts at the zoom of 200 % kept from a run before, so the
+"Zeichnen"; and in the strip of frames how many are chosen. Then, with the
+real mouse and keyboard where the bus says the controls are, a duration
+and an export line typed and taken by a click on their buttons at once,
+without Return. It starts at the zoom of 200 % kept from a run before, so the
 toggles are told where they are shown: twice as large and twice as far
 apart.
 
@@ -33,6 +36,16 @@ def wait_for(what, find):
             return found
         time.sleep(0.2)
     sys.exit("not found in time: " + what)
+
+
+def wait_for_or_none(probe):
+    """Whether probe() came true before the timeout."""
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        if probe():
+            return True
+        time.sleep(0.2)
+    return False
 
 
 def walk(node):
@@ -85,6 +98,22 @@ def expect_lit(app, described):
         shown = named(app, "Anzeige LED %d" % number).description
         if shown != lit:
             sys.exit("Anzeige LED %d: %r where %r was expected" % (number, shown, lit))
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True, text=True,
+                          timeout=TIMEOUT).stdout
+
+
+def click_on(node):
+    """A real click of the mouse in the middle of `node`, where the bus says it is shown."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", "--sync", box.x + box.width // 2, box.y + box.height // 2, "click", 1)
+
+
+def clipboard():
+    done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=TIMEOUT)
+    return done.stdout.decode("ascii", "replace") if done.returncode == 0 else ""
 
 
 def settings_at_zoom(folder, percent):
@@ -166,6 +195,10 @@ def main():
         text = preview.queryText()
         wait_for("the preview reading the program lines of LED 2",
                  lambda: text.getText(0, text.characterCount).startswith("Leds(1) = 2"))
+        press(wait_for('"Schließen" of the export', lambda: named(exporting, "Schließen", pyatspi.ROLE_PUSH_BUTTON)),
+              ("Press",))
+        wait_for("the export dialog closed",
+                 lambda: not exporting.getState().contains(pyatspi.STATE_SHOWING))
 
         # The grid tells the tool chosen and, once there is one, the size of
         # the selection.
@@ -200,8 +233,29 @@ def main():
         for row in (0, 1):
             table.addRowSelection(row)
         wait_for('the strip telling "3 Bilder ausgewählt"', lambda: strip.description == "3 Bilder ausgewählt")
+
+        # Typed and clicked at once, as a person does: no Return between.
+        # Without a window manager the window gets the keyboard from us.
+        window = xdotool("search", "--onlyvisible", "--pid", process.pid, "--name", "^Form1$").split()[0]
+        xdotool("windowfocus", "--sync", window)
+        duration = wait_for('the field "Dauer"', lambda: named(app, "Dauer", pyatspi.ROLE_SPIN_BUTTON))
+        click_on(duration)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", 20, "700")
+        click_on(wait_for('"Dauer für alle Bilder"', lambda: named(app, "Dauer für alle Bilder", pyatspi.ROLE_PUSH_BUTTON)))
+        line = wait_for('the field "Zeile nach jedem Bild"', lambda: named(app, "Zeile nach jedem Bild", pyatspi.ROLE_TEXT))
+        click_on(line)
+        xdotool("type", "--delay", 20, "Waitms {ms}")
+        click_on(wait_for('"Programmzeilen der Folge kopieren"',
+                          lambda: named(app, "Programmzeilen der Folge kopieren", pyatspi.ROLE_PUSH_BUTTON)))
+        def lines_copied():
+            copied = clipboard().replace("\r\n", "\n")
+            return copied.count("Waitms 700\n") == 3 and copied.rstrip().endswith("Waitms 700")
+        if not wait_for_or_none(lines_copied):
+            sys.exit("the clipboard after the copy: %r" % clipboard())
         print("%s opened from the command line at 200 %%, LED 15 pressed and heard, %s loaded through the dialog, "
-              "its export read in the preview, the tool and the selection heard, three frames chosen heard"
+              "its export read in the preview, the tool and the selection heard, three frames chosen heard, "
+              "a duration and an export line typed and clicked"
               % (corners, second))
     finally:
         process.terminate()
