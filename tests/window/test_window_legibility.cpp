@@ -9,7 +9,6 @@
 #include "form/CaptionButton.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QHash>
 #include <QPixmap>
 #include <QSet>
@@ -361,8 +360,8 @@ private slots:
         QVERIFY2(TextContrast(part) >= 4.5, qPrintable(QString::number(TextContrast(part))));
     }
 
-    // The two colours the system gives stay the system's, and Qt's dialogs
-    // keep the desktop's theme.
+    // The two colours the system gives stay the system's. (The dialogs take
+    // the window's own colours: test_dialog_look.)
     void systemColoursStayTheSystems()
     {
         const QPalette desktop = DarkDesktop();
@@ -379,10 +378,6 @@ private slots:
             for (int x = 3; x < toggle.width() - 3; ++x)
                 greenest = std::max(greenest, toggle.pixelColor(x, y).green());
         QVERIFY2(greenest >= desktop.color(QPalette::ButtonText).green() * 3 / 4, qPrintable(QString::number(greenest)));
-
-        QFileDialog dialog(&driver.window);
-        QCOMPARE(dialog.palette().color(QPalette::Window), desktop.color(QPalette::Window));
-        QCOMPARE(dialog.palette().color(QPalette::WindowText), desktop.color(QPalette::WindowText));
     }
 };
 

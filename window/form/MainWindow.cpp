@@ -3,6 +3,7 @@
 #include "form/Form1.h"
 #include "form/WindowIcon.h"
 #include "look/WindowFonts.h"
+#include "look/WindowLook.h"
 #include "look/WindowPalette.h"
 #include "menus/MenuBar.h"
 
@@ -31,6 +32,7 @@ MainWindow::MainWindow(Form1* form, QWidget* parent)
     setWindowIcon(form_->windowIcon());
     setFont(Fonts().standard);
     setPalette(WindowPalette());
+    new WindowLook(this);
     setCentralWidget(form_);
     addDockWidget(Qt::BottomDockWidgetArea, form_->SequenceDock());
     FillMenuBar(*menuBar(), form_->Menus());
