@@ -23,6 +23,7 @@
 #include "look/Colours.h"
 #include "look/Layout.h"
 #include "look/WindowFonts.h"
+#include "look/WindowLook.h"
 #include "look/WindowPalette.h"
 #include "notes/PassingNote.h"
 #include "pictures/DocumentPictureTargets.h"
@@ -92,6 +93,7 @@ Form1::Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWi
     setFixedSize(ToPixels(ClientAreaTwips).size());
     setFont(Fonts().standard);
     setPalette(WindowPalette());
+    new WindowLook(this);
     // The background is painted by paintEvent, in the window's own grey.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);

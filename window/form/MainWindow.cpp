@@ -3,7 +3,6 @@
 #include "form/Form1.h"
 #include "form/WindowIcon.h"
 #include "look/WindowFonts.h"
-#include "look/WindowLook.h"
 #include "look/WindowPalette.h"
 #include "menus/MenuBar.h"
 
@@ -32,7 +31,6 @@ MainWindow::MainWindow(Form1* form, QWidget* parent)
     setWindowIcon(form_->windowIcon());
     setFont(Fonts().standard);
     setPalette(WindowPalette());
-    new WindowLook(this);
     setCentralWidget(form_);
     addDockWidget(Qt::BottomDockWidgetArea, form_->SequenceDock());
     FillMenuBar(*menuBar(), form_->Menus());
