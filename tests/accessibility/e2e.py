@@ -1,14 +1,16 @@
 """The real zelvan as a screen reader meets it: started with a pattern file
-on its command line, whose path the path label reads; LED 15 found by its
-name and pressed by its action, its indicator heard as on; another pattern
-loaded through the window's own file dialog; and the drawing tool and the
-size of the selection heard on the grid, both chosen in the menu
-"Zeichnen"; and in the strip of frames how many are chosen. Then, with the
-real mouse and keyboard where the bus says the controls are, a duration
-and an export line typed and taken by a click on their buttons at once,
-without Return. It starts at the zoom of 200 % kept from a run before, so the
-toggles are told where they are shown: twice as large and twice as far
-apart.
+on its command line, whose path the path label reads; the menu bar of its
+window, its seven menus in order, each telling its Alt letter, and entries
+of "Datei" with their keys; LED 15 found by its name and pressed by its
+action, its indicator heard as on; another pattern loaded through the
+window's own file dialog; the drawing tool and the size of the selection
+heard on the grid, both chosen in the menu "Zeichnen"; the dock
+"Bildfolge" in the same window once shown, and in its strip of frames how
+many are chosen. Then, with the real mouse and keyboard where the bus says
+the controls are, a duration and an export line typed and taken by a click
+on their buttons at once, without Return. It starts at the zoom of 200 %
+kept from a run before, so the toggles are told where they are shown: twice
+as large and twice as far apart.
 
     python3 e2e.py <zelvan>   (on an X server, in a D-Bus session)
 """
@@ -116,6 +118,53 @@ def clipboard():
     return done.stdout.decode("ascii", "replace") if done.returncode == 0 else ""
 
 
+# The menus of the menu bar in their order, each with its Alt letter.
+MENUS = [("Datei", "Alt+D"), ("Bearbeiten", "Alt+B"), ("Zeichnen", "Alt+Z"), ("Bildfolge", "Alt+F"),
+         ("Einfügen", "Alt+E"), ("Ansicht", "Alt+A"), ("Hilfe", "Alt+H")]
+# Entries of "Datei" with their keys, in this order among the others; "Beenden" the last.
+FILE_ENTRIES = [("Öffnen…", "Ctrl+O"), ("Speichern", "Ctrl+S"), ("Beenden", "Ctrl+Q")]
+
+
+def children(node):
+    return [child for child in (node.getChildAtIndex(index) for index in range(node.childCount)) if child is not None]
+
+
+def main_frame(app):
+    """The main window, Form1, among the application's windows."""
+    return next((node for node in children(app) if node.getRole() == pyatspi.ROLE_FRAME and node.name == "Form1"), None)
+
+
+def key_binding(node):
+    """The key a screen reader tells for the node's first action."""
+    action = node.queryAction()
+    return action.getKeyBinding(0) if action.nActions else ""
+
+
+def expect_menu_bar(frame):
+    """The main window's own menu bar: its menus by name in their order, each
+    telling its Alt letter, and "Datei" holding its entries with their keys."""
+    bar = wait_for("the menu bar of Form1", lambda: next(
+        (node for node in children(frame) if node.getRole() == pyatspi.ROLE_MENU_BAR), None))
+    menus = wait_for("the menus in the menu bar", lambda: children(bar) if len(children(bar)) == len(MENUS) else None)
+    heard = [(menu.name, key_binding(menu)) for menu in menus]
+    roles = {menu.getRoleName() for menu in menus}
+    if [(name, keys.lower()) for name, keys in heard] != [(name, keys.lower()) for name, keys in MENUS] \
+            or roles != {"menu item"}:
+        sys.exit("the menu bar holds %s (%s); expected %s" % (heard, ", ".join(sorted(roles)), MENUS))
+    popup = wait_for('the menu of "Datei"', lambda: next(iter(children(menus[0])), None))
+    entries = [(entry.name, key_binding(entry)) for entry in children(popup)
+               if entry.getRole() == pyatspi.ROLE_MENU_ITEM]
+    found = [entry for entry in entries if entry in FILE_ENTRIES]
+    if found != FILE_ENTRIES or entries[-1] != FILE_ENTRIES[-1]:
+        sys.exit('"Datei" holds %s; expected among them, in order, %s, the last one last' % (entries, FILE_ENTRIES))
+
+
+def dock(frame):
+    """The sequence's dock "Bildfolge", a window docked in the main window, while it is shown."""
+    return next((node for node in children(frame) if node.getRole() == pyatspi.ROLE_FRAME
+                 and node.name == "Bildfolge" and node.getState().contains(pyatspi.STATE_SHOWING)), None)
+
+
 def settings_at_zoom(folder, percent):
     """A settings folder in which the zoom chosen last was `percent`."""
     config = os.path.join(folder, "config")
@@ -154,6 +203,11 @@ def main():
         # A label is heard by its text: Label2 is the one that reads the path.
         wait_for("Label2 reading " + corners, lambda: named(app, corners, pyatspi.ROLE_LABEL))
         expect_lit(app, {1: "an", 2: "aus", 15: "aus", 120: "an"})
+
+        frame = wait_for('the main window "Form1"', lambda: main_frame(app))
+        expect_menu_bar(frame)
+        if dock(frame) is not None:
+            sys.exit('the dock "Bildfolge" is shown at start')
 
         wait_for('"LED 15"', lambda: named(app, "LED 15"))
         expect_zoomed(app, 200)
@@ -222,7 +276,7 @@ def main():
         press(wait_for('"Bildfolge anzeigen" in the menu', lambda: named(app, "Bildfolge anzeigen")),
               ("Press", "Click", "Toggle"))
         # Docked under the board, in the same window as the menu bar.
-        wait_for('the dock "Bildfolge"', lambda: named(app, "Bildfolge"))
+        wait_for('the dock "Bildfolge" shown in Form1', lambda: dock(frame))
         strip = wait_for('"Bilder der Folge"', lambda: named(app, "Bilder der Folge"))
         wait_for('the strip telling "1 Bild ausgewählt"', lambda: strip.description == "1 Bild ausgewählt")
         new_frame = wait_for('"Neues Bild"', lambda: named(app, "Neues Bild", pyatspi.ROLE_PUSH_BUTTON))
@@ -253,8 +307,9 @@ def main():
             return copied.count("Waitms 700\n") == 3 and copied.rstrip().endswith("Waitms 700")
         if not wait_for_or_none(lines_copied):
             sys.exit("the clipboard after the copy: %r" % clipboard())
-        print("%s opened from the command line at 200 %%, LED 15 pressed and heard, %s loaded through the dialog, "
-              "its export read in the preview, the tool and the selection heard, three frames chosen heard, "
+        print("%s opened from the command line at 200 %%, the menu bar and the entries of Datei heard, "
+              "LED 15 pressed and heard, %s loaded through the dialog, "
+              "its export read in the preview, the tool and the selection heard, the dock shown, three frames chosen heard, "
               "a duration and an export line typed and clicked"
               % (corners, second))
     finally:

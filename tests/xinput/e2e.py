@@ -74,10 +74,12 @@ def until(what, probe, timeout=WAIT):
 # --- the screen -------------------------------------------------------------
 
 class Grab:
-    """The whole screen as xwd gives it (ZPixmap, true colour)."""
+    """The whole screen as xwd gives it (ZPixmap, true colour), or one
+    window of it: a menu's popup shows black in a grab of the whole screen
+    here, but its own grab holds what it shows."""
 
-    def __init__(self):
-        data = self.dump()
+    def __init__(self, window_id=None):
+        data = self.dump(window_id)
         (header_size, _version, pixmap_format, _depth, self.width, self.height, _xoffset, byte_order,
          _unit, _bit_order, _pad, bits_per_pixel, self.bytes_per_line, _visual, red_mask, green_mask,
          blue_mask, _bits_per_rgb, _entries, colours) = struct.unpack(">20I", data[:80])
@@ -89,12 +91,14 @@ class Grab:
         self.pixels = data[header_size + 12 * colours:]
 
     @staticmethod
-    def dump():
-        """xwd's dump of the root window. xwd reads windows of another visual
-        one by one and fails (BadMatch) when one of them leaves the screen
-        meanwhile, as a drag's icon does at the drop; that grab is taken again."""
+    def dump(window_id):
+        """xwd's dump of the root window, or of one window. xwd reads windows
+        of another visual one by one and fails (BadMatch) when one of them
+        leaves the screen meanwhile, as a drag's icon does at the drop; that
+        grab is taken again."""
+        which = ["-root"] if window_id is None else ["-id", str(window_id)]
         for _attempt in range(5):
-            done = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, timeout=WAIT)
+            done = subprocess.run(["xwd", *which, "-silent"], capture_output=True, timeout=WAIT)
             if done.returncode == 0:
                 return done.stdout
             time.sleep(POLL)
@@ -1029,6 +1033,375 @@ def case_export(window):
     stays(window, before, "after the export dialog was closed")
 
 
+def sequence_lines(path):
+    """The frame lines of a sequence file: those between its first line and its export line."""
+    with open(path, "rb") as saved:
+        lines = saved.read().split(b"\r\n")
+    if lines[0] != b"Zelvan-Bildfolge 1" or len(lines) < 3:
+        raise Failed("%s is not a sequence file: %r" % (os.path.basename(path), lines[:3]))
+    return lines[1:-2]
+
+
+def strip_count(window, top):
+    """How many frames the strip whose field starts at `top` shows, or None
+    while it cannot be read. Its frames stand side by side from its top
+    left corner, 97 pixels apart, five in view: each with the dark picture
+    of its LEDs where a frame stands, the field's white where none does."""
+    grab = Grab()
+    shown = []
+    for slot in range(5):
+        x = window.left + 60 + 97 * slot
+        colours = [grab.colour(x + dx, top + dy) for dx in (-15, 0, 15) for dy in (20, 44)]
+        white = [colour == FIELD_BACKGROUND for colour in colours]
+        if all(white):
+            shown.append(False)
+        elif not any(white):
+            shown.append(True)
+        else:
+            return None
+    count = shown.index(False) if False in shown else len(shown)
+    return count if not any(shown[count:]) else None
+
+
+def strip_shows(window, top, count, what):
+    last = [None]
+
+    def probe():
+        last[0] = strip_count(window, top)
+        return last[0] == count
+
+    try:
+        until(what, probe)
+    except Failed:
+        raise Failed("%s: expected %d frames in the strip; shown: %s" % (
+            what, count, "unreadable" if last[0] is None else last[0]))
+
+
+def case_frame_after_save(window):
+    """With the sequence docked and two frames or more, Ctrl+S opens the
+    sequence's save dialog ("Folge speichern", not the pattern's), which
+    saves them; right after it closes Ctrl+D ("Bild duplizieren" in the
+    menu "Bildfolge") shows one frame more in the strip, the LEDs the same,
+    and Ctrl+Z and Ctrl+Y take it back and again. A second Ctrl+S opens
+    the sequence's dialog again with the file proposed: Return and "Ja" to
+    its question replace it with the frames now."""
+    window.focus()
+    alone = window.menu_bar_height + window.height
+    if window_height(window) == alone:
+        key("ctrl+b")
+        until("the window grown to hold the sequence", lambda: window_height(window) > alone)
+    # Found while the field's right end is empty: with four frames or fewer.
+    top = strip_top(window)
+    count = until("the strip read", lambda: strip_count(window, top))
+    while count < 2:
+        key("ctrl+n")
+        count += 1
+        strip_shows(window, top, count, "after Ctrl+N, to have two frames")
+    if count > 4:
+        raise Failed("the strip shows %d frames: one more would leave its view" % count)
+    lights = settled(window)
+
+    path = os.path.join(window.folder, "nach-dialog.LEDS")
+    file_dialog(window, "ctrl+s", "Folge speichern", path)
+    until("the sequence file written", lambda: os.path.exists(path))
+    saved = sequence_lines(path)
+    if len(saved) != count:
+        raise Failed("Ctrl+S saved %d frames of %d" % (len(saved), count))
+    # The dialog gone, the keys act on the window at once.
+    window.focus_back()
+    key("ctrl+d")
+    strip_shows(window, top, count + 1, "after Ctrl+D right after the save dialog")
+    stays(window, lights, "after Ctrl+D (the duplicate is current)")
+    undo()
+    strip_shows(window, top, count, "after Ctrl+Z of the duplicate")
+    redo()
+    strip_shows(window, top, count + 1, "after Ctrl+Y of the duplicate")
+
+    opened = window.windows()
+    key("ctrl+s")
+    dialog = new_window_named(window, opened, "Folge speichern")
+    key("Return")
+    # The file proposed is the one saved: the dialog asks before it is replaced.
+    question = new_window_named(window, opened | dialog, "Folge speichern")
+    key("alt+j")
+    gone(window, dialog | question, "the second save dialog and its question")
+
+    def duplicated():
+        again = sequence_lines(path)
+        return any(again[at] == again[at - 1] and again[:at] + again[at + 1:] == saved for at in range(1, len(again)))
+
+    until("the sequence file saved again, with the duplicate beside its frame", duplicated)
+    window.focus_back()
+    undo()
+    strip_shows(window, top, count, "after Ctrl+Z of the duplicate once saved")
+    key("ctrl+b")
+    until("the window as it was without the sequence", lambda: window_height(window) == alone)
+
+
+# --- the menu bar -------------------------------------------------------------
+
+# The menus in the menu bar, in order, and the entries of two of them
+# (window/menus/MenuBar.cpp, window/form/Form1.cpp), lines between groups left out.
+MENUS = ["Datei", "Bearbeiten", "Zeichnen", "Bildfolge", "Einfügen", "Ansicht", "Hilfe"]
+VIEW_ENTRIES = ["Vergrößern", "Verkleinern", "Originalgröße", "100 %", "150 %", "200 %", "300 %"]
+EDIT_ENTRIES = ["Rückgängig", "Wiederholen", "Invertieren", "Alle einschalten", "Alle ausschalten",
+                "Nach links verschieben", "Nach rechts verschieben", "Nach oben verschieben", "Nach unten verschieben",
+                "Spiegeln links–rechts", "Spiegeln oben–unten", "Programmzeilen kopieren", "Programmzeilen einfügen",
+                "Programmzeilen der Folge kopieren"]
+TITLE_GAP = 8  # pixels of ground at least between two titles, more than between two letters
+
+
+def menu_titles(window):
+    """The titles in the menu bar, the strip above Form1, from a grab: each
+    the left and right end of a cluster of dark pixels on its ground."""
+    grab = Grab()
+    window_left, window_top, width, _height = geometry(window.id)
+    strip = [(x, y) for y in range(window_top, window.top) for x in range(window_left, window_left + width)]
+    colours = [grab.colour(x, y) for x, y in strip]
+    ground = max(set(colours), key=colours.count)
+    inked = sorted({x for (x, _y), colour in zip(strip, colours)
+                    if sum(abs(a - b) for a, b in zip(colour, ground)) > 150})
+    titles = []
+    for x in inked:
+        if titles and x - titles[-1][1] < TITLE_GAP:
+            titles[-1][1] = x
+        else:
+            titles.append([x, x])
+    return [tuple(title) for title in titles]
+
+
+def read_titles(window):
+    titles = menu_titles(window)
+    if len(titles) != len(MENUS):
+        raise Failed("the menu bar shows %d titles, at %s; expected %d" % (len(titles), titles, len(MENUS)))
+    return titles
+
+
+def popup_under(window, before, titles, name):
+    """The popup of menu `name`: a window of the program that was not there
+    `before`, at the bottom of the menu bar, its left edge just before the
+    menu's title. Windows elsewhere, as a tooltip, are passed over."""
+    left = titles[MENUS.index(name)][0]
+    last = [{}]
+
+    def probe():
+        places = {}
+        for wid in window.windows() - before:
+            try:
+                places[wid] = geometry(wid)
+            except Failed:  # closed meanwhile
+                pass
+        last[0] = places
+        return {wid for wid, (x, y, _width, _height) in places.items()
+                if left - 20 < x <= left and abs(y - window.top) <= 2}
+
+    try:
+        return until("the menu %s open under its title" % name, probe)
+    except Failed:
+        raise Failed("no popup of the menu %s under its title at x %d, y %d; the program's new windows: %s"
+                     % (name, left, window.top, last[0]))
+
+
+def popup_entries(popup):
+    """Where a popup's entries are on the screen, top to bottom, and how
+    many lines part them: its rows of text and thin lines across it, read
+    from its own grab."""
+    wid = next(iter(popup))
+    left, top, width, height = geometry(wid)
+    grab = Grab(wid)
+    colours = grab.area(0, 0, width, height)
+    ground = max(set(colours), key=colours.count)
+    bands = []  # top, bottom, leftmost and rightmost inked x, widest row
+    for y in range(1, height - 1):
+        inked = [x for x in range(1, width - 1) if grab.colour(x, y) != ground]
+        if not inked:
+            continue
+        if bands and bands[-1][1] == y - 1:
+            band = bands[-1]
+            bands[-1] = [band[0], y, min(band[2], inked[0]), max(band[3], inked[-1]), max(band[4], len(inked))]
+        else:
+            bands.append([y, y, inked[0], inked[-1], len(inked)])
+    entries = [(left + (band[2] + band[3]) // 2, top + (band[0] + band[1]) // 2) for band in bands
+               if band[1] - band[0] >= 3]
+    lines = sum(1 for band in bands if band[1] - band[0] < 3 and band[4] > width // 2)
+    return entries, lines
+
+
+def click_at(x, y):
+    """A click of the left button at x, y: the pointer moved there first
+    unless it is there already, where --sync would wait for a move."""
+    here = dict(line.split("=") for line in xdotool("getmouselocation", "--shell").split())
+    if (int(here["X"]), int(here["Y"])) != (x, y):
+        xdotool("mousemove", "--sync", x, y)
+    xdotool("click", 1)
+
+
+def open_by_mouse(window, titles, name, entries):
+    """The menu `name` opened by a click on its title: its popup, once it
+    shows `entries` rows of text; their places."""
+    before = window.windows()
+    left, right = titles[MENUS.index(name)]
+    click_at((left + right) // 2, (geometry(window.id)[1] + window.top) // 2)
+    popup = popup_under(window, before, titles, name)
+    last = [None]
+
+    def painted():
+        try:
+            last[0] = popup_entries(popup)
+        except Failed:
+            return None
+        return last[0] if len(last[0][0]) == len(entries) else None
+
+    try:
+        places, _lines = until("the menu %s painted with its %d entries" % (name, len(entries)), painted)
+    except Failed:
+        raise Failed("the menu %s shows %s rows of text; expected %d" % (
+            name, "no" if last[0] is None else len(last[0][0]), len(entries)))
+    return popup, dict(zip(entries, places))
+
+
+def choose_by_mouse(window, titles, name, entries, entry):
+    """The menu's entry `entry` clicked with the real mouse; the menu closes."""
+    popup, places = open_by_mouse(window, titles, name, entries)
+    click_at(*places[entry])
+    gone(window, popup, "the menu %s after a click on %s" % (name, entry))
+
+
+def complement(state):
+    return frozenset(range(1, LEDS + 1)) - state
+
+
+def case_menus_by_mouse(window):
+    """The menu bar read from a grab shows seven titles. "Ansicht", clicked
+    with the real mouse, opens under its title with seven entries and a
+    line; a click on "200 %" shows the window twice as large, the titles
+    where they were, and "Originalgröße" brings it back. With no selection,
+    "Bearbeiten" > "Invertieren" switches every LED; Ctrl+Z takes it back,
+    "Wiederholen" and "Rückgängig" in the same menu do it again and take it
+    back."""
+    window.focus()
+    before = settled(window)
+    titles = read_titles(window)
+    popup, _places = open_by_mouse(window, titles, "Ansicht", VIEW_ENTRIES)
+    _entries, lines = popup_entries(popup)
+    if lines != 1:
+        raise Failed("the menu Ansicht shows %d lines between its entries; expected 1" % lines)
+    key("Escape")
+    gone(window, popup, "the menu Ansicht after Escape")
+    leave_menu_bar()
+
+    choose_by_mouse(window, titles, "Ansicht", VIEW_ENTRIES, "200 %")
+    until("the window at 200 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 200))
+    if read_titles(window) != titles:
+        raise Failed("at 200 %% the titles stand at %s; at 100 %% at %s" % (menu_titles(window), titles))
+    choose_by_mouse(window, titles, "Ansicht", VIEW_ENTRIES, "Originalgröße")
+    until("the window back at 100 %", lambda: window_width(window) == pixels(CLIENT_WIDTH))
+    stays(window, before, "after the zoom chosen in the menu and back")
+
+    # The edits act on the selection where there is one: Escape on the board,
+    # which a click gives the keyboard, leaves none.
+    click(window, 88)
+    shows(window, before ^ leds(88), "after a click on LED 88")
+    key("Escape")
+    undo()
+    shows(window, before, "after Escape and Ctrl+Z of the click on LED 88")
+    choose_by_mouse(window, titles, "Bearbeiten", EDIT_ENTRIES, "Invertieren")
+    shows(window, complement(before), "after Bearbeiten > Invertieren")
+    undo()
+    shows(window, before, "after Ctrl+Z of Invertieren")
+    choose_by_mouse(window, titles, "Bearbeiten", EDIT_ENTRIES, "Wiederholen")
+    shows(window, complement(before), "after Bearbeiten > Wiederholen")
+    choose_by_mouse(window, titles, "Bearbeiten", EDIT_ENTRIES, "Rückgängig")
+    shows(window, before, "after Bearbeiten > Rückgängig")
+
+
+def open_by_alt(window, titles, letter, name):
+    """Alt+letter: the menu `name`'s popup under its title."""
+    before = window.windows()
+    key("alt+" + letter)
+    return popup_under(window, before, titles, name)
+
+
+def leave_menu_bar():
+    """Escape once more: the menu bar, which keeps the keyboard when its
+    menu is closed by Escape, gives it back to the board."""
+    key("Escape")
+
+
+def case_menus_by_alt(window):
+    """Alt and the titles' letters open their menus under their titles:
+    Alt+A and Return take "Vergrößern" (the window at 150 %), Alt+A, Down,
+    Down and Return "Originalgröße"; Alt+B and Return take back the last
+    click ("Rückgängig"), Alt+B, Down and Return bring it again
+    ("Wiederholen"). Alt+D, then Right and Left go to the menu beside and
+    back; Z in "Datei" opens "Zuletzt geöffnet" beside it, Escape closes it
+    and then "Datei", changing nothing: Ctrl+Z still takes back the click."""
+    window.focus()
+    titles = read_titles(window)
+    start = settled(window)
+    first, second = 88, 99
+    for led in (first, second):
+        click(window, led)
+    clicked = start ^ leds(first, second)
+    shows(window, clicked, "after clicks on LEDs %d and %d" % (first, second))
+
+    popup = open_by_alt(window, titles, "a", "Ansicht")
+    key("Return")
+    gone(window, popup, "the menu Ansicht after Return")
+    until("the window at 150 % (Vergrößern)", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 150))
+    popup = open_by_alt(window, titles, "a", "Ansicht")
+    key("Down", "Down", "Return")
+    gone(window, popup, "the menu Ansicht after Down, Down and Return")
+    until("the window back at 100 % (Originalgröße)", lambda: window_width(window) == pixels(CLIENT_WIDTH))
+
+    popup = open_by_alt(window, titles, "b", "Bearbeiten")
+    key("Return")
+    gone(window, popup, "the menu Bearbeiten after Return")
+    shows(window, clicked ^ leds(second), "after Alt+B and Return (Rückgängig)")
+    popup = open_by_alt(window, titles, "b", "Bearbeiten")
+    key("Down", "Return")
+    gone(window, popup, "the menu Bearbeiten after Down and Return")
+    shows(window, clicked, "after Alt+B, Down and Return (Wiederholen)")
+
+    before = window.windows()
+    popup = open_by_alt(window, titles, "d", "Datei")
+    key("Right")
+    beside = popup_under(window, before, titles, "Bearbeiten")
+    gone(window, popup, "the menu Datei after Right")
+    key("Left")
+    popup = popup_under(window, before, titles, "Datei")
+    gone(window, beside, "the menu Bearbeiten after Left")
+    files_left, _top, files_width, _height = geometry(next(iter(popup)))
+    key("z")
+
+    def recent_beside():
+        for wid in window.windows() - before - popup:
+            try:
+                if geometry(wid)[0] >= files_left + files_width - 10:
+                    return {wid}
+            except Failed:
+                pass
+        return None
+
+    recent = until("the menu Zuletzt geöffnet beside Datei after Z", recent_beside)
+    if not window.windows() & popup:
+        raise Failed("the menu Datei closed when Zuletzt geöffnet opened")
+    key("Escape")
+    gone(window, recent, "the menu Zuletzt geöffnet after Escape")
+    if not window.windows() & popup:
+        raise Failed("the first Escape closed the menu Datei too")
+    key("Escape")
+    gone(window, popup, "the menu Datei after a second Escape")
+    leave_menu_bar()
+    if window_width(window) != pixels(CLIENT_WIDTH):
+        raise Failed("the window changed its size while menus were opened and closed")
+    stays(window, clicked, "after the menus were closed by Escape")
+    undo()
+    shows(window, clicked ^ leds(second), "after Ctrl+Z once the menus were closed")
+    undo()
+    shows(window, start, "after Ctrl+Z of the first click")
+
+
 CASES = [
     ("1 click", case_click),
     ("2 double click", case_double_click),
@@ -1047,6 +1420,9 @@ CASES = [
     ("12 zoom to 200 % by its keys, a click there, back to 100 %", case_zoom),
     ("13 zoom kept for the next start", case_zoom_kept),
     ("14 export dialog opened beside, copied, closed", case_export),
+    ("15 a frame command right after the sequence's save dialog, saved again", case_frame_after_save),
+    ("16 menus opened and their entries clicked with the real mouse", case_menus_by_mouse),
+    ("17 menus by their Alt letters, the arrow keys, Return and Escape", case_menus_by_alt),
 ]
 
 
