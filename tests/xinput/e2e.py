@@ -6,10 +6,13 @@ again and copied as program lines, a text and a picture put onto the board
 through their dialogs, pictures that ask for endless memory or work refused
 or cancelled while the window answers, a command button clicked and held,
 the drawing tools (a rectangle, a fill, an ellipse and a piece cut and
-pasted), and the window zoomed by its keys, clicked at 200 % and started
-again at the zoom chosen last. Every input is sent by xdotool through the X
-server; every check reads what the window shows, from a grab of the screen,
-and what undo and redo then do to it.
+pasted), the window zoomed by its keys, clicked at 200 % and started again
+at the zoom chosen last, the export opened, a frame command right after the
+sequence's save dialog and the sequence saved again, and the menus of the
+menu bar opened, chosen from and closed with the real mouse and by their Alt
+letters. Every input is sent by xdotool through the X server; every check
+reads what the window shows, from a grab of the screen, and what undo and
+redo then do to it.
 
     python3 e2e.py <zelvan>   (on an X server of its own, without a window manager)
 
@@ -75,8 +78,8 @@ def until(what, probe, timeout=WAIT):
 
 class Grab:
     """The whole screen as xwd gives it (ZPixmap, true colour), or one
-    window of it: a menu's popup shows black in a grab of the whole screen
-    here, but its own grab holds what it shows."""
+    window of it: a menu's popup shows black in xwd's grab of the whole
+    screen, but its own grab holds what it shows."""
 
     def __init__(self, window_id=None):
         data = self.dump(window_id)
