@@ -1,7 +1,8 @@
 // How quickly the window answers a step of its zoom: Ctrl+Plus or
 // Ctrl+Minus, from the key until the window, its menu bar around Form1 as
 // the program shows it, is repainted at its new size,
-// up through 150 %, 200 % and 300 % and down again, in one process. The
+// up through 150 %, 200 % and 300 % and down again, in one process, first
+// with the sequence's dock hidden, then with it shown under the board. The
 // first step to each size draws the board picture afresh; the first ones,
 // which also load Qt's SVG reader, get a row of their own. Prints rows of
 // the table bench/run heads.
@@ -24,6 +25,7 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -75,22 +77,10 @@ void Row(const char* measure, const std::vector<double>& samples, const char* go
                 samples.size(), Median(samples), p99, goal, p99 < limit ? "yes" : "no");
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The rounds of the zoom until `repetitions` steps after the first round
+// are timed, and their rows, for the window as it is (`shown` says how).
+void MeasureSteps(MainWindow& window, int repetitions, const char* shown)
 {
-    QApplication application(argc, argv);
-    const int repetitions = std::max(LeastRepetitions, argc > 1 ? std::atoi(argv[1]) : 0);
-
-    ScriptedDialog dialog;
-    FailOnReport report;
-    MainWindow window(dialog, report);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        Fail("the window was not shown");
-    Activate(window);
-    QCoreApplication::processEvents();
-
     std::vector<double> first;
     std::vector<double> steps;
     std::vector<double> processor;
@@ -108,12 +98,38 @@ int main(int argc, char* argv[])
             processor.push_back(time.processorMs);
         }
     }
-    std::printf("| first round of the zoom, 100 %% to 300 %% and back: slowest step | %.3f ms | | | | "
+    std::printf("| first round of the zoom, 100 %% to 300 %% and back, %s: slowest step | %.3f ms | | | | "
                 "none, for comparison | |\n",
-                *std::max_element(first.begin(), first.end()));
-    Row("zoom step, Ctrl+Plus or Ctrl+Minus until repainted", steps, "99th percentile under 50 ms", 50.0);
-    std::printf("| zoom step: processor time of the window's thread, median / 99th percentile | %.3f / %.3f ms | | | | "
-                "none, for comparison | |\n",
-                Median(processor), Percentile(processor, 0.99));
+                shown, *std::max_element(first.begin(), first.end()));
+    const std::string measure = std::string("zoom step, Ctrl+Plus or Ctrl+Minus until repainted, ") + shown;
+    Row(measure.c_str(), steps, "99th percentile under 50 ms", 50.0);
+    std::printf("| zoom step, %s: processor time of the window's thread, median / 99th percentile | %.3f / %.3f ms "
+                "| | | | none, for comparison | |\n",
+                shown, Median(processor), Percentile(processor, 0.99));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const int repetitions = std::max(LeastRepetitions, argc > 1 ? std::atoi(argv[1]) : 0);
+
+    ScriptedDialog dialog;
+    FailOnReport report;
+    MainWindow window(dialog, report);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        Fail("the window was not shown");
+    Activate(window);
+    QCoreApplication::processEvents();
+    MeasureSteps(window, repetitions, "the dock hidden");
+
+    const int alone = window.height();
+    QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    if (window.height() <= alone)
+        Fail("Ctrl+B did not show the sequence's dock");
+    MeasureSteps(window, repetitions, "the dock shown");
     return 0;
 }

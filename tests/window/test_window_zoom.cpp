@@ -1,12 +1,14 @@
 // The window's zoom, chosen by its keys: every control where the layout
 // table puts it times the zoom, the window as large as its client area, the
 // board picture drawn sharp at that size, and the mouse, the keyboard,
-// tooltips and screen readers finding each LED where it is shown. The step
-// chosen is kept for the next start; back at 100 % the window is what it
-// always was.
+// tooltips and screen readers finding each LED where it is shown. The
+// sequence's dock follows: its texts, its frames' little boards and its
+// strip that much larger, docked or floating. The step chosen is kept for
+// the next start; back at 100 % the window is what it always was.
 
 #include "look/Colours.h"
 #include "look/Layout.h"
+#include "look/WindowFonts.h"
 #include "WindowDriver.h"
 #include "zoom/RememberedZoom.h"
 #include "zoom/WindowZoom.h"
@@ -14,12 +16,17 @@
 #include <QAccessible>
 #include <QAction>
 #include <QBackingStore>
+#include <QDockWidget>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <cmath>
@@ -98,6 +105,111 @@ int InkWidth(const QImage& shot, const QRect& area)
                 right = std::max(right, x);
             }
     return right - left + 1;
+}
+
+// The sequence's dock shown by Ctrl+B, as a person asks for it.
+QDockWidget* ShowSequence(WindowDriver& driver)
+{
+    Activate(driver.window);
+    QTest::keyClick(&driver.window, Qt::Key_B, Qt::ControlModifier);
+    auto* dock = driver.Named<QDockWidget>(QStringLiteral("SequenceDock"));
+    if (!QTest::qWaitFor([dock] { return dock->isVisible(); }))
+        qFatal("Ctrl+B did not show the sequence");
+    QCoreApplication::processEvents();
+    return dock;
+}
+
+QListView* Strip(const WindowDriver& driver)
+{
+    return driver.Named<QListView>(QStringLiteral("FrameStrip"));
+}
+
+// The strip as it shows its frames.
+QImage StripShot(const WindowDriver& driver)
+{
+    QListView* strip = Strip(driver);
+    return strip->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The current frame may lie under the style's focus frame, a light tint
+// over it: a lit LED and the little board's ground are told apart by their
+// hue, not by their exact colour.
+bool Lit(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qRed(pixel) > 2 * (qGreen(pixel) + qBlue(pixel));
+}
+
+bool BoardGround(QRgb pixel)
+{
+    return qGreen(pixel) > qRed(pixel) + 20 && qGreen(pixel) > qBlue(pixel) + 10;
+}
+
+bool Near(QRgb one, QRgb other, int by)
+{
+    return std::abs(qRed(one) - qRed(other)) <= by && std::abs(qGreen(one) - qGreen(other)) <= by
+           && std::abs(qBlue(one) - qBlue(other)) <= by;
+}
+
+// The smallest rectangle around every pixel of `shot` that is `of` a kind.
+QRect Around(const QImage& shot, bool (*of)(QRgb))
+{
+    QRect around;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (of(shot.pixel(x, y)))
+                around |= QRect(x, y, 1, 1);
+    return around;
+}
+
+// The square of a lit LED whose top left corner is `corner`: as far right
+// and down as it stays lit.
+QRect LitSquareFrom(const QImage& shot, QPoint corner)
+{
+    QPoint end = corner;
+    while (end.x() + 1 < shot.width() && Lit(shot.pixel(end.x() + 1, corner.y())))
+        end.rx() += 1;
+    while (end.y() + 1 < shot.height() && Lit(shot.pixel(corner.x(), end.y() + 1)))
+        end.ry() += 1;
+    return {corner, end};
+}
+
+// The top left corner of the leftmost lit LED in `shot`, the topmost of
+// those; null where none is lit.
+QPoint LeftmostLit(const QImage& shot)
+{
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (Lit(shot.pixel(x, y)))
+                return {x, y};
+    return {};
+}
+
+// Whether `square` is one colour, lit, and the ring of pixels around it is
+// the little board's ground: an LED drawn on whole pixels, no edge blurred.
+bool Crisp(const QImage& shot, const QRect& square)
+{
+    const QRgb colour = shot.pixel(square.topLeft());
+    for (int y = square.top() - 1; y <= square.bottom() + 1; ++y)
+        for (int x = square.left() - 1; x <= square.right() + 1; ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            if (square.contains(x, y) ? !(Lit(pixel) && Near(pixel, colour, 4)) : !BoardGround(pixel))
+                return false;
+        }
+    return true;
+}
+
+// The ink of the caption under the little board `board` of the current
+// frame: every pixel below the board, across its width, that stands out
+// from the ground the frame stands on, as far down as that ground goes.
+QRect CaptionInk(const QImage& shot, const QRect& board)
+{
+    const QRgb ground = shot.pixel(board.left() - 1, board.bottom() + 1);
+    QRect ink;
+    for (int y = board.bottom() + 1; y < shot.height() && Near(shot.pixel(board.left() - 1, y), ground, 8); ++y)
+        for (int x = board.left(); x <= board.right(); ++x)
+            if (!Near(shot.pixel(x, y), ground, 40))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 } // namespace
@@ -355,6 +467,164 @@ private slots:
         for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_0})
             QTest::keyClick(&zoomed.window, key, Qt::ControlModifier);
         QCOMPARE(zoomed.window.grab().toImage(), never.window.grab().toImage());
+    }
+
+    // With the dock shown, each step draws its controls at that size too:
+    // its texts in the window's font at the zoom, its buttons higher by as
+    // much as their text, the lit LED of a frame's little board that many
+    // times as wide and still on whole pixels, the strip as much higher;
+    // the window as large as what it holds, and no larger.
+    void dockFollowsTheZoom_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (const int percent : {150, 200, 300})
+            QTest::addRow("%d %%", percent) << percent;
+    }
+
+    void dockFollowsTheZoom()
+    {
+        QFETCH(const int, percent);
+        const qreal zoom = percent / 100.0;
+        WindowDriver atFull;
+        WindowDriver zoomed;
+        for (WindowDriver* driver : {&atFull, &zoomed}) {
+            driver->ClickLed(1);
+            ShowSequence(*driver);
+        }
+        Activate(zoomed.window);
+        ZoomTo(zoomed, percent);
+        QCoreApplication::processEvents();
+
+        auto* smallButton = atFull.Named<QToolButton>(QStringLiteral("NewFrame"));
+        auto* largeButton = zoomed.Named<QToolButton>(QStringLiteral("NewFrame"));
+        QCOMPARE(smallButton->font().pixelSize(), Fonts().standard.pixelSize());
+        QCOMPARE(largeButton->font().pixelSize(), ZoomedFont(Fonts().standard, zoom).pixelSize());
+        const int textGrown = QFontMetrics(largeButton->font()).height() - QFontMetrics(smallButton->font()).height();
+        QVERIFY2(largeButton->height() - smallButton->height() >= textGrown - 1,
+                 qPrintable(QStringLiteral("%1 to %2").arg(smallButton->height()).arg(largeButton->height())));
+        // The fields and their labels: higher, and their line whole in them.
+        for (const char* name : {"Duration", "ExportLine"}) {
+            QWidget* small = atFull.Named(QString::fromLatin1(name));
+            QWidget* large = zoomed.Named(QString::fromLatin1(name));
+            QCOMPARE(large->font().pixelSize(), ZoomedFont(Fonts().standard, zoom).pixelSize());
+            QVERIFY2(large->height() > small->height(), name);
+            QVERIFY2(large->height() >= QFontMetrics(large->font()).height() + 4, name);
+        }
+        const QList<QLabel*> labels = zoomed.Named(QStringLiteral("SequenceWindow"))->findChildren<QLabel*>();
+        QVERIFY(!labels.isEmpty());
+        for (const QLabel* label : labels)
+            QCOMPARE(label->font().pixelSize(), ZoomedFont(Fonts().standard, zoom).pixelSize());
+
+        const QImage smallStrip = StripShot(atFull);
+        const QImage largeStrip = StripShot(zoomed);
+        const QRect smallLed = LitSquareFrom(smallStrip, LeftmostLit(smallStrip));
+        const QRect largeLed = LitSquareFrom(largeStrip, LeftmostLit(largeStrip));
+        QCOMPARE(Around(largeStrip, Lit), largeLed);
+        QVERIFY2(std::abs(largeLed.width() - zoom * smallLed.width()) <= 1,
+                 qPrintable(QStringLiteral("%1 to %2").arg(smallLed.width()).arg(largeLed.width())));
+        QCOMPARE(largeLed.height(), largeLed.width());
+        QVERIFY(Crisp(smallStrip, smallLed));
+        QVERIFY(Crisp(largeStrip, largeLed));
+        // The little board whole in the strip, which grew to hold it.
+        const QRect smallBoard = Around(smallStrip, BoardGround);
+        const QRect largeBoard = Around(largeStrip, BoardGround);
+        QVERIFY2(std::abs(largeBoard.height() - zoom * smallBoard.height()) <= 0.1 * zoom * smallBoard.height(),
+                 qPrintable(QStringLiteral("%1 to %2").arg(smallBoard.height()).arg(largeBoard.height())));
+        QVERIFY(largeStrip.rect().contains(largeBoard));
+        // Its caption ("1 · 200 ms") as much larger, and whole in the strip.
+        const QRect smallCaption = CaptionInk(smallStrip, smallBoard);
+        const QRect largeCaption = CaptionInk(largeStrip, largeBoard);
+        for (const auto& [small, large] : {std::pair{smallCaption.width(), largeCaption.width()},
+                                           std::pair{smallCaption.height(), largeCaption.height()}})
+            QVERIFY2(std::abs(large - zoom * small) <= 0.15 * zoom * small,
+                     qPrintable(QStringLiteral("%1 to %2").arg(small).arg(large)));
+        QVERIFY(largeCaption.bottom() < largeStrip.height() - 1);
+        QVERIFY(Strip(zoomed)->viewport()->height() - Strip(atFull)->viewport()->height()
+                >= largeBoard.height() - smallBoard.height());
+
+        MainWindow& main = zoomed.main;
+        auto* dock = zoomed.Named<QDockWidget>(QStringLiteral("SequenceDock"));
+        QCOMPARE(main.minimumSize(), main.maximumSize());
+        QCOMPARE(main.size(), main.minimumSize());
+        QCOMPARE(main.width(), zoomed.window.width());
+        // Under Form1 across the separator it has at 100 %, and the window
+        // ends where the dock does.
+        const auto gap = [](const WindowDriver& driver) {
+            return driver.Named(QStringLiteral("SequenceDock"))->geometry().top() - driver.window.geometry().bottom();
+        };
+        QCOMPARE(gap(zoomed), gap(atFull));
+        QCOMPARE(main.height(), dock->geometry().bottom() + 1);
+    }
+
+    // At 200 % a click on a frame's little board makes it the current
+    // frame: the board shows its LEDs.
+    void clickOnAFrameAt200MakesItCurrent()
+    {
+        WindowDriver driver;
+        driver.ClickLed(1);
+        ShowSequence(driver);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        driver.ClickLed(5);
+        ZoomTo(driver, 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(driver.Pattern(), PatternWith({5}));
+        const QImage shot = StripShot(driver);
+        // Frame 1 stands left of frame 2: its LED 1 is the leftmost lit.
+        const QRect led = LitSquareFrom(shot, LeftmostLit(shot));
+        QCOMPARE(led.width(), 8);
+        QTest::mouseClick(Strip(driver)->viewport(), Qt::LeftButton, {}, led.center());
+        QCOMPARE(driver.Pattern(), PatternWith({1}));
+        QCOMPARE(driver.ShapeColour(1), Colours::IndicatorLit);
+        QCOMPARE(driver.ShapeColour(5), Colours::IndicatorDark);
+    }
+
+    // Floating, the dock grows and shrinks with the zoom; the main window
+    // stays as large as its menu bar and Form1.
+    void floatingDockFollowsTheZoom()
+    {
+        WindowDriver driver;
+        QDockWidget* dock = ShowSequence(driver);
+        QTest::mouseClick(dock->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton")),
+                          Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([dock] { return dock->isWindow(); }));
+        QVERIFY(QTest::qWaitForWindowExposed(dock));
+        QCoreApplication::processEvents();
+        const QSize floated = dock->size();
+        ZoomTo(driver, 200);
+        QCoreApplication::processEvents();
+        QVERIFY2(std::abs(dock->width() - 2 * floated.width()) <= 1 && std::abs(dock->height() - 2 * floated.height()) <= 1,
+                 qPrintable(QStringLiteral("%1x%2 to %3x%4")
+                                .arg(floated.width())
+                                .arg(floated.height())
+                                .arg(dock->width())
+                                .arg(dock->height())));
+        const QSize form = ToPixels(ClientAreaTwips, 2).size();
+        QCOMPARE(driver.main.size(), QSize(form.width(), driver.main.menuBar()->height() + form.height()));
+        QCOMPARE(driver.main.minimumSize(), driver.main.maximumSize());
+        QTest::keyClick(&driver.window, Qt::Key_0, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(dock->size(), floated);
+    }
+
+    // Back at 100 %, the window with its dock is what it was before the
+    // zoom, every pixel of the dock as it was.
+    void backAt100TheDockIsAsBefore()
+    {
+        WindowDriver driver;
+        driver.ClickLed(15);
+        QDockWidget* dock = ShowSequence(driver);
+        const QSize window = driver.main.size();
+        const QSize docked = dock->size();
+        const QImage before = dock->grab().toImage();
+        for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus})
+            QTest::keyClick(&driver.window, key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(driver.main.size() != window);
+        QTest::keyClick(&driver.window, Qt::Key_0, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(driver.main.size(), window);
+        QCOMPARE(dock->size(), docked);
+        QCOMPARE(dock->grab().toImage(), before);
     }
 
     void chosenStepIsKeptForTheNextStart()

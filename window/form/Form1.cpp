@@ -262,7 +262,8 @@ bool Form1::AgreeToClose()
 }
 
 // Places and fonts from the layout table times the zoom; the buttons, the
-// grid and the picture draw their own look that much larger.
+// grid and the picture draw their own look that much larger, and so does
+// the sequence's dock.
 void Form1::ShowAtZoom(int percent)
 {
     const qreal zoom = percent / 100.0;
@@ -285,6 +286,7 @@ void Form1::ShowAtZoom(int percent)
     ledGrid_->SetZoom(zoom);
     setFont(ZoomedFont(Fonts().standard, zoom));
     setFixedSize(ToPixels(ClientAreaTwips, zoom).size());
+    sequence_->SetZoom(zoom);
 }
 
 void Form1::LoadFile(const QString& path)
@@ -394,3 +396,4 @@ void Form1::dropEvent(QDropEvent* event)
     // hold up the program the file came from.
     QTimer::singleShot(0, this, [this, path] { LoadFile(path); });
 }
+

@@ -8,14 +8,32 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// An LED's square and the gap after it, in device-independent pixels.
+// An LED's square, the gap around it and the margin around the picture, in
+// device-independent pixels at 100 %.
 constexpr int LedSquare = 4;
-constexpr int LedPitch = LedSquare + 1;
+constexpr int LedGap = 1;
 constexpr int Margin = 4;
-constexpr QSize PictureSize{ColumnCount * LedPitch + 1, RowCount * LedPitch + 1};
+
+// The little board at a zoom, in whole pixels: every LED a square of the
+// same size, the same gap after each.
+struct Board {
+    int square;
+    int gap;
+    int margin;
+
+    int Pitch() const { return square + gap; }
+    QSize Size() const { return {ColumnCount * Pitch() + gap, RowCount * Pitch() + gap}; }
+};
+
+Board BoardAt(qreal zoom)
+{
+    const auto whole = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
+    return {whole(LedSquare), whole(LedGap), whole(Margin)};
+}
 
 QString Caption(int number, int durationMs)
 {
@@ -29,17 +47,23 @@ FrameDelegate::FrameDelegate(QObject* parent)
 {
 }
 
-QSize FrameDelegate::FrameSize(const QFontMetrics& metrics)
+QSize FrameDelegate::FrameSize(const QFontMetrics& metrics) const
 {
+    const Board board = BoardAt(zoom_);
     // Wide enough for the longest caption a sequence can have.
     const int captionWidth = metrics.horizontalAdvance(Caption(int(SequenceMaxFrames), FrameMaxDurationMs));
-    return {std::max(PictureSize.width(), captionWidth) + 2 * Margin,
-            PictureSize.height() + metrics.height() + 3 * Margin};
+    return {std::max(board.Size().width(), captionWidth) + 2 * board.margin,
+            board.Size().height() + metrics.height() + 3 * board.margin};
 }
 
 QSize FrameDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
     return FrameSize(option.fontMetrics);
+}
+
+void FrameDelegate::SetZoom(qreal zoom)
+{
+    zoom_ = zoom;
 }
 
 void FrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -54,16 +78,18 @@ void FrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     if (current)
         painter->fillRect(area, palette.color(QPalette::Highlight));
 
-    const QRect picture(QPoint(area.left() + (area.width() - PictureSize.width()) / 2, area.top() + Margin),
-                        PictureSize);
+    const Board board = BoardAt(zoom_);
+    const QRect picture(QPoint(area.left() + (area.width() - board.Size().width()) / 2, area.top() + board.margin),
+                        board.Size());
     painter->fillRect(picture, Colours::FrameBoard);
     for (int led = 1; led <= LedCount; ++led) {
-        const QRect square(picture.left() + 1 + (ColumnOfLed(led) - 1) * LedPitch,
-                           picture.top() + 1 + RowOfLed(led) * LedPitch, LedSquare, LedSquare);
+        const QRect square(picture.left() + board.gap + (ColumnOfLed(led) - 1) * board.Pitch(),
+                           picture.top() + board.gap + RowOfLed(led) * board.Pitch(), board.square, board.square);
         painter->fillRect(square, frame.pattern[led - 1] ? Colours::IndicatorLit : Colours::IndicatorDark);
     }
 
-    const QRect caption(area.left(), picture.bottom() + Margin, area.width(), area.bottom() - picture.bottom() - Margin);
+    const QRect caption(area.left(), picture.bottom() + board.margin, area.width(),
+                        area.bottom() - picture.bottom() - board.margin);
     painter->setPen(palette.color(current ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(caption, Qt::AlignHCenter | Qt::AlignTop, Caption(index.row() + 1, frame.durationMs));
 

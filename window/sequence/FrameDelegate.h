@@ -6,7 +6,8 @@
 // board, each LED a square lit or dark red, and under it the frame's number
 // and duration ("3 · 200 ms"). The current frame stands on the selection's
 // colour. Every frame has the same size, so the strip lays out 10 000 of
-// them at once.
+// them at once. At a zoom of the window the picture is that much larger,
+// each LED a square of whole pixels.
 class FrameDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -17,5 +18,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // The size of every frame in a view of this font.
-    static QSize FrameSize(const QFontMetrics& metrics);
+    QSize FrameSize(const QFontMetrics& metrics) const;
+
+    // The window's zoom (1.5 for 150 %); 1 at start.
+    void SetZoom(qreal zoom);
+
+private:
+    qreal zoom_ = 1;
 };

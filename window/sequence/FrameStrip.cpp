@@ -22,7 +22,8 @@ FrameStrip::FrameStrip(FrameStripModel& model, QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setItemDelegate(new FrameDelegate(this));
+    delegate_ = new FrameDelegate(this);
+    setItemDelegate(delegate_);
     setDragDropMode(QAbstractItemView::InternalMove);
     viewport()->setAcceptDrops(true);
     setDefaultDropAction(Qt::MoveAction);
@@ -32,11 +33,18 @@ FrameStrip::FrameStrip(FrameStripModel& model, QWidget* parent)
 
 QSize FrameStrip::sizeHint() const
 {
-    const QSize frame = FrameDelegate::FrameSize(fontMetrics());
+    const QSize frame = delegate_->FrameSize(fontMetrics());
     // As many as fit under the board, so the dock is no wider than it.
     const int frames = 5;
     return {frame.width() * frames + 2 * frameWidth(),
             frame.height() + horizontalScrollBar()->sizeHint().height() + 2 * frameWidth()};
+}
+
+void FrameStrip::SetZoom(qreal zoom)
+{
+    delegate_->SetZoom(zoom);
+    updateGeometry();
+    scheduleDelayedItemsLayout();
 }
 
 int FrameStrip::GapAt(QPoint point) const

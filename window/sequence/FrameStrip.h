@@ -2,6 +2,7 @@
 
 #include <QListView>
 
+class FrameDelegate;
 class FrameStripModel;
 class QAction;
 class QKeyEvent;
@@ -13,7 +14,8 @@ class QKeyEvent;
 // pointer; anything else dragged onto it goes to the window. Several frames
 // may be chosen (StripChoice). The keys of the actions added to the strip
 // (cut, copy and paste of frames) and Ctrl+A are the strip's own while it
-// has the keyboard, before any window's.
+// has the keyboard, before any window's. At a zoom of the window its frames
+// are drawn that much larger, and the strip is as much higher.
 class FrameStrip : public QListView {
     Q_OBJECT
 
@@ -26,6 +28,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // The window's zoom (1.5 for 150 %); 1 at start.
+    void SetZoom(qreal zoom);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,4 +42,5 @@ private:
     QAction* OwnAction(const QKeyEvent& key) const;
 
     FrameStripModel& model_;
+    FrameDelegate* delegate_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "actions/ActionKeys.h"
 #include "actions/LinesClipboard.h"
 #include "files/FileCommands.h"
+#include "look/WindowFonts.h"
 #include "PatternDocument.h"
 #include "PlayClock.h"
 #include "sequence/DockPlacement.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLayout>
 #include <QWidget>
 
 namespace {
@@ -136,6 +138,7 @@ void SequenceActions::ShowWindow()
                                       patternActions_.open, patternActions_.save, saveSequence_, loadSequence_,
                                       newSequence_, insertPatternFiles_, frames_},
                                      *frameCommands_, dock_);
+        window_->SetZoom(zoom_);
         dock_->setWidget(window_);
         RestoreDockPlacement(*dock_);
     }
@@ -147,4 +150,25 @@ void SequenceActions::ShowWindow()
 void SequenceActions::HideWindow()
 {
     dock_->hide();
+}
+
+void SequenceActions::SetZoom(qreal zoom)
+{
+    // A floating dock keeps its size at 100 %, so that steps up and back
+    // end where they began; resized since the last step, it starts afresh.
+    if (dock_->size() != floatingSize_)
+        floatingAt100_ = QSizeF(dock_->size()) / zoom_;
+    zoom_ = zoom;
+    dock_->setFont(ZoomedFont(Fonts().standard, zoom));
+    // Laid out at once, inside out, so that the main window takes its new
+    // size in one step, not by way of sizes between.
+    if (window_ != nullptr) {
+        window_->SetZoom(zoom);
+        window_->layout()->activate();
+    }
+    dock_->layout()->activate();
+    if (!dock_->isFloating())
+        return;
+    floatingSize_ = (floatingAt100_ * zoom).toSize().expandedTo(dock_->minimumSizeHint());
+    dock_->resize(floatingSize_);
 }

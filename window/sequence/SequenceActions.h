@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 
 #include <memory>
 
@@ -31,7 +32,8 @@ class SteadyPlayClock;
 // einfügen…". The controls, the player and the onion skin are made the
 // first time they are needed, so a person who never opens a sequence starts
 // the program without them. A sequence file opened in any way shows the
-// dock; whether it floats, and where, is kept across runs.
+// dock; whether it floats, and where, is kept across runs. The dock follows
+// the window's zoom.
 class SequenceActions : public QObject {
     Q_OBJECT
 
@@ -63,6 +65,10 @@ public:
     void ShowWindow();
     void HideWindow();
 
+    // The dock's title and controls at the window's zoom (1.5 for 150 %);
+    // floating, the dock grows or shrinks by as much.
+    void SetZoom(qreal zoom);
+
 signals:
     // The program lines of `frames` frames were put on the clipboard.
     void LinesCopied(std::size_t frames);
@@ -78,6 +84,9 @@ private:
     PatternActions patternActions_;
     BoardPicture& picture_;
     PlayClock* clock_;
+    qreal zoom_ = 1;
+    QSizeF floatingAt100_;
+    QSize floatingSize_;
 
     QAction* showWindow_ = nullptr;
     QAction* play_ = nullptr;

@@ -51,6 +51,13 @@ SequenceWindow::~SequenceWindow()
     duration_->disconnect(this);
 }
 
+// The strip first, so that it lays out its frames once, in the new font.
+void SequenceWindow::SetZoom(qreal zoom)
+{
+    strip_->SetZoom(zoom);
+    setFont(ZoomedFont(Fonts().standard, zoom));
+}
+
 QAction* SequenceWindow::AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                                    const std::function<void()>& run)
 {

@@ -44,7 +44,8 @@ struct SharedSequenceActions {
 // command is an action on a button of the same objectName, its key in its
 // tooltip; "Endlos" and "Vorheriges Bild zeigen" are check boxes of the
 // actions of those names. The keys of the main window work here too, and
-// Delete deletes the chosen frames.
+// Delete deletes the chosen frames. At a zoom of the window the controls'
+// texts and the frames' pictures are that much larger.
 class SequenceWindow : public QWidget {
     Q_OBJECT
 
@@ -53,6 +54,9 @@ public:
     SequenceWindow(PatternDocument& document, FileCommands& files, FailureReport& report,
                    const SharedSequenceActions& shared, const FrameCommands& frameCommands, QWidget* parent);
     ~SequenceWindow() override;
+
+    // The window's zoom (1.5 for 150 %); 1 at start.
+    void SetZoom(qreal zoom);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
