@@ -1,6 +1,7 @@
 // The window with its menu bar: Form1 below the menus as it always was,
-// every menu entry running its command, every command in a menu, and the
-// menus opened by the mouse and by their Alt keys.
+// every menu entry running its command, every command in a menu, the menus
+// opened by the mouse and by their Alt keys, and the keys acting on the
+// window right after each of its dialogs is closed.
 
 #include "ActivateWindow.h"
 #include "FakePatternDialog.h"
@@ -17,12 +18,14 @@
 #include "RecordingReport.h"
 #include "SequenceFile.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +34,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -119,9 +123,36 @@ struct EntryCase {
     std::function<bool(MainDriver&)> ran;
 };
 
+// A dialog of the window: how a person opens it, what shows that it opened
+// (a dialog on screen, or the fake file dialog asked), and how it is closed
+// while on screen: by Escape, or by the button of that name.
+struct DialogCase {
+    std::function<void(MainDriver&)> open;
+    std::function<bool(MainDriver&)> opened;
+    QString closeButton;
+};
+
+// The dialog on screen over the window, modal or not.
+QWidget* ShownDialog()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->isVisible() && qobject_cast<QDialog*>(shown) != nullptr)
+            return shown;
+    return nullptr;
+}
+
+// A key as a person presses it: to the control that has the keyboard.
+void PressWhereFocused(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(EntryCase)
+Q_DECLARE_METATYPE(DialogCase)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -346,6 +377,130 @@ private slots:
         QVERIFY(driver.report.messages.isEmpty());
         if (QWidget* dialog = MainDriver::OpenDialog())
             dialog->close();
+    }
+
+    // Each dialog the window opens, opened by its menu entry or key and
+    // closed again: the keys act on the window right after it, with the
+    // keyboard wherever it is then, and it must be in the window. Ctrl+D
+    // duplicates the frame, Ctrl+S then saves the sequence of two frames
+    // through the sequence's dialog, and Ctrl+Z takes the new frame back.
+    void keysActRightAfterEachDialog_data()
+    {
+        QTest::addColumn<DialogCase>("dialog");
+        const auto shown = [](MainDriver&) { return ShownDialog() != nullptr; };
+        const auto choose = [](const char* menu, const char* entry) {
+            return [menu, entry](MainDriver& driver) {
+                driver.Choose(QString::fromLatin1(menu), QString::fromLatin1(entry));
+            };
+        };
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            return [key, modifiers](MainDriver&) { PressWhereFocused(key, modifiers); };
+        };
+        const QString escape;
+
+        QTest::newRow("Text schreiben…") << DialogCase{choose("InsertMenu", "WriteText"), shown, escape};
+        QTest::newRow("Text schreiben… (Abbrechen)") << DialogCase{press(Qt::Key_T, Qt::ControlModifier), shown,
+                                                                    QStringLiteral("Cancel")};
+        QTest::newRow("Bild importieren…, Dateidialog abgebrochen") << DialogCase{
+            choose("FileMenu", "ImportPicture"),
+            [](MainDriver& driver) { return driver.dialog.pictures.pictureDialogs == 1; }, escape};
+        QTest::newRow("Bild importieren…, Bild gewählt") << DialogCase{
+            [](MainDriver& driver) {
+                QImage picture(24, 20, QImage::Format_RGB32);
+                picture.fill(Qt::white);
+                const QString path = driver.PathIn("bild.png");
+                picture.save(path);
+                driver.dialog.pictures.picturePaths.enqueue(path);
+                PressWhereFocused(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+            },
+            shown, escape};
+        QTest::newRow("Exportieren…") << DialogCase{press(Qt::Key_E, Qt::ControlModifier), shown, escape};
+        QTest::newRow("Exportieren… (Menü)") << DialogCase{choose("FileMenu", "Export"), shown, escape};
+        QTest::newRow("Folge als GIF speichern…") << DialogCase{choose("FileMenu", "SaveAnimation"), shown, escape};
+        QTest::newRow("Als Bild speichern…") << DialogCase{choose("FileMenu", "SavePicture"), shown,
+                                                           QStringLiteral("Cancel")};
+        QTest::newRow("Tastenkürzel") << DialogCase{press(Qt::Key_F1, Qt::NoModifier), shown, escape};
+        QTest::newRow("Tastenkürzel (Menü)") << DialogCase{choose("HelpMenu", "ShowKeys"), shown, escape};
+        QTest::newRow("Über Zelvan") << DialogCase{choose("HelpMenu", "About"), shown, escape};
+        QTest::newRow("Folge einfügen…") << DialogCase{
+            choose("SequenceMenu", "InsertSequence"), [](MainDriver& driver) { return driver.dialog.openDialogs == 1; },
+            escape};
+        QTest::newRow("Bewegen…") << DialogCase{choose("SequenceMenu", "MoveMotion"), shown, escape};
+        QTest::newRow("Bewegen… (Abbrechen)") << DialogCase{choose("SequenceMenu", "MoveMotion"), shown,
+                                                            QStringLiteral("Cancel")};
+        QTest::newRow("Frage vor dem Schließen") << DialogCase{
+            [](MainDriver& driver) {
+                driver.ClickLed(9);
+                PressWhereFocused(Qt::Key_Q, Qt::ControlModifier);
+            },
+            [](MainDriver& driver) { return driver.dialog.closeQuestions == 1 && driver.window.isVisible(); }, escape};
+        QTest::newRow("Frage vor Neue Folge") << DialogCase{
+            [](MainDriver& driver) {
+                driver.ClickLed(9);
+                driver.Choose(QStringLiteral("SequenceMenu"), QStringLiteral("NewSequence"));
+            },
+            [](MainDriver& driver) { return driver.dialog.replacingQuestions == 1; }, escape};
+        QTest::newRow("Speichern, Dialog abgebrochen") << DialogCase{
+            press(Qt::Key_S, Qt::ControlModifier), [](MainDriver& driver) { return driver.dialog.saveDialogs == 1; },
+            escape};
+        QTest::newRow("Öffnen, Dialog abgebrochen") << DialogCase{
+            press(Qt::Key_O, Qt::ControlModifier), [](MainDriver& driver) { return driver.dialog.openDialogs == 1; },
+            escape};
+    }
+    void keysActRightAfterEachDialog()
+    {
+        QFETCH(DialogCase, dialog);
+        MainDriver driver;
+        driver.ClickLed(30);
+        dialog.open(driver);
+        QVERIFY(QTest::qWaitFor([&] { return dialog.opened(driver); }));
+        if (QWidget* shown = ShownDialog()) {
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            if (dialog.closeButton.isEmpty()) {
+                QWidget* focused = QApplication::focusWidget();
+                QTest::keyClick(shown->isAncestorOf(focused) ? focused : shown, Qt::Key_Escape);
+            } else {
+                auto* button = shown->findChild<QAbstractButton*>(dialog.closeButton);
+                QVERIFY(button != nullptr);
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            QVERIFY(QTest::qWaitFor([] { return ShownDialog() == nullptr; }));
+        }
+        // The next key comes once the window has handled what was pending.
+        QCoreApplication::processEvents();
+        QVERIFY(driver.report.messages.isEmpty());
+        const LedPattern before = driver.Pattern();
+        const int frames = std::max(driver.Frames(), 1);
+
+        QWidget* focused = QApplication::focusWidget();
+        const bool focusInWindow = focused != nullptr && driver.window.isAncestorOf(focused);
+        const QString where = focused == nullptr ? QStringLiteral("no control has the keyboard")
+                                                 : QStringLiteral("the keyboard is in %1 of %2")
+                                                       .arg(focused->objectName(), focused->window()->objectName());
+        // Where the keyboard is nowhere, the keys go to the window, so that
+        // the rest is seen too; the row fails all the same.
+        const auto press = [&driver](Qt::Key key) {
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target != nullptr ? target : &driver.window, key, Qt::ControlModifier);
+        };
+        press(Qt::Key_D);
+        QVERIFY2(driver.Frames() == frames + 1, qPrintable(where));
+        QCOMPARE(driver.Pattern(), before);
+
+        driver.dialog.sequenceSavePaths.enqueue(driver.PathIn("folge"));
+        const int saveDialogs = driver.dialog.saveDialogs;
+        press(Qt::Key_S);
+        QCOMPARE(driver.dialog.saveDialogs, saveDialogs + 1);
+        QVERIFY(driver.dialog.sequenceSavePaths.isEmpty());
+        const SequenceReadOutcome saved = ReadSequenceFile(driver.PathIn("folge.LEDS"));
+        QVERIFY(saved.ok);
+        QCOMPARE(saved.sequence.frames.size(), std::size_t(frames + 1));
+
+        press(Qt::Key_Z);
+        QCOMPARE(driver.Frames(), frames);
+        QCOMPARE(driver.Pattern(), before);
+        QVERIFY(driver.report.messages.isEmpty());
+        QVERIFY2(focusInWindow, qPrintable(where));
     }
 
     // Ctrl+S saves what closing would save: the pattern while the sequence

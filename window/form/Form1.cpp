@@ -33,11 +33,14 @@
 #include "sequence/SequenceActions.h"
 #include "zoom/WindowZoom.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +48,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <string>
 
@@ -397,3 +401,24 @@ void Form1::dropEvent(QDropEvent* event)
     QTimer::singleShot(0, this, [this, path] { LoadFile(path); });
 }
 
+// The window's dialogs are watched once shown.
+void Form1::childEvent(QChildEvent* event)
+{
+    if (event->polished())
+        if (auto* dialog = qobject_cast<QDialog*>(event->child()))
+            dialog->installEventFilter(this);
+    QWidget::childEvent(event);
+}
+
+// A dialog that closes while it has the keyboard gives it back to the
+// window, so that the next key acts there at once, also where no window
+// manager hands it back.
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide) {
+        const QWindow* dialog = static_cast<QWidget*>(watched)->windowHandle();
+        if (dialog != nullptr && QGuiApplication::focusWindow() == dialog)
+            window()->activateWindow();
+    }
+    return QWidget::eventFilter(watched, event);
+}

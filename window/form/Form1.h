@@ -42,6 +42,7 @@ class WindowZoom;
 // comes from here (SequenceActions.h). Closing asks first when no file
 // holds the LEDs on screen, or the sequence. The menu bar's entries are
 // the window's own actions (Menus()), for the main window that holds it.
+// A dialog of the window that closes gives the keyboard back to it.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -81,6 +82,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWidget* parent);
