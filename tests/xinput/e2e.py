@@ -1336,9 +1336,11 @@ def case_menus_by_alt(window):
     Alt+A and Return take "Vergrößern" (the window at 150 %), Alt+A, Down,
     Down and Return "Originalgröße"; Alt+B and Return take back the last
     click ("Rückgängig"), Alt+B, Down and Return bring it again
-    ("Wiederholen"). Alt+D, then Right and Left go to the menu beside and
-    back; Z in "Datei" opens "Zuletzt geöffnet" beside it, Escape closes it
-    and then "Datei", changing nothing: Ctrl+Z still takes back the click."""
+    ("Wiederholen"); Alt+F and Return show the sequence under the board
+    ("Bildfolge anzeigen"), and once more hide it. Alt+D, then Right and
+    Left go to the menu beside and back; Z in "Datei" opens "Zuletzt
+    geöffnet" beside it, Escape closes it and then "Datei", changing
+    nothing: Ctrl+Z still takes back the click."""
     window.focus()
     titles = read_titles(window)
     start = settled(window)
@@ -1365,6 +1367,19 @@ def case_menus_by_alt(window):
     key("Down", "Return")
     gone(window, popup, "the menu Bearbeiten after Down and Return")
     shows(window, clicked, "after Alt+B, Down and Return (Wiederholen)")
+
+    # The letter inside the title: "Bild&folge".
+    alone = window_height(window)
+    for shown in (True, False):
+        popup = open_by_alt(window, titles, "f", "Bildfolge")
+        key("Return")
+        gone(window, popup, "the menu Bildfolge after Return")
+        if shown:
+            until("the window grown to hold the sequence (Bildfolge anzeigen)",
+                  lambda: window_height(window) > alone)
+        else:
+            until("the window without the sequence again", lambda: window_height(window) == alone)
+    stays(window, clicked, "after the sequence was shown and hidden through its menu")
 
     before = window.windows()
     popup = open_by_alt(window, titles, "d", "Datei")
