@@ -8,9 +8,10 @@ or cancelled while the window answers, a command button clicked and held,
 the drawing tools (a rectangle, a fill, an ellipse and a piece cut and
 pasted), the window zoomed by its keys, clicked at 200 % and started again
 at the zoom chosen last, the export opened, a frame command right after the
-sequence's save dialog and the sequence saved again, and the menus of the
+sequence's save dialog and the sequence saved again, the menus of the
 menu bar opened, chosen from and closed with the real mouse and by their Alt
-letters. Every input is sent by xdotool through the X server; every check
+letters, and the docked sequence at 200 %, a frame clicked there and the
+keys acting right after a dialog without the keyboard handed back. Every input is sent by xdotool through the X server; every check
 reads what the window shows, from a grab of the screen, and what undo and
 redo then do to it.
 
@@ -1420,6 +1421,96 @@ def case_menus_by_alt(window):
     shows(window, start, "after Ctrl+Z of the first click")
 
 
+def lit_squares(grab, left, top, width, height):
+    """The top left corners of the lit LEDs' squares in an area of a grab:
+    lit pixels with none lit left of or above them. The strip's current
+    frame may stand under the style's focus frame, a light tint: lit is told
+    by its hue."""
+    def lit(x, y):
+        red, green, blue = grab.colour(x, y)
+        return red > 150 and red > 2 * (green + blue)
+    return [(x, y) for y in range(top, top + height) for x in range(left, left + width)
+            if lit(x, y) and not lit(x - 1, y) and not lit(x, y - 1)]
+
+
+def case_dock_zoomed(window):
+    """A sequence of two frames (LED 1 lit, then LED 2) opened, the second
+    chosen in the strip by Right; Ctrl+Plus twice shows the window at
+    200 %, the dock under Form1 as much larger: each little board's lit LED
+    a square of 8 pixels, and a click on the first frame's makes it current
+    (the board picture shows LED 1, not 2). F1 opens "Tastenkürzel" and
+    Escape closes it; with no window manager to hand the keyboard back,
+    Ctrl+D then shows one frame more in the strip and Ctrl+Z takes it back.
+    Ctrl+0 and Ctrl+B leave the window as it was."""
+    path = os.path.join(window.folder, "zwei.LEDS")
+    with open(path, "wb") as made:
+        made.write(b"Zelvan-Bildfolge 1\r\n200: 1 0 0 0 0 0 0 0 0 0 0 0\r\n200: 2 0 0 0 0 0 0 0 0 0 0 0\r\n"
+                   b"Zeile nach jedem Bild:\r\n")
+    window.focus()
+    alone = window_height(window)
+    opened = window.windows()
+    file_dialog(window, "ctrl+o", "Öffnen", path)
+    # Where the work on screen is in no file, the question before it is lost.
+    try:
+        question = new_window_named(window, opened, "Zelvan")
+        key("alt+v")
+        gone(window, question, "the question before the sequence is replaced")
+    except Failed:
+        pass
+    window.focus_back()
+    shows(window, leds(1), "after the two frames were opened (frame 1)")
+    key("ctrl+b", "ctrl+b")
+    key("Right")
+    shows(window, leds(2), "after Right in the strip (frame 2)")
+    key("ctrl+plus", "ctrl+plus")
+    until("the window at 200 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 200))
+    below = window.top + zoomed(CLIENT_HEIGHT, 200)
+    width = zoomed(CLIENT_WIDTH, 200)
+    _left, window_top, _width, height = geometry(window.id)
+    bottom = min(window_top + height, Grab().height)
+
+    def squares():
+        return lit_squares(Grab(), window.left, below, width, bottom - below)
+
+    corners = until("the two frames' lit LEDs in the strip at 200 %", lambda: squares() if len(squares()) == 2 else None)
+    x, y = min(corners)
+    grab = Grab()
+    size = 0
+    while grab.colour(x + size, y)[0] > 150 and size < 40:
+        size += 1
+    if size != 8:
+        raise Failed("at 200 %% a lit LED of the strip is %d pixels wide, not 8" % size)
+
+    def indicator(led):
+        column, row = (led - 1) // ROWS, (led - 1) % ROWS
+        return (window.left + zoomed(240 + 240 * column + 135 // 2, 200),
+                window.top + zoomed(1080 + 240 * row + 135 // 2, 200))
+
+    def shown(led_on, led_off):
+        grab = Grab()
+        return grab.colour(*indicator(led_on)) == INDICATOR_LIT and grab.colour(*indicator(led_off)) == INDICATOR_DARK
+
+    until("LED 2 on the board picture at 200 %", lambda: shown(2, 1))
+    xdotool("mousemove", "--sync", x + 4, y + 4, "click", 1)
+    until("LED 1 on the board picture after the click on frame 1 at 200 %", lambda: shown(1, 2))
+
+    opened = window.windows()
+    key("F1")
+    keys = new_window_named(window, opened, "Tastenkürzel")
+    key("Escape")
+    gone(window, keys, "the list of keys")
+    key("ctrl+d")
+    until("three frames in the strip after Ctrl+D right after the list of keys",
+          lambda: len(squares()) == 3 or None)
+    undo()
+    until("two frames in the strip after Ctrl+Z", lambda: len(squares()) == 2 or None)
+    key("ctrl+0")
+    until("the window back at 100 %", lambda: window_width(window) == pixels(CLIENT_WIDTH))
+    shows(window, leds(1), "at 100 % (frame 1)")
+    key("ctrl+b")
+    until("the window as it was without the sequence", lambda: window_height(window) == alone)
+
+
 CASES = [
     ("1 click", case_click),
     ("2 double click", case_double_click),
@@ -1441,6 +1532,7 @@ CASES = [
     ("15 a frame command right after the sequence's save dialog, saved again", case_frame_after_save),
     ("16 menus opened and their entries clicked with the real mouse", case_menus_by_mouse),
     ("17 menus by their Alt letters, the arrow keys, Return and Escape", case_menus_by_alt),
+    ("18 the docked sequence at 200 %, a frame clicked there; the keys right after the list of keys", case_dock_zoomed),
 ]
 
 
