@@ -556,6 +556,24 @@ private slots:
         QCOMPARE(main.height(), dock->geometry().bottom() + 1);
     }
 
+    // Shown for the first time at a zoom, as after a start at the zoom
+    // kept, the dock is at that zoom at once, and the window holds it.
+    void dockFirstShownAtAZoomIsAtThatZoom()
+    {
+        WindowDriver driver;
+        driver.ClickLed(1);
+        ZoomTo(driver, 200);
+        QDockWidget* dock = ShowSequence(driver);
+        QCOMPARE(driver.Named(QStringLiteral("NewFrame"))->font().pixelSize(),
+                 ZoomedFont(Fonts().standard, 2).pixelSize());
+        const QImage shot = StripShot(driver);
+        QCOMPARE(LitSquareFrom(shot, LeftmostLit(shot)).size(), QSize(8, 8));
+        QCOMPARE(driver.main.minimumSize(), driver.main.maximumSize());
+        QCOMPARE(driver.main.size(), driver.main.minimumSize());
+        QCOMPARE(driver.main.width(), driver.window.width());
+        QCOMPARE(driver.main.height(), dock->geometry().bottom() + 1);
+    }
+
     // At 200 % a click on a frame's little board makes it the current
     // frame: the board shows its LEDs.
     void clickOnAFrameAt200MakesItCurrent()
