@@ -1111,8 +1111,8 @@ def case_frame_after_save(window):
     saved = sequence_lines(path)
     if len(saved) != count:
         raise Failed("Ctrl+S saved %d frames of %d" % (len(saved), count))
-    # The dialog gone, the keys act on the window at once.
-    window.focus_back()
+    # The dialog gone, the keys act on the window at once: no window manager
+    # hands the keyboard back here, the window takes it itself.
     key("ctrl+d")
     strip_shows(window, top, count + 1, "after Ctrl+D right after the save dialog")
     stays(window, lights, "after Ctrl+D (the duplicate is current)")
@@ -1135,7 +1135,7 @@ def case_frame_after_save(window):
         return any(again[at] == again[at - 1] and again[:at] + again[at + 1:] == saved for at in range(1, len(again)))
 
     until("the sequence file saved again, with the duplicate beside its frame", duplicated)
-    window.focus_back()
+    # Back from the question and the dialog under it, without help.
     undo()
     strip_shows(window, top, count, "after Ctrl+Z of the duplicate once saved")
     key("ctrl+b")

@@ -13,6 +13,7 @@
 #include "files/PatternDrop.h"
 #include "files/PatternFolder.h"
 #include "form/CaptionButton.h"
+#include "form/KeyboardBack.h"
 #include "form/LedStroke.h"
 #include "form/PathLabel.h"
 #include "form/ProgramLinesPanel.h"
@@ -33,14 +34,11 @@
 #include "sequence/SequenceActions.h"
 #include "zoom/WindowZoom.h"
 
-#include <QChildEvent>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +46,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QWindow>
 
 #include <string>
 
@@ -98,6 +95,7 @@ Form1::Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWi
     setFont(Fonts().standard);
     setPalette(WindowPalette());
     new WindowLook(this);
+    new KeyboardBack(*this);
     // The background is painted by paintEvent, in the window's own grey.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
@@ -399,26 +397,4 @@ void Form1::dropEvent(QDropEvent* event)
     // Loaded once the drop has returned: a failure's message box must not
     // hold up the program the file came from.
     QTimer::singleShot(0, this, [this, path] { LoadFile(path); });
-}
-
-// The window's dialogs are watched once shown.
-void Form1::childEvent(QChildEvent* event)
-{
-    if (event->polished())
-        if (auto* dialog = qobject_cast<QDialog*>(event->child()))
-            dialog->installEventFilter(this);
-    QWidget::childEvent(event);
-}
-
-// A dialog that closes while it has the keyboard gives it back to the
-// window, so that the next key acts there at once, also where no window
-// manager hands it back.
-bool Form1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Hide) {
-        const QWindow* dialog = static_cast<QWidget*>(watched)->windowHandle();
-        if (dialog != nullptr && QGuiApplication::focusWindow() == dialog)
-            window()->activateWindow();
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -82,8 +82,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void childEvent(QChildEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWidget* parent);
