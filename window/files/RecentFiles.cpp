@@ -25,17 +25,34 @@ RecentFiles::RecentFiles(std::function<void(const QString&)> open, std::function
     menu_->setObjectName(QStringLiteral("RecentFiles"));
     // Filled as it opens, so that it shows what another run kept too.
     connect(menu_, &QMenu::aboutToShow, this, &RecentFiles::FillMenu);
+    writeLater_.setSingleShot(true);
+    writeLater_.setInterval(1000);
+    connect(&writeLater_, &QTimer::timeout, this, &RecentFiles::WriteChange);
     FillMenu();
+}
+
+RecentFiles::~RecentFiles()
+{
+    WriteChange();
 }
 
 QStringList RecentFiles::Files() const
 {
-    return QSettings().value(Key).toStringList();
+    return unwritten_ ? *unwritten_ : QSettings().value(Key).toStringList();
 }
 
-void RecentFiles::Store(const QStringList& files) const
+void RecentFiles::Store(const QStringList& files)
 {
-    QSettings().setValue(Key, files);
+    unwritten_ = files;
+    writeLater_.start();
+}
+
+void RecentFiles::WriteChange()
+{
+    writeLater_.stop();
+    if (unwritten_)
+        QSettings().setValue(Key, *unwritten_);
+    unwritten_.reset();
 }
 
 void RecentFiles::Add(const QString& path)
@@ -47,8 +64,11 @@ void RecentFiles::Add(const QString& path)
     Store(files.mid(0, Kept));
 }
 
+// Written first, so that the list read shows this run's files and another
+// run's alike.
 void RecentFiles::FillMenu()
 {
+    WriteChange();
     menu_->clear();
     const QStringList files = Files();
     for (qsizetype at = 0; at < files.size(); ++at) {
