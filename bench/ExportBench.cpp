@@ -3,6 +3,7 @@
 //
 //   bench_export formats [ROUNDS]          10 000 frames in each built-in format and a template, 30 rounds by default
 //   bench_export gif ZELVAN [ROUNDS]       `zelvan --gif` of 10 000 frames at 1×, the whole process, 5 rounds by default
+#include "LongSequence.h"
 #include "Statistics.h"
 
 #include "ExportFormats.h"
@@ -31,22 +32,6 @@ namespace {
 {
     std::fprintf(stderr, "bench_export: %s\n", why.c_str());
     std::exit(1);
-}
-
-// Every frame different, each of its own duration.
-Sequence LongSequence()
-{
-    Sequence sequence;
-    sequence.frames.clear();
-    for (std::size_t index = 0; index < SequenceMaxFrames; ++index) {
-        SequenceFrame frame;
-        for (int led = 0; led < LedCount; ++led)
-            frame.pattern[static_cast<std::size_t>(led)] = (index * 7 + static_cast<std::size_t>(led) * 13) % 5 < 2;
-        frame.durationMs = static_cast<int>(FrameMinDurationMs + index % 1000);
-        sequence.frames.push_back(frame);
-    }
-    sequence.exportLine = "Waitms {ms}";
-    return sequence;
 }
 
 double MillisecondsOf(const std::function<std::size_t()>& work, std::size_t& bytes)

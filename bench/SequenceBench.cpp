@@ -3,6 +3,7 @@
 // frame. Prints rows of the table that bench/run heads.
 //
 //   bench_sequence_file [REPETITIONS]     30 by default
+#include "LongSequence.h"
 #include "Statistics.h"
 
 #include "PatternDocument.h"
@@ -29,22 +30,6 @@ constexpr int LoadSaveGoalMs = 100;
 {
     std::fprintf(stderr, "bench_sequence_file: %s\n", why);
     std::exit(1);
-}
-
-// Every frame different, so nothing is shared or compressed by chance.
-Sequence LongSequence()
-{
-    Sequence sequence;
-    sequence.frames.clear();
-    for (std::size_t index = 0; index < SequenceMaxFrames; ++index) {
-        SequenceFrame frame;
-        for (int led = 0; led < LedCount; ++led)
-            frame.pattern[led] = (index * 7 + static_cast<std::size_t>(led) * 13) % 5 < 2;
-        frame.durationMs = FrameMinDurationMs + static_cast<int>(index % 1000);
-        sequence.frames.push_back(frame);
-    }
-    sequence.exportLine = "Waitms {ms}";
-    return sequence;
 }
 
 std::vector<double> Timed(int repetitions, const std::function<void()>& run)

@@ -2,12 +2,12 @@
 // proportions in twice the device pixels, and a board picture drawn at the
 // finer resolution rather than blown up from the coarse one.
 
+#include "BoardDrawing.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTest>
 
 namespace {
@@ -27,16 +27,6 @@ double ShareDiffering(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x)
             differing += ChannelDistance(a.pixel(x, y), b.pixel(x, y)) > 24;
     return double(differing) / (a.width() * a.height());
-}
-
-QImage DrawnAt(const QSize& pixels)
-{
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer drawing(QStringLiteral(":/board/board.svg"));
-    QPainter painter(&image);
-    drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // The picture with the squares of its indicators blacked out, so that only

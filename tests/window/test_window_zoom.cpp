@@ -6,6 +6,7 @@
 // strip that much larger, docked or floating. The step chosen is kept for
 // the next start; back at 100 % the window is what it always was.
 
+#include "BoardDrawing.h"
 #include "look/Colours.h"
 #include "look/Layout.h"
 #include "look/WindowFonts.h"
@@ -24,7 +25,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
-#include <QSvgRenderer>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -80,16 +80,6 @@ void ClickInWindow(WindowDriver& driver, QPointF atTable)
     QWidget* under = driver.window.childAt(point);
     QVERIFY(under != nullptr);
     QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&driver.window, point));
-}
-
-QImage DrawnAt(const QSize& pixels)
-{
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer drawing(QStringLiteral(":/board/board.svg"));
-    QPainter painter(&image);
-    drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // The widest run of dark pixels across a row of `area` of `shot`: how wide
