@@ -48,6 +48,13 @@ void PrintToStandardError(const QString& text)
     std::fputs(qPrintable(text), stderr);
 }
 
+// The help or the version, in the bytes the terminal reads.
+int PrintText(const QString& text, const char* failure)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    return PrintToStandardOutput(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), failure);
+}
+
 // Zelvan's options, and Qt's: those listed only where `qtOptionsShown`.
 void Describe(QCommandLineParser& parser, bool qtOptionsShown)
 {
@@ -211,15 +218,19 @@ int CommandLineParser::RunWithoutWindow(const CommandLine& line)
 {
     PrepareConsoleOutput();
     switch (line.request) {
+    // Written here, not by the parser's own calls, which end the program
+    // with status 0 even when nothing could be written.
     case CommandLine::Request::Help:
-        parser_.showHelp(0);
+        return PrintText(parser_.helpText(), "Die Hilfe konnte nicht ausgegeben werden.");
     case CommandLine::Request::HelpAll: {
         QCommandLineParser all;
         Describe(all, true);
-        all.showHelp(0);
+        return PrintText(all.helpText(), "Die Hilfe konnte nicht ausgegeben werden.");
     }
     case CommandLine::Request::Version:
-        parser_.showVersion();
+        return PrintText(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                             QCoreApplication::applicationVersion() + QLatin1Char('\n'),
+                         "Die Version konnte nicht ausgegeben werden.");
     case CommandLine::Request::PrintLines:
         return PrintProgramLines(line.file);
     case CommandLine::Request::Export:

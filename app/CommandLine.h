@@ -47,8 +47,8 @@ public:
     CommandLine Parse(QStringList arguments);
 
     // Anything but the window: prints the lines, the help, the version or the
-    // wrong use, and gives the exit status (0, 1 when the file cannot be read,
-    // 2 for a wrong use).
+    // wrong use, and gives the exit status (0, 1 when the file cannot be read
+    // or the output cannot be written, 2 for a wrong use).
     int RunWithoutWindow(const CommandLine& line);
 
 private:

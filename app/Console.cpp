@@ -2,8 +2,9 @@
 
 #include <QtGlobal>
 
-#ifdef Q_OS_WIN
 #include <cstdio>
+
+#ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -40,3 +41,12 @@ void PrepareConsoleOutput()
 }
 
 #endif
+
+int PrintToStandardOutput(std::string_view bytes, const char* failure)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "%s\n", failure);
+        return 1;
+    }
+    return 0;
+}

@@ -338,6 +338,44 @@ private slots:
         QVERIFY(process.waitForFinished());
     }
 
+    // Help, version and lines that cannot be written, here into a device
+    // that is always full, fail alike: status 1 and the reason in German on
+    // standard error.
+    void outputThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+
+        const QString help = QStringLiteral("Die Hilfe konnte nicht ausgegeben werden.\n");
+        const QString version = QStringLiteral("Die Version konnte nicht ausgegeben werden.\n");
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << help;
+        QTest::newRow("short help") << QStringList{QStringLiteral("-h")} << help;
+        QTest::newRow("help with Qt's options, longer than a buffer")
+            << QStringList{QStringLiteral("--help-all")} << help;
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << version;
+        QTest::newRow("short version") << QStringList{QStringLiteral("-v")} << version;
+        QTest::newRow("lines") << QStringList{QStringLiteral("--print-lines"), saved_}
+                               << QStringLiteral("Die Programmzeilen konnten nicht ausgegeben werden.\n");
+    }
+
+    void outputThatCannotBeWritten()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        const QString full = QStringLiteral("/dev/full");
+        if (!QFile::exists(full))
+            QSKIP("No device that is always full here");
+        QProcess process;
+        process.setProcessEnvironment(Environment(true));
+        process.setStandardOutputFile(full);
+        process.start(QStringLiteral(ZELVAN_EXECUTABLE), arguments);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(process.exitCode() == 1, qPrintable(QStringLiteral("exit %1: %2").arg(process.exitCode()).arg(err)));
+        QCOMPARE(err, reason);
+    }
+
     // A release's version, or one that grows with each commit of a checkout
     // for dpkg too: the last tag's or the project's, the count of commits
     // and the commit.
