@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Console.h"
+#include "DisplayCheck.h"
 #include "FileOpenFilter.h"
 #include "files/MessageBoxReport.h"
 #include "files/PatternFileDialog.h"
@@ -36,6 +37,11 @@ int main(int argc, char* argv[])
         PrepareConsoleOutput();
         std::fputs(qPrintable(QStringLiteral("zelvan: ") + fault + QLatin1Char('\n')), stderr);
         return 2;
+    }
+    if (const QString fault = NoDisplayFault(qtArguments.Count(), qtArguments.Values()); !fault.isEmpty()) {
+        PrepareConsoleOutput();
+        std::fputs(qPrintable(QStringLiteral("zelvan: ") + fault + QLatin1Char('\n')), stderr);
+        return 1;
     }
     QApplication application(qtArguments.Count(), qtArguments.Values());
     // Where the settings are kept: the zoom chosen last.

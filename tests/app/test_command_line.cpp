@@ -376,6 +376,62 @@ private slots:
         QCOMPARE(err, reason);
     }
 
+    // Where the window would need X11 or Wayland and no display is named,
+    // the program says so in German and names what runs without one, with
+    // status 1, rather than let Qt abort with its own words; a platform that
+    // needs no display, from the environment or the command line, still
+    // starts the window.
+    void windowWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, unset when empty
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("starts");
+
+        QTest::newRow("xcb") << QStringLiteral("xcb") << QStringList{saved_} << false;
+        QTest::newRow("xcb, no file") << QStringLiteral("xcb") << QStringList() << false;
+        QTest::newRow("wayland") << QStringLiteral("wayland") << QStringList{saved_} << false;
+        QTest::newRow("the desktop's own") << QString() << QStringList{saved_} << false;
+        QTest::newRow("a list, with options") << QStringLiteral("wayland;xcb:nograb") << QStringList{saved_} << false;
+        QTest::newRow("xcb on the command line over offscreen")
+            << QStringLiteral("offscreen") << QStringList{QStringLiteral("--platform=xcb"), saved_} << false;
+        QTest::newRow("offscreen on the command line over xcb")
+            << QStringLiteral("xcb") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), saved_}
+            << true;
+        QTest::newRow("offscreen after xcb in a list") << QStringLiteral("xcb;offscreen") << QStringList{saved_} << true;
+    }
+
+    void windowWithoutADisplay()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, starts);
+
+        QProcessEnvironment environment = Environment(true);
+        environment.remove(QStringLiteral("WAYLAND_SOCKET"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
+        if (!platform.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ZELVAN_EXECUTABLE), arguments);
+        QVERIFY(process.waitForStarted());
+        if (starts) {
+            QVERIFY2(!process.waitForFinished(3000), process.readAllStandardError().constData());
+            process.kill();
+            QVERIFY(process.waitForFinished());
+            return;
+        }
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1,
+                 qPrintable(QStringLiteral("exit %1: %2").arg(process.exitCode()).arg(err)));
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QVERIFY2(err.startsWith(QStringLiteral("zelvan: Es wurde keine Anzeige gefunden")), qPrintable(err));
+        for (const char* needsNone : {"--print-lines", "--export"})
+            QVERIFY2(err.contains(QLatin1String(needsNone)), qPrintable(err));
+        QVERIFY2(err.count(QLatin1Char('\n')) == 1 && err.endsWith(QLatin1Char('\n')), qPrintable(err));
+    }
+
     // A release's version, or one that grows with each commit of a checkout
     // for dpkg too: the last tag's or the project's, the count of commits
     // and the commit.
