@@ -25,18 +25,38 @@ std::size_t CharacterLength(std::string_view text, std::size_t at)
     return length;
 }
 
-// A control character (C0, DEL or C1) or a byte that starts no character,
-// written out; empty for any other character.
+// The code point of a well-formed character of two or three bytes.
+char32_t CodePointOf(std::string_view character)
+{
+    const auto byte = [&character](std::size_t at) { return char32_t(static_cast<unsigned char>(character[at])); };
+    if (character.size() == 2)
+        return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+    return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+}
+
+// The marks, embeddings, overrides and isolates that reorder the text after
+// them: shown as they are, "muster\u202eDEL.exe" would read "musterexe.LED".
+bool IsDirectionControl(char32_t code)
+{
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+// A control character (C0, DEL, C1 or one of direction) or a byte that
+// starts no character, written out; empty for any other character.
 std::string EscapeOf(std::string_view character)
 {
     const auto lead = static_cast<unsigned char>(character[0]);
     char escape[8] = {};
     if (lead == 0)
         return "\\0";
-    if (character.size() == 1 && (lead < 0x20 || lead >= 0x7F))
+    if (character.size() == 1 && (lead < 0x20 || lead >= 0x7F)) {
         std::snprintf(escape, sizeof escape, "\\x%02x", lead);
-    else if (character.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0)
-        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(character[1]));
+    } else if (character.size() == 2 || character.size() == 3) {
+        const char32_t code = CodePointOf(character);
+        if ((code >= 0x80 && code < 0xA0) || IsDirectionControl(code))
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(code));
+    }
     return escape;
 }
 

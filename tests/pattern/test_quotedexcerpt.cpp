@@ -55,6 +55,23 @@ private slots:
             << QByteArray("\xc2\x9b" "2J \xc2\xa0") << QByteArray("\\u009b2J \xc2\xa0");
         QTest::newRow("escapes in a long text")
             << "\x1b" + Repeated("x", 70) << "\\x1b" + Repeated("x", 39) + "… (71 Zeichen)";
+        // The controls of the writing direction are written out too, so that
+        // "muster\u202eDEL.exe" does not read "musterexe.LED"; each counts as
+        // one character.
+        QTest::newRow("right-to-left override")
+            << QByteArray("muster\u202eDEL.exe") << QByteArray("muster\\u202eDEL.exe");
+        QTest::newRow("Arabic letter mark, left-to-right and right-to-left marks")
+            << QByteArray("a\u061cb\u200ec\u200fd") << QByteArray("a\\u061cb\\u200ec\\u200fd");
+        QTest::newRow("embeddings, pop and overrides")
+            << QByteArray("\u202a\u202b\u202c\u202d\u202e") << QByteArray("\\u202a\\u202b\\u202c\\u202d\\u202e");
+        QTest::newRow("isolates and their pop")
+            << QByteArray("\u2066\u2067\u2068\u2069") << QByteArray("\\u2066\\u2067\\u2068\\u2069");
+        // Their neighbours are kept: Arabic semicolon, zero-width joiner,
+        // paragraph separator, narrow no-break space, inhibit symmetric swapping.
+        QTest::newRow("characters beside them kept")
+            << QByteArray("\u061b\u200d\u2029\u202f\u206a") << QByteArray("\u061b\u200d\u2029\u202f\u206a");
+        QTest::newRow("a direction control in a long text")
+            << "\u202e" + Repeated("x", 70) << "\\u202e" + Repeated("x", 39) + "… (71 Zeichen)";
     }
 
     void quotes()
