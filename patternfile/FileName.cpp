@@ -86,9 +86,13 @@ QString VisibleFileName(const QString& path)
     return QString::fromStdString(VisibleText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
-QString QuotedFileName(const QString& path)
+QString VisiblePath(const QString& path)
 {
     const QByteArray bytes = Utf8WithStrayBytes(QDir::toNativeSeparators(path));
-    const std::string visible = VisibleText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return QStringLiteral("„") + QString::fromStdString(visible) + QStringLiteral("“");
+    return QString::fromStdString(VisibleText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+}
+
+QString QuotedFileName(const QString& path)
+{
+    return QStringLiteral("„") + VisiblePath(path) + QStringLiteral("“");
 }

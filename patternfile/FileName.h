@@ -15,9 +15,14 @@ QString FileNameFromNative(const QByteArray& bytes);
 QByteArray NativeFileName(const QString& name);
 
 // The file's name without its folder, as a note starts with it: each
-// control character and stray byte written out, without quotes.
+// control character, direction control and stray byte written out, without
+// quotes.
 QString VisibleFileName(const QString& path);
 
-// The path as a message quotes it: „path“ with the platform's separators,
-// each control character and stray byte written out (\x1b, \xe4).
+// The path as the window shows it, with the platform's separators, each
+// control character, direction control and stray byte written out (\x1b,
+// \u202e, \xe4), without quotes.
+QString VisiblePath(const QString& path);
+
+// The path as a message quotes it: „path“ as VisiblePath shows it.
 QString QuotedFileName(const QString& path);

@@ -1,5 +1,6 @@
 #include "form/PathLabel.h"
 
+#include "FileName.h"
 #include "look/Colours.h"
 
 #include <QPainter>
@@ -16,10 +17,13 @@ PathLabel::PathLabel(QWidget* parent)
 
 void PathLabel::SetPath(const QString& path)
 {
-    setText(path);
+    // A control character would be drawn as a box, a direction control
+    // would turn the name around: both are written out as in the messages.
+    const QString shown = VisiblePath(path);
+    setText(shown);
     // Qt guesses whether a tooltip is rich text; a file may be named
     // "<b>…", so the tooltip is always rich, with the path escaped in it.
-    setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(path.toHtmlEscaped()));
+    setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(shown.toHtmlEscaped()));
 }
 
 void PathLabel::paintEvent(QPaintEvent*)
