@@ -1,0 +1,89 @@
+#include "ReferencePause.h"
+
+#include "Sequence.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+#include <vector>
+
+namespace {
+
+const std::string Tail = "([ \t]*|[ \t]*('|#|//).*|[ \t]+[rR][eE][mM]([^A-Za-z0-9_].*)?)";
+
+// Digits as milliseconds in units of `unitMs`, within the frame's limits.
+int Duration(std::string digits, int unitMs)
+{
+    digits.erase(0, digits.find_first_not_of('0'));
+    if (digits.size() > 6)
+        return FrameMaxDurationMs;
+    const long long ms = (digits.empty() ? 0LL : std::stoll(digits)) * unitMs;
+    return ClampedDurationMs(static_cast<int>(std::min<long long>(ms, FrameMaxDurationMs)));
+}
+
+std::string WithoutZeros(std::string digits)
+{
+    digits.erase(0, digits.find_first_not_of('0'));
+    return digits;
+}
+
+// The export line as a regular expression, and which of its groups are "{ms}".
+std::optional<int> ExportLineDuration(const std::string& line, std::string exportLine)
+{
+    exportLine.erase(0, exportLine.find_first_not_of(" \t"));
+    exportLine.erase(exportLine.find_last_not_of(" \t") + 1);
+    std::string pattern = "[ \t]*";
+    int durations = 0;
+    for (std::size_t at = 0; at < exportLine.size();) {
+        if (exportLine.compare(at, 4, "{ms}") == 0) {
+            pattern += "([0-9]+)(?![0-9])";
+            ++durations;
+            at += 4;
+        } else if (exportLine.compare(at, 3, "{n}") == 0) {
+            pattern += "[0-9]+(?![0-9])";
+            at += 3;
+        } else if (exportLine[at] == ' ' || exportLine[at] == '\t') {
+            pattern += "[ \t]+";
+            at = exportLine.find_first_not_of(" \t", at);
+        } else {
+            if (std::string("^$\\.*+?()[]{}|").find(exportLine[at]) != std::string::npos)
+                pattern += '\\';
+            pattern += exportLine[at++];
+        }
+    }
+    if (durations == 0)
+        return std::nullopt;
+    std::smatch match;
+    if (!std::regex_match(line, match, std::regex(pattern + Tail, std::regex::ECMAScript)))
+        return std::nullopt;
+    for (int group = 2; group <= durations; ++group)
+        if (WithoutZeros(match[group].str()) != WithoutZeros(match[1].str()))
+            return std::nullopt;
+    return Duration(match[1].str(), 1);
+}
+
+} // namespace
+
+std::optional<ReferencePauseReading> ReferencePause(const std::string& line, const std::string& exportLine)
+{
+    if (const std::optional<int> duration = ExportLineDuration(line, exportLine))
+        return ReferencePauseReading{PauseForm::ExportLine, *duration};
+
+    static const std::regex basic("[ \t]*(waitms|wait|delay)[ \t]+([0-9]+)" + Tail,
+                                  std::regex::ECMAScript | std::regex::icase);
+    static const std::regex call("[ \t]*(delay|(u?time\\.)?sleep_ms)[ \t]*\\([ \t]*([0-9]+)[ \t]*\\)[ \t]*;?" + Tail,
+                                 std::regex::ECMAScript);
+    std::smatch match;
+    if (std::regex_match(line, match, basic)) {
+        std::string keyword = match[1].str();
+        for (char& c : keyword)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const PauseForm form = keyword == "waitms" ? PauseForm::Waitms : keyword == "wait" ? PauseForm::Wait
+                                                                                            : PauseForm::Delay;
+        return ReferencePauseReading{form, Duration(match[2].str(), form == PauseForm::Wait ? 1000 : 1)};
+    }
+    if (std::regex_match(line, match, call))
+        return ReferencePauseReading{match[1].str() == "delay" ? PauseForm::DelayCall : PauseForm::SleepMs,
+                                     Duration(match[3].str(), 1)};
+    return std::nullopt;
+}
