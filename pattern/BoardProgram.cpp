@@ -218,8 +218,11 @@ BoardProgram ReadBoardProgram(std::string_view text, std::string_view exportLine
         if (assignment.isProgramLine) {
             if (!assignment.fault.empty())
                 return Refused(lineNumber, line, assignment.fault);
-            if (block.assignments.empty())
+            if (block.assignments.empty()) {
+                // A block of a written sequence assigns every column once.
+                block.assignments.reserve(ColumnCount);
                 block.indentation = std::string(Indentation(line));
+            }
             block.assignments.push_back({lineNumber, assignment.column, assignment.word});
             block.lineEnd = LineEndAfter(text, line);
             SetColumnWord(shown, assignment.column, assignment.word);
