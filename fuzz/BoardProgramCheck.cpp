@@ -156,6 +156,7 @@ std::string CheckPauses(const BoardProgram& program, const std::vector<std::stri
 {
     if (exportLine.size() > ReferenceMaxLength)
         return {};
+    const ReferencePauses reference(exportLine);
     std::vector<const ProgramPause*> pauseAt(lines.size() + 1, nullptr);
     for (const ProgramPause& pause : program.pauses)
         pauseAt[static_cast<std::size_t>(pause.line)] = &pause;
@@ -163,7 +164,7 @@ std::string CheckPauses(const BoardProgram& program, const std::vector<std::stri
         const std::string& line = lines[number - 1];
         if (line.size() > ReferenceMaxLength || ReadProgramLine(line).isProgramLine)
             continue;
-        const std::optional<ReferencePauseReading> expected = ReferencePause(line, exportLine);
+        const std::optional<ReferencePauseReading> expected = reference.Read(line);
         const ProgramPause* pause = pauseAt[number];
         if (expected.has_value() != (pause != nullptr) && !program.pauses.empty())
             return "line " + std::to_string(number) + (pause ? " is read as a pause, the reference reads none"

@@ -27,53 +27,50 @@ std::string WithoutZeros(std::string digits)
     return digits;
 }
 
-// The export line as a regular expression, and which of its groups are "{ms}".
-std::optional<int> ExportLineDuration(const std::string& line, std::string exportLine)
-{
-    exportLine.erase(0, exportLine.find_first_not_of(" \t"));
-    exportLine.erase(exportLine.find_last_not_of(" \t") + 1);
-    std::string pattern = "[ \t]*";
-    int durations = 0;
-    for (std::size_t at = 0; at < exportLine.size();) {
-        if (exportLine.compare(at, 4, "{ms}") == 0) {
-            pattern += "([0-9]+)(?![0-9])";
-            ++durations;
-            at += 4;
-        } else if (exportLine.compare(at, 3, "{n}") == 0) {
-            pattern += "[0-9]+(?![0-9])";
-            at += 3;
-        } else if (exportLine[at] == ' ' || exportLine[at] == '\t') {
-            pattern += "[ \t]+";
-            at = exportLine.find_first_not_of(" \t", at);
-        } else {
-            if (std::string("^$\\.*+?()[]{}|").find(exportLine[at]) != std::string::npos)
-                pattern += '\\';
-            pattern += exportLine[at++];
-        }
-    }
-    if (durations == 0)
-        return std::nullopt;
-    std::smatch match;
-    if (!std::regex_match(line, match, std::regex(pattern + Tail, std::regex::ECMAScript)))
-        return std::nullopt;
-    for (int group = 2; group <= durations; ++group)
-        if (WithoutZeros(match[group].str()) != WithoutZeros(match[1].str()))
-            return std::nullopt;
-    return Duration(match[1].str(), 1);
-}
-
 } // namespace
 
-std::optional<ReferencePauseReading> ReferencePause(const std::string& line, const std::string& exportLine)
+ReferencePauses::ReferencePauses(const std::string& exportLine)
 {
-    if (const std::optional<int> duration = ExportLineDuration(line, exportLine))
-        return ReferencePauseReading{PauseForm::ExportLine, *duration};
+    std::string trimmed = exportLine;
+    trimmed.erase(0, trimmed.find_first_not_of(" \t"));
+    trimmed.erase(trimmed.find_last_not_of(" \t") + 1);
+    std::string pattern = "[ \t]*";
+    for (std::size_t at = 0; at < trimmed.size();) {
+        if (trimmed.compare(at, 4, "{ms}") == 0) {
+            pattern += "([0-9]+)(?![0-9])";
+            ++durations_;
+            at += 4;
+        } else if (trimmed.compare(at, 3, "{n}") == 0) {
+            pattern += "[0-9]+(?![0-9])";
+            at += 3;
+        } else if (trimmed[at] == ' ' || trimmed[at] == '\t') {
+            pattern += "[ \t]+";
+            at = trimmed.find_first_not_of(" \t", at);
+        } else {
+            if (std::string("^$\\.*+?()[]{}|").find(trimmed[at]) != std::string::npos)
+                pattern += '\\';
+            pattern += trimmed[at++];
+        }
+    }
+    if (durations_ > 0)
+        exportLine_.emplace(pattern + Tail, std::regex::ECMAScript);
+}
+
+std::optional<ReferencePauseReading> ReferencePauses::Read(const std::string& line) const
+{
+    std::smatch match;
+    if (exportLine_ && std::regex_match(line, match, *exportLine_)) {
+        bool same = true;
+        for (int group = 2; group <= durations_; ++group)
+            same = same && WithoutZeros(match[group].str()) == WithoutZeros(match[1].str());
+        if (same)
+            return ReferencePauseReading{PauseForm::ExportLine, Duration(match[1].str(), 1)};
+    }
 
     static const std::regex basic("[ \t]*(waitms|wait|delay)[ \t]+([0-9]+)" + Tail,
                                   std::regex::ECMAScript | std::regex::icase);
     static const std::regex call("[ \t]*(delay|(u?time\\.)?sleep_ms)[ \t]*\\([ \t]*([0-9]+)[ \t]*\\)[ \t]*;?" + Tail,
                                  std::regex::ECMAScript);
-    std::smatch match;
     if (std::regex_match(line, match, basic)) {
         std::string keyword = match[1].str();
         for (char& c : keyword)

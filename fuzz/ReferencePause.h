@@ -3,9 +3,10 @@
 #include "BoardProgram.h"
 
 #include <optional>
+#include <regex>
 #include <string>
 
-// A second reading of a pause line, written apart from the board program's
+// A second reading of pause lines, written apart from the board program's
 // reader with regular expressions: the line as the export line (blanks at
 // its ends not looked at, a run of blanks for any run, digits for "{ms}" and
 // "{n}" as far as digits go, every "{ms}" the same number), then Waitms N,
@@ -19,4 +20,13 @@ struct ReferencePauseReading {
     bool operator==(const ReferencePauseReading&) const = default;
 };
 
-std::optional<ReferencePauseReading> ReferencePause(const std::string& line, const std::string& exportLine);
+class ReferencePauses {
+public:
+    explicit ReferencePauses(const std::string& exportLine);
+
+    std::optional<ReferencePauseReading> Read(const std::string& line) const;
+
+private:
+    std::optional<std::regex> exportLine_;  // none without "{ms}"
+    int durations_ = 0;                     // its groups of "{ms}", the first ones
+};
