@@ -95,7 +95,8 @@ std::string CheckLayout(const BoardProgram& program, std::string_view text, cons
                                : program.pauses.size() != frames)
         return "the pauses do not match the frames";
     const bool trailing = program.blocks.size() == frames + 1;
-    if (program.blocks.size() != frames && !(trailing && !program.pauses.empty() && !program.blocks.back().assignments.empty()))
+    if (program.blocks.size() != frames &&
+        !(trailing && !program.pauses.empty() && !program.blocks.back().assignments.empty()))
         return "the blocks do not match the frames";
 
     const std::vector<LineEnd> ends = LineEndsOf(text);
@@ -152,7 +153,8 @@ std::string CheckLayout(const BoardProgram& program, std::string_view text, cons
 
 // Every line that is no assignment is a pause exactly when the second reading
 // says so, of the same form and duration.
-std::string CheckPauses(const BoardProgram& program, const std::vector<std::string>& lines, const std::string& exportLine)
+std::string CheckPauses(const BoardProgram& program, const std::vector<std::string>& lines,
+                        const std::string& exportLine)
 {
     if (exportLine.size() > ReferenceMaxLength)
         return {};
@@ -172,7 +174,8 @@ std::string CheckPauses(const BoardProgram& program, const std::vector<std::stri
         if (program.pauses.empty() && expected)
             return "line " + std::to_string(number) + " is a pause for the reference, but the program has none";
         if (pause && (pause->form != expected->form || pause->durationMs != expected->durationMs))
-            return "the pause at line " + std::to_string(number) + " is of another form or duration than the reference reads";
+            return "the pause at line " + std::to_string(number) +
+                   " is of another form or duration than the reference reads";
     }
     return {};
 }

@@ -195,8 +195,9 @@ private slots:
         QTest::newRow("column 13")
             << QByteArray("Do\r\nLeds(1) = 1\r\nWaitms 100\r\nLeds(13) = 1\r\nWaitms 100\r\n") << 4
             << QString::fromUtf8("Zeile 4 („Leds(13) = 1“): Die Spalte 13 liegt nicht zwischen 1 und 12.");
-        QTest::newRow("column 0") << QByteArray("Leds(0) = 1\nWaitms 100\n") << 1
-                                  << QString::fromUtf8("Zeile 1 („Leds(0) = 1“): Die Spalte 0 liegt nicht zwischen 1 und 12.");
+        QTest::newRow("column 0")
+            << QByteArray("Leds(0) = 1\nWaitms 100\n") << 1
+            << QString::fromUtf8("Zeile 1 („Leds(0) = 1“): Die Spalte 0 liegt nicht zwischen 1 und 12.");
         QTest::newRow("value 1024")
             << QByteArray("Leds(1) = 1\nWaitms 100\nLeds(2) = 1024\n") << 3
             << QString::fromUtf8("Zeile 3 („Leds(2) = 1024“): Der Wert 1024 liegt nicht zwischen 0 und 1023.");
@@ -223,7 +224,8 @@ private slots:
         QVERIFY(program.frames.empty());
         QCOMPARE(program.failedLine, failedLine);
         QCOMPARE(QString::fromStdString(program.message), message);
-        const ParsedProgramLines pasted = ParseProgramLines(std::string_view(text.constData(), std::size_t(text.size())));
+        const ParsedProgramLines pasted =
+            ParseProgramLines(std::string_view(text.constData(), std::size_t(text.size())));
         QCOMPARE(program.failedLine, pasted.failedLine);
         QCOMPARE(program.failedText, pasted.failedText);
         QCOMPARE(program.message, pasted.message);
