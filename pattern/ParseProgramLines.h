@@ -10,19 +10,11 @@
 
 // Program lines brought back from the board's program into the pattern.
 //
-// The text is split into lines at CR LF, a lone CR and a lone LF. A line is a
-// program line when, after blanks and tabs, it starts with "Leds" (any letter
-// case) and then, after blanks and tabs, "("; every other line (other code,
-// blank lines) is passed over. A program line must read, with blanks and tabs
-// allowed around every part:
-//
-//     Leds ( column ) = value [comment]
-//
-// column a whole decimal number 1 to 12, value a whole decimal number 0 to
-// 1023 (digits only, leading zeros allowed, any length), and the comment
-// starting with ' or with the word REM (any letter case, a blank or tab before
-// it). Refused: a program line of any other form, a column named twice with
-// different values, and a text without any program line.
+// The text is split into lines at CR LF, a lone CR and a lone LF. Each
+// program line is read as ReadProgramLine reads it; every other line (other
+// code, blank lines) is passed over. Refused: an unsound program line, a
+// column named twice with different values, and a text without any program
+// line.
 struct ParsedProgramLines {
     bool ok = false;
     // Column c (1 to 12) at index c - 1: its word where the text names it.

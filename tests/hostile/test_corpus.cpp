@@ -1,5 +1,6 @@
 // Replays the fuzz targets' corpus through their checks, so that every input
 // that once broke a check (and was added to the corpus) keeps passing.
+#include "BoardProgramCheck.h"
 #include "FileBytes.h"
 #include "LineValueCheck.h"
 #include "PatternFileCheck.h"
@@ -78,6 +79,16 @@ private slots:
         QFETCH(QString, path);
         const QByteArray bytes = FileBytes(path);
         const std::string fault = CheckTemplateFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        QVERIFY2(fault.empty(), fault.c_str());
+    }
+
+    void boardProgramCorpus_data() { AddCorpusRows(QStringLiteral("fuzz_boardprogram")); }
+
+    void boardProgramCorpus()
+    {
+        QFETCH(QString, path);
+        const QByteArray bytes = FileBytes(path);
+        const std::string fault = CheckBoardProgramBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         QVERIFY2(fault.empty(), fault.c_str());
     }
 
