@@ -62,11 +62,11 @@ bool IsPartialName(std::string_view name)
     return name.size() > Prefix.size() + Suffix.size() && name.starts_with(Prefix) && name.ends_with(Suffix);
 }
 
-int LockExclusively(int descriptor, int how)
+int Lock(int descriptor, int operation)
 {
     int result;
     do
-        result = ::flock(descriptor, how);
+        result = ::flock(descriptor, operation);
     while (result != 0 && errno == EINTR);
     return result;
 }
@@ -84,7 +84,7 @@ void RemoveWhenLeft(int folder, const char* name)
     if (descriptor < 0)
         return;
     struct stat opened {};
-    if (LockExclusively(descriptor, LOCK_EX | LOCK_NB) == 0 && ::fstat(descriptor, &opened) == 0
+    if (Lock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::fstat(descriptor, &opened) == 0
         && S_ISREG(opened.st_mode) && opened.st_nlink > 0 && opened.st_dev == found.st_dev
         && opened.st_ino == found.st_ino)
         ::unlinkat(folder, name, 0);
@@ -104,7 +104,7 @@ PartialSave CreatePartialSave(const QByteArray& folder)
         if (descriptor < 0)
             return {-1, errno, {}, -1};
         struct stat status {};
-        if (LockExclusively(descriptor, LOCK_EX) != 0 || ::fstat(descriptor, &status) != 0) {
+        if (Lock(descriptor, LOCK_EX) != 0 || ::fstat(descriptor, &status) != 0) {
             const int error = errno;
             ::unlink(path.constData());
             ::close(descriptor);
