@@ -33,7 +33,7 @@ const QByteArray OldBytes = "alt";
 Sequence Long()
 {
     Sequence sequence;
-    sequence.frames.resize(2000);
+    sequence.frames.resize(4000);
     for (std::size_t index = 0; index < sequence.frames.size(); ++index)
         for (std::size_t led = index % 7; led < LedCount; led += 1 + index % 5)
             sequence.frames[index].pattern[led] = true;
