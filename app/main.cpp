@@ -11,6 +11,7 @@
 #include "QtOptionFiles.h"
 #include "QtOptions.h"
 #include "QtTexts.h"
+#include "SignalsWithoutWindow.h"
 #include "zoom/RememberedZoom.h"
 #include "zoom/WindowZoom.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
 {
     // Printing the lines, the help and the version need no display.
     if (!MayAskForWindow(argc, argv)) {
+        EndCleanlyOnSignals();
         QCoreApplication application(argc, argv);
         QTranslator qtTexts;
         InstallGermanQtTexts(qtTexts);
@@ -61,8 +63,10 @@ int main(int argc, char* argv[])
     CommandLineParser parser;
     // What is left once Qt has taken out its own options.
     const CommandLine line = parser.Parse(ArgumentsOf(qtArguments.Count(), qtArguments.Values()));
-    if (line.request != CommandLine::Request::Window)
+    if (line.request != CommandLine::Request::Window) {
+        EndCleanlyOnSignals();
         return parser.RunWithoutWindow(line);
+    }
 
     PatternFileDialog dialog;
     MessageBoxReport report;

@@ -54,7 +54,7 @@ bool SavesInPlace(const QString&)
 #else
 
 #include <cerrno>
-#include <cstdlib>
+#include <climits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,24 +104,33 @@ bool TakesNoNewFile(int error)
     return error == EACCES || error == EPERM;
 }
 
-// A link is followed, so that the file it names is saved and the link stays.
-QByteArray FinalPath(const QByteArray& native)
-{
-    struct stat status {};
-    if (::lstat(native.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-        return native;
-    char* resolved = ::realpath(native.constData(), nullptr);
-    if (resolved == nullptr)
-        return native;
-    const QByteArray path(resolved);
-    std::free(resolved);
-    return path;
-}
-
 QByteArray FolderOf(const QByteArray& native)
 {
     const qsizetype slash = native.lastIndexOf('/');
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
+}
+
+// A link is followed, so that the file it names is saved and the link stays;
+// also one to a file not yet there, which the save makes. Followed hop by
+// hop as the system does, each relative link from its own folder; a loop
+// ends at a link, which stat() then refuses.
+QByteArray FinalPath(const QByteArray& native)
+{
+    // As many hops as Linux follows before it gives up.
+    constexpr int MostHops = 40;
+    QByteArray path = native;
+    for (int hop = 0; hop < MostHops; ++hop) {
+        struct stat status {};
+        if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
+        if (length <= 0 || length == target.size())
+            return path;
+        target.truncate(length);
+        path = target.startsWith('/') ? target : FolderOf(path) + '/' + target;
+    }
+    return path;
 }
 
 // The old file's permissions, or those a new file gets.
@@ -180,26 +189,39 @@ FileSave::~FileSave()
 {
     if (descriptor_ >= 0)
         ::close(descriptor_);
-    if (!temporary_.isEmpty())
-        ::unlink(temporary_.constData());
+    if (!partial_.path.isEmpty())
+        ::unlink(partial_.path.constData());
+    ForgetPartialSave(partial_);
 }
 
 QString FileSave::Open()
 {
-    QByteArray name = native_ + ".XXXXXX";
-    descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (const QString refusal = NotATargetReason(); !refusal.isEmpty())
+        return refusal;
+    const QByteArray folder = FolderOf(native_);
+    RemoveLeftPartialSaves(folder);
+    partial_ = CreatePartialSave(folder);
+    descriptor_ = partial_.descriptor;
     if (descriptor_ < 0) {
-        const int error = errno;
         struct stat status {};
-        if (TakesNoNewFile(error) && ::stat(native_.constData(), &status) == 0)
+        if (TakesNoNewFile(partial_.error) && ::stat(native_.constData(), &status) == 0)
             return OpenInPlace();
-        return SystemErrorText(error);
+        return SystemErrorText(partial_.error);
     }
-    temporary_ = name;
     if (::fchmod(descriptor_, ModeFor(native_)) != 0)
         return SystemErrorText(errno);
     beside_ = std::make_unique<DescriptorDevice>(descriptor_);
     return {};
+}
+
+QString FileSave::NotATargetReason() const
+{
+    struct stat status {};
+    if (::stat(native_.constData(), &status) == 0)
+        return S_ISREG(status.st_mode) ? QString() : NotARegularFileReason();
+    // Not there yet is where a save makes its file; anything else (a loop of
+    // links, a name too long, a file on the way) is the reason.
+    return errno == ENOENT ? QString() : SystemErrorText(errno);
 }
 
 QString FileSave::OpenInPlace()
@@ -247,13 +269,22 @@ QString FileSave::CommitBeside()
         return failure;
     if (::fsync(descriptor_) != 0)
         return SystemErrorText(errno);
+    // The lock lives on in the copy until the rename, so that no other save's
+    // clean-up takes the file for a leftover in between.
+    const int lock = ::dup(descriptor_);
+    if (lock < 0)
+        return SystemErrorText(errno);
     const int closed = ::close(descriptor_);
-    descriptor_ = -1;
+    descriptor_ = lock;
     if (closed != 0)
         return SystemErrorText(errno);
-    if (::rename(temporary_.constData(), native_.constData()) != 0)
+    // A FIFO or device put at the path while the bytes were written is not
+    // replaced either.
+    if (const QString refusal = NotATargetReason(); !refusal.isEmpty())
+        return refusal;
+    if (::rename(partial_.path.constData(), native_.constData()) != 0)
         return SystemErrorText(errno);
-    temporary_.clear();
+    ForgetPartialSave(partial_);
     return {};
 }
 

@@ -5,17 +5,25 @@
 #include <QIODevice>
 #include <QString>
 
+#include "PartialSave.h"
+
 #include <memory>
 
 // The one way every file of the program goes to disk (patterns, sequences,
 // pictures), so that a save never destroys the old file:
 //  - Where the folder takes a new file, the bytes go to one beside the old
 //    file, which is synced and then takes the old one's place by rename.
+//    That file is a partial file (PartialSave.h): before one is made, those
+//    left in the folder by saves cut short are removed, and
+//    RemovePartialSave() takes away this process's on a signal.
 //  - Where it takes none (the user may change its files, not add to it) and
 //    the file may be written, the file is written in place: the new bytes
 //    wait in memory until Commit, the space they need is reserved first,
 //    and only then are the old bytes overwritten. A disk too full for them
 //    refuses the save with the old file as it was.
+// Anything at the path that is not a regular file once links are followed
+// (a folder, a FIFO, a device) is refused before a byte is written, and is
+// never replaced; a link to a file not yet there makes that file.
 // Each failure is the system's reason in German, never "unknown error".
 class FileSave {
 public:
@@ -36,13 +44,14 @@ public:
     QString Commit();
 
 private:
+    QString NotATargetReason() const;
     QString OpenInPlace();
     QString CommitBeside();
     QString CommitInPlace();
 
     QString path_;
     QByteArray native_;     // the bytes of the path the file ends at
-    QByteArray temporary_;  // the file beside, while it is written
+    PartialSave partial_;   // the file beside, while it is written
     int descriptor_ = -1;
     bool inPlace_ = false;
     std::unique_ptr<QIODevice> beside_;

@@ -4,6 +4,7 @@
 #include "FileSave.h"
 #include "GifCodes.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QThreadPool>
 
@@ -196,11 +197,16 @@ WriteOutcome WriteBoardPng(const QString& path, const LedPattern& pattern, int s
     FileSave save(path);
     if (const QString reason = save.Open(); !reason.isEmpty())
         return {false, Failure(what, path, reason)};
-    QImageWriter writer(&save.Device(), "png");
-    if (!writer.write(BoardImage(pattern, scale))) {
-        const QString reason = save.WriteFailure();
-        return {false, Failure(what, path, reason.isEmpty() ? writer.errorString() : reason)};
-    }
+    // Made in memory and then written as bytes: libpng would tell of a full
+    // disk in English on standard error, beside the German reason.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(BoardImage(pattern, scale)))
+        return {false, Failure(what, path, writer.errorString())};
+    // A failed write is the file's to name, in Commit.
+    save.Device().write(png);
     return Committed(save, what, path);
 }
 

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // ext4, tmpfs, btrfs and xfs allow 255 bytes a name; NTFS 255 UTF-16 units.
@@ -24,6 +28,9 @@ void AddFailingSaveRows()
     QTest::newRow("missing folder") << FailingSave::MissingFolder;
     QTest::newRow("name longer than the file system allows") << FailingSave::NameTooLong;
     QTest::newRow("full device") << FailingSave::FullDevice;
+#ifndef Q_OS_WIN
+    QTest::newRow("FIFO in the way") << FailingSave::Fifo;
+#endif
 }
 
 FailingSavePlace PrepareFailingSave(FailingSave place, const QString& folder, const QByteArray& oldBytes,
@@ -46,6 +53,12 @@ FailingSavePlace PrepareFailingSave(FailingSave place, const QString& folder, co
         if (!WriteOld(device->FilePath(QStringLiteral("muster.LED")), oldBytes) || !device->FillUp())
             qFatal("cannot fill the small file system");
         return {device->Path(), device->FilePath(QStringLiteral("muster.LED"))};
+    case FailingSave::Fifo:
+#ifndef Q_OS_WIN
+        if (::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("muster.LED"))).constData(), 0600) != 0)
+            qFatal("cannot make a FIFO");
+#endif
+        return {folder, dir.filePath(QStringLiteral("muster.LED"))};
     }
     qFatal("unknown place");
 }

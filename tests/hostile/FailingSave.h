@@ -13,6 +13,7 @@ enum class FailingSave {
     MissingFolder,      // the file's folder does not exist
     NameTooLong,        // the name is longer than file systems allow
     FullDevice,         // the file system is full; an old pattern is to be replaced
+    Fifo,               // a FIFO stands where the file should go (POSIX only)
 };
 Q_DECLARE_METATYPE(FailingSave)
 

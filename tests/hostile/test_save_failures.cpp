@@ -1,7 +1,9 @@
 // A pattern or sequence file that cannot be written: the write says so with a message
-// that names the file, and leaves every file as it was, also for root.
+// that names the file, and leaves every file as it was, also for root. What
+// is not a regular file is never written or replaced, also through a link.
 #include "Encoding.h"
 #include "FailingSave.h"
+#include "FileSave.h"
 #include "FolderSnapshot.h"
 #include "PatternFile.h"
 #include "PictureExport.h"
@@ -14,6 +16,65 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Every kind of file the program writes, each giving the reason it failed
+// or nothing; the export's text and a template go to disk as plain bytes.
+const std::vector<std::pair<const char*, std::function<QString(const QString&)>>> Writers = {
+    {"pattern", [](const QString& path) { return WritePatternFile(path, {" 1"}).message; }},
+    {"sequence", [](const QString& path) { return WriteSequenceFile(path, Sequence{}).message; }},
+    {"PNG", [](const QString& path) { return WriteBoardPng(path, LedPattern{}, 1).message; }},
+    {"GIF", [](const QString& path) { return WriteAnimationGif(path, Sequence{}.frames, 1).message; }},
+    {"bytes", [](const QString& path) { return WriteFileBytes(path, "Leds(1) = 0\r\n"); }},
+};
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// What a folder holds, by name; nothing is opened, so a FIFO cannot hold the
+// test up.
+QStringList Names(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// Everything below a folder, by path from it; links are not followed.
+QStringList AllNames(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.append(QDir(folder).relativeFilePath(it.next()));
+    names.sort();
+    return names;
+}
+
+// The file type of what the path names, links followed; 0 when nothing.
+mode_t TypeAt(const QString& path)
+{
+    struct stat status {};
+    return ::stat(Native(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// Where a link points, as written in it; empty for anything else.
+QByteArray LinkText(const QString& path)
+{
+    QByteArray text(4096, '\0');
+    const ssize_t length = ::readlink(Native(path).constData(), text.data(), static_cast<size_t>(text.size()));
+    return length < 0 ? QByteArray() : text.left(length);
+}
+
+using Links = QList<QPair<QString, QString>>;  // each link's name and what it points to, as written
+
+} // namespace
 
 class SaveFailureTest : public QObject {
     Q_OBJECT
@@ -97,6 +158,95 @@ private slots:
                      qPrintable(outcome.message));
         }
         QCOMPARE(FolderSnapshot(device.Path()), before);
+    }
+
+    // A FIFO or a device is refused before a byte is written, in the words
+    // of a load's refusal, and stays what it was; so does every link on the
+    // way to it. /dev/null is only looked at.
+    void refusesWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<Links>("links");
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<QString>("reason");
+        const QString notRegular = NotARegularFileReason();
+        QTest::newRow("FIFO") << Links{} << true << notRegular;
+        QTest::newRow("link to a FIFO") << Links{{"muster", "rohr"}} << true << notRegular;
+        QTest::newRow("link to a character device") << Links{{"muster", "/dev/null"}} << false << notRegular;
+        QTest::newRow("link to a link to the device")
+            << Links{{"muster", "zwischen"}, {"zwischen", "/dev/null"}} << false << notRegular;
+        QTest::newRow("links in a loop") << Links{{"muster", "zwischen"}, {"zwischen", "muster"}} << false
+                                         << SystemErrorText(ELOOP);
+    }
+
+    void refusesWhatIsNotARegularFile()
+    {
+        QFETCH(Links, links);
+        QFETCH(bool, fifo);
+        QFETCH(QString, reason);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString fifoPath = folder.filePath(links.isEmpty() ? QStringLiteral("muster") : QStringLiteral("rohr"));
+        if (fifo)
+            QCOMPARE(::mkfifo(Native(fifoPath).constData(), 0600), 0);
+        for (const auto& [name, target] : links)
+            QCOMPARE(::symlink(Native(target).constData(), Native(folder.filePath(name)).constData()), 0);
+        const QStringList before = Names(folder.path());
+        const QString path = folder.filePath(QStringLiteral("muster"));
+
+        for (const auto& [what, write] : Writers) {
+            const QString message = write(path);
+            QVERIFY2(message.endsWith(reason), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(what), message)));
+            QCOMPARE(Names(folder.path()), before);
+            if (fifo)
+                QCOMPARE(TypeAt(fifoPath), mode_t(S_IFIFO));
+            for (const auto& [name, target] : links)
+                QCOMPARE(LinkText(folder.filePath(name)), Native(target));
+        }
+        QCOMPARE(TypeAt(QStringLiteral("/dev/null")), mode_t(S_IFCHR));
+    }
+
+    // A link to a file that is not there yet is followed: the save makes the
+    // file it names, and the link stays a link.
+    void danglingLinkMakesTheFileItNames_data()
+    {
+        QTest::addColumn<Links>("links");
+        QTest::addColumn<QString>("made");
+        QTest::newRow("relative") << Links{{"muster.LED", "neu.LED"}} << QStringLiteral("neu.LED");
+        QTest::newRow("into a subfolder") << Links{{"muster.LED", "unter/neu.LED"}} << QStringLiteral("unter/neu.LED");
+        QTest::newRow("from a subfolder, relative to it")
+            << Links{{"muster.LED", "unter/verweis.LED"}, {"unter/verweis.LED", "../neu.LED"}}
+            << QStringLiteral("neu.LED");
+        QTest::newRow("absolute") << Links{{"muster.LED", "<folder>/unter/neu.LED"}} << QStringLiteral("unter/neu.LED");
+    }
+
+    void danglingLinkMakesTheFileItNames()
+    {
+        QFETCH(Links, links);
+        QFETCH(QString, made);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("unter")));
+        for (auto& [name, target] : links) {
+            target.replace(QStringLiteral("<folder>"), folder.path());
+            QCOMPARE(::symlink(Native(target).constData(), Native(folder.filePath(name)).constData()), 0);
+        }
+
+        for (const auto& [what, write] : Writers) {
+            QVERIFY(QFile::remove(folder.filePath(made)) || !QFile::exists(folder.filePath(made)));
+            const QString message = write(folder.filePath(QStringLiteral("muster.LED")));
+            QVERIFY2(message.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(what), message)));
+            QCOMPARE(TypeAt(folder.filePath(made)), mode_t(S_IFREG));
+            for (const auto& [name, target] : links)
+                QCOMPARE(LinkText(folder.filePath(name)), Native(target));
+            // The links, the file made and nothing else, no partial file either.
+            QStringList expected{QStringLiteral("unter"), made};
+            for (const auto& link : links)
+                expected.append(link.first);
+            expected.sort();
+            QCOMPARE(AllNames(folder.path()), expected);
+        }
     }
 
     // The full device must really be full, or its row shows nothing: a file
