@@ -1,0 +1,237 @@
+#include "recovery/Recovery.h"
+
+#include "files/FailureReport.h"
+#include "FileName.h"
+#include "form/Form1.h"
+#include "form/MainWindow.h"
+#include "PatternDocument.h"
+#include "RecoveryFile.h"
+#include "RecoveryWriter.h"
+#include "recovery/RecoveryQuestion.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int WriteWithinMs = 2000;
+// More windows than anyone runs at once; past them a window keeps no file.
+constexpr int MostSlots = 1000;
+// A recovery file holds a sequence file, at most 1 MiB, and two names.
+constexpr qint64 RecoveryFileMaxBytes = 2 * 1024 * 1024;
+
+QString FileName(int slot)
+{
+    return QStringLiteral("fenster-%1.wiederherstellung").arg(slot);
+}
+
+QString LockName(int slot)
+{
+    return QStringLiteral("fenster-%1.lock").arg(slot);
+}
+
+// The slots of the recovery files in `folder`, in order.
+std::vector<int> SlotsWithFiles(const QDir& folder)
+{
+    static const QRegularExpression name(QStringLiteral("^fenster-([1-9][0-9]{0,3})\\.wiederherstellung$"));
+    std::vector<int> slots;
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = name.match(entry);
+        if (match.hasMatch() && match.captured(1).toInt() <= MostSlots)
+            slots.push_back(match.captured(1).toInt());
+    }
+    std::sort(slots.begin(), slots.end());
+    return slots;
+}
+
+struct ReadRecovery {
+    bool ok = false;
+    QByteArray bytes;
+    QString reason;
+};
+
+ReadRecovery ReadRecoveryBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, {}, file.errorString()};
+    if (file.size() > RecoveryFileMaxBytes)
+        return {false, {}, QStringLiteral("Die Datei ist größer als 2 MiB.")};
+    ReadRecovery read{true, file.read(RecoveryFileMaxBytes + 1), {}};
+    if (file.error() != QFileDevice::NoError)
+        return {false, {}, file.errorString()};
+    return read;
+}
+
+} // namespace
+
+Recovery::Recovery(MainWindow& window, const QString& folder, RecoveryQuestion& question, FailureReport& report)
+    : document_(window.Form().Document()), folder_(folder), question_(question), report_(report)
+{
+    connect(&window, &MainWindow::Closed, this, &Recovery::Closed);
+    timer_.setSingleShot(true);
+    timer_.setInterval(WriteWithinMs);
+    connect(&timer_, &QTimer::timeout, this, &Recovery::Write);
+}
+
+Recovery::~Recovery()
+{
+    writer_.reset();
+    if (lock_)
+        lock_->unlock();
+}
+
+QString Recovery::FilePath() const
+{
+    return writer_ ? writer_->Path() : QString();
+}
+
+void Recovery::Start()
+{
+    if (started_ || writer_)
+        return;
+    QDir folder(folder_);
+    if (!folder.mkpath(QStringLiteral("."))) {
+        ReportOnce(QStringLiteral("Der Ordner %1 für die Wiederherstellung kann nicht angelegt werden; ungesicherte "
+                                  "Änderungen gehen verloren, wenn Zelvan unerwartet endet.")
+                       .arg(QuotedFileName(folder_)));
+        return;
+    }
+    // The first file whose window is gone is offered; the others wait for
+    // the next start.
+    for (int slot : SlotsWithFiles(folder)) {
+        if (TakeSlot(slot)) {
+            Offer(folder.filePath(FileName(slot)));
+            break;
+        }
+    }
+    for (int slot = 1; !writer_ && slot <= MostSlots; ++slot) {
+        if (!TakeSlot(slot) && (lock_->error() == QLockFile::PermissionError
+                                || lock_->error() == QLockFile::UnknownError))
+            break;
+    }
+    if (!writer_) {
+        lock_.reset();
+        ReportOnce(QStringLiteral("In %1 kann keine Wiederherstellungsdatei angelegt werden; ungesicherte Änderungen "
+                                  "gehen verloren, wenn Zelvan unerwartet endet.")
+                       .arg(QuotedFileName(folder_)));
+        return;
+    }
+    started_ = true;
+    connect(&document_.Steps(), &QUndoStack::indexChanged, this, &Recovery::Changed);
+    connect(&document_, &PatternDocument::CurrentChanged, this, &Recovery::Changed);
+    connect(&document_, &PatternDocument::FileChanged, this, &Recovery::Changed);
+    connect(&document_, &PatternDocument::SequenceSaved, this, &Recovery::Changed);
+    Changed();
+}
+
+bool Recovery::TakeSlot(int slot)
+{
+    const QDir folder(folder_);
+    lock_ = std::make_unique<QLockFile>(folder.filePath(LockName(slot)));
+    // A window may run for days: its lock is stale only when its process
+    // is gone.
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0))
+        return false;
+    writer_ = std::make_unique<RecoveryWriter>(folder.filePath(FileName(slot)), [this](const QString& failure) {
+        QMetaObject::invokeMethod(this, [this, failure] { ReportOnce(failure); }, Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void Recovery::Offer(const QString& path)
+{
+    const ReadRecovery read = ReadRecoveryBytes(path);
+    if (!read.ok) {
+        SetAside(path, read.reason);
+        return;
+    }
+    const ParsedRecoveryFile parsed = ParseRecoveryFile(read.bytes);
+    if (!parsed.ok) {
+        SetAside(path, parsed.message);
+        return;
+    }
+    if (!question_.AskRestore()) {
+        writer_->Remove();
+        return;
+    }
+    const RecoveredWork& work = parsed.work;
+    document_.Recover(work.frames, work.current, work.file, work.sequenceFile);
+    written_ = true;
+}
+
+void Recovery::SetAside(const QString& path, const QString& reason)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".unlesbar-") + stamp;
+    for (int more = 2; QFile::exists(aside); ++more)
+        aside = path + QStringLiteral(".unlesbar-%1-%2").arg(stamp).arg(more);
+    if (!QFile::rename(path, aside)) {
+        report_.ReportFailure(QStringLiteral("Die Wiederherstellungsdatei %1 kann nicht gelesen werden: %2\nSie kann auch "
+                                  "nicht beiseitegelegt werden und wird überschrieben.")
+                       .arg(QuotedFileName(path), reason));
+        return;
+    }
+    report_.ReportFailure(QStringLiteral("Die Wiederherstellungsdatei %1 kann nicht gelesen werden: %2\nSie liegt nun "
+                              "unverändert als %3 daneben.")
+                   .arg(QuotedFileName(path), reason, QuotedFileName(QFileInfo(aside).fileName())));
+}
+
+void Recovery::ReportOnce(const QString& message)
+{
+    if (failureReported_)
+        return;
+    failureReported_ = true;
+    report_.ReportFailure(message);
+}
+
+void Recovery::Changed()
+{
+    if (document_.Filed()) {
+        timer_.stop();
+        if (written_)
+            writer_->Remove();
+        written_ = false;
+        return;
+    }
+    if (!timer_.isActive())
+        timer_.start();
+}
+
+void Recovery::Write()
+{
+    if (!started_)
+        return;
+    timer_.stop();
+    if (document_.Filed()) {
+        Changed();
+        return;
+    }
+    writer_->Write({document_.Frames(), document_.Current(), document_.File(), document_.SequenceFile()});
+    written_ = true;
+}
+
+void Recovery::WriteNow()
+{
+    if (!started_)
+        return;
+    Write();
+    writer_->Wait();
+}
+
+void Recovery::Closed()
+{
+    if (!started_)
+        return;
+    timer_.stop();
+    writer_->Remove();
+    written_ = false;
+    writer_->Wait();
+}
