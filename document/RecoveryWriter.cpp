@@ -36,7 +36,7 @@ void RecoveryWriter::Ask(Job job)
 {
     {
         const std::lock_guard lock(mutex_);
-        waiting_ = std::move(job);
+        waiting_.emplace(std::move(job));
     }
     asked_.notify_one();
 }

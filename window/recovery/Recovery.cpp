@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
 
@@ -40,14 +41,14 @@ QString LockName(int slot)
 std::vector<int> SlotsWithFiles(const QDir& folder)
 {
     static const QRegularExpression name(QStringLiteral("^fenster-([1-9][0-9]{0,3})\\.wiederherstellung$"));
-    std::vector<int> slots;
+    std::vector<int> found;
     for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden)) {
         const QRegularExpressionMatch match = name.match(entry);
         if (match.hasMatch() && match.captured(1).toInt() <= MostSlots)
-            slots.push_back(match.captured(1).toInt());
+            found.push_back(match.captured(1).toInt());
     }
-    std::sort(slots.begin(), slots.end());
-    return slots;
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 struct ReadRecovery {
@@ -126,9 +127,10 @@ void Recovery::Start()
     started_ = true;
     connect(&document_.Steps(), &QUndoStack::indexChanged, this, &Recovery::Changed);
     connect(&document_, &PatternDocument::CurrentChanged, this, &Recovery::Changed);
-    connect(&document_, &PatternDocument::FileChanged, this, &Recovery::Changed);
-    connect(&document_, &PatternDocument::SequenceSaved, this, &Recovery::Changed);
-    Changed();
+    connect(&document_, &PatternDocument::FileChanged, this, &Recovery::Saved);
+    connect(&document_, &PatternDocument::SequenceSaved, this, &Recovery::Saved);
+    if (!document_.Filed())
+        Changed();
 }
 
 bool Recovery::TakeSlot(int slot)
@@ -192,17 +194,22 @@ void Recovery::ReportOnce(const QString& message)
     report_.ReportFailure(message);
 }
 
+// A click only starts the timer: whether the files hold everything (a
+// comparison of every frame) is asked once a write is due, or after a save.
 void Recovery::Changed()
 {
-    if (document_.Filed()) {
-        timer_.stop();
-        if (written_)
-            writer_->Remove();
-        written_ = false;
-        return;
-    }
     if (!timer_.isActive())
         timer_.start();
+}
+
+void Recovery::Saved()
+{
+    if (!document_.Filed())
+        return;
+    timer_.stop();
+    if (written_)
+        writer_->Remove();
+    written_ = false;
 }
 
 void Recovery::Write()
@@ -211,7 +218,7 @@ void Recovery::Write()
         return;
     timer_.stop();
     if (document_.Filed()) {
-        Changed();
+        Saved();
         return;
     }
     writer_->Write({document_.Frames(), document_.Current(), document_.File(), document_.SequenceFile()});

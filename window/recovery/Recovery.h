@@ -45,6 +45,9 @@ public:
 
 private:
     void Changed();
+    // A file saved or loaded: the recovery file goes once the files hold
+    // everything.
+    void Saved();
     void Closed();
     void Write();
     // Takes slot `slot`'s lock; whether it was free.
