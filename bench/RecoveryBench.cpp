@@ -3,7 +3,8 @@
 // (its bytes, then the save that never destroys the old file, synced), and
 // an LED click of the window holding those frames, from the click until
 // both its squares are painted, while such writes run one after another
-// beside it, against the same click with no write running. Prints rows of
+// beside it, against the same click with no write running; and what such
+// a write of the window's own costs on the window's thread. Prints rows of
 // the table that bench/run heads.
 //
 //   bench_recovery [REPETITIONS]     1000 clicks by default; a tenth as many writes, at least 20
@@ -12,6 +13,7 @@
 #include "Statistics.h"
 
 #include "FileSave.h"
+#include "PatternDocument.h"
 #include "form/Form1.h"
 #include "form/MainWindow.h"
 #include "grid/LedGrid.h"
@@ -126,6 +128,26 @@ int main(int argc, char* argv[])
     auto* grid = window.findChild<LedGrid*>(QStringLiteral("LedGrid"));
     if (grid == nullptr)
         Fail("no LED grid");
+
+    // What a write of the window's own takes on its thread, once every 2 s
+    // at most: whether the files hold everything, and a copy of the work
+    // for the writer.
+    PatternDocument& document = window.Form().Document();
+    std::vector<double> snapshotMs;
+    std::size_t copied = 0;
+    for (int repetition = 0; repetition < writes; ++repetition)
+        snapshotMs.push_back(MillisecondsOf([&] {
+            if (document.Filed())
+                Fail("the frames seem saved");
+            const RecoveredWork snapshot{document.Frames(), document.Current(), document.File(),
+                                         document.SequenceFile()};
+            copied += snapshot.frames.frames.size();
+        }));
+    if (copied != std::size_t(writes) * SequenceMaxFrames)
+        Fail("the copies were not whole");
+    Row("the window's own part of a recovery write of 10 000 frames, on its thread (the comparison with the files "
+        "and the copy)",
+        writes, snapshotMs, "ms", 2, "99th percentile under 2 ms");
 
     const std::vector<double> quiet = Clicks(*grid, clicks);
     std::atomic<bool> writing = true;
