@@ -26,8 +26,6 @@ public:
     RecoveryWriter(const RecoveryWriter&) = delete;
     RecoveryWriter& operator=(const RecoveryWriter&) = delete;
 
-    const QString& Path() const { return path_; }
-
     void Write(RecoveredWork work);
     void Remove();
     // Returns once everything asked so far is on disk.

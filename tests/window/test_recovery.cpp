@@ -230,6 +230,23 @@ private slots:
         QVERIFY(next.report.messages.isEmpty());
     }
 
+    // Where no recovery file can be kept, the window says so once and goes
+    // on as before.
+    void reportsOnceWhereNoFileCanBeKept()
+    {
+        QTemporaryDir state;
+        WriteBytes(state.filePath(QStringLiteral("datei")), "keine Ordner");
+        RecoveringWindow window(state.filePath(QStringLiteral("datei/zustand")));
+        window.ClickLed(15);
+        window.Press(Qt::Key_N);
+        window.ClickLed(16);
+        QTest::qWait(2500);
+        QCOMPARE(window.report.messages.size(), 1);
+        QVERIFY2(window.report.messages.front().contains(QStringLiteral("gehen verloren")),
+                 qPrintable(window.report.messages.front()));
+        QCOMPARE(window.Pattern(), PatternWith({16}));
+    }
+
     // Two windows at once: the second is not offered the first's file, and
     // each keeps its own work in a file of its own.
     void twoWindowsKeepTheirOwnFiles()

@@ -88,11 +88,6 @@ Recovery::~Recovery()
         lock_->unlock();
 }
 
-QString Recovery::FilePath() const
-{
-    return writer_ ? writer_->Path() : QString();
-}
-
 void Recovery::Start()
 {
     if (started_ || writer_)

@@ -39,10 +39,6 @@ public:
     void Start();
     // The work written at once; returns once it is on disk.
     void WriteNow();
-    // The window's recovery file, empty before Start or when no lock could
-    // be taken.
-    QString FilePath() const;
-
 private:
     void Changed();
     // A file saved or loaded: the recovery file goes once the files hold
