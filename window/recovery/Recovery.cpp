@@ -102,15 +102,21 @@ void Recovery::Start()
     // The first file whose window is gone is offered; the others wait for
     // the next start.
     for (int slot : SlotsWithFiles(folder)) {
-        if (TakeSlot(slot)) {
-            Offer(folder.filePath(FileName(slot)));
-            break;
-        }
+        if (!TakeSlot(slot))
+            continue;
+        // A file that can be neither read nor set aside stays as it is,
+        // and this window takes another.
+        if (!Offer(folder.filePath(FileName(slot))))
+            LeaveSlot();
+        break;
     }
     for (int slot = 1; !writer_ && slot <= MostSlots; ++slot) {
-        if (!TakeSlot(slot) && (lock_->error() == QLockFile::PermissionError
-                                || lock_->error() == QLockFile::UnknownError))
+        if (TakeSlot(slot)) {
+            if (QFile::exists(folder.filePath(FileName(slot))))
+                LeaveSlot();
+        } else if (lock_->error() == QLockFile::PermissionError || lock_->error() == QLockFile::UnknownError) {
             break;
+        }
     }
     if (!writer_) {
         lock_.reset();
@@ -143,42 +149,46 @@ bool Recovery::TakeSlot(int slot)
     return true;
 }
 
-void Recovery::Offer(const QString& path)
+void Recovery::LeaveSlot()
+{
+    writer_.reset();
+    lock_->unlock();
+}
+
+bool Recovery::Offer(const QString& path)
 {
     const ReadRecovery read = ReadRecoveryBytes(path);
-    if (!read.ok) {
-        SetAside(path, read.reason);
-        return;
-    }
+    if (!read.ok)
+        return SetAside(path, read.reason);
     const ParsedRecoveryFile parsed = ParseRecoveryFile(read.bytes);
-    if (!parsed.ok) {
-        SetAside(path, parsed.message);
-        return;
-    }
+    if (!parsed.ok)
+        return SetAside(path, parsed.message);
     if (!question_.AskRestore()) {
         writer_->Remove();
-        return;
+        return true;
     }
     const RecoveredWork& work = parsed.work;
     document_.Recover(work.frames, work.current, work.file, work.sequenceFile);
     written_ = true;
+    return true;
 }
 
-void Recovery::SetAside(const QString& path, const QString& reason)
+bool Recovery::SetAside(const QString& path, const QString& reason)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = path + QStringLiteral(".unlesbar-") + stamp;
     for (int more = 2; QFile::exists(aside); ++more)
         aside = path + QStringLiteral(".unlesbar-%1-%2").arg(stamp).arg(more);
     if (!QFile::rename(path, aside)) {
-        report_.ReportFailure(QStringLiteral("Die Wiederherstellungsdatei %1 kann nicht gelesen werden: %2\nSie kann auch "
-                                  "nicht beiseitegelegt werden und wird überschrieben.")
-                       .arg(QuotedFileName(path), reason));
-        return;
+        report_.ReportFailure(QStringLiteral("Die Wiederherstellungsdatei %1 kann nicht gelesen werden: %2\nSie kann "
+                                             "auch nicht umbenannt werden und bleibt, wie sie ist.")
+                                  .arg(QuotedFileName(path), reason));
+        return false;
     }
     report_.ReportFailure(QStringLiteral("Die Wiederherstellungsdatei %1 kann nicht gelesen werden: %2\nSie liegt nun "
-                              "unverändert als %3 daneben.")
-                   .arg(QuotedFileName(path), reason, QuotedFileName(QFileInfo(aside).fileName())));
+                                         "unverändert als %3 daneben.")
+                              .arg(QuotedFileName(path), reason, QuotedFileName(QFileInfo(aside).fileName())));
+    return true;
 }
 
 void Recovery::ReportOnce(const QString& message)

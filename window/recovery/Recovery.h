@@ -48,10 +48,14 @@ private:
     void Write();
     // Takes slot `slot`'s lock; whether it was free.
     bool TakeSlot(int slot);
+    // Gives the slot taken back, its file untouched.
+    void LeaveSlot();
     // The work in the file of a window that is gone: asked about and
     // brought back or discarded, or set aside when it cannot be read.
-    void Offer(const QString& path);
-    void SetAside(const QString& path, const QString& reason);
+    // Whether the slot is free for this window's own file.
+    bool Offer(const QString& path);
+    // Whether the file is out of the way.
+    bool SetAside(const QString& path, const QString& reason);
     // A failure to keep the work, reported the first time only.
     void ReportOnce(const QString& message);
 
