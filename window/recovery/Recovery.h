@@ -18,7 +18,9 @@ class RecoveryWriter;
 // a logout: within 2 s of a change (a run of changes is one write) the
 // frames, their durations, export line and template, the current frame and
 // the files they came from are written, off the window's thread. Once the
-// files hold everything (PatternDocument::Filed) the recovery file goes.
+// files hold everything (PatternDocument::Filed), and once the window
+// closes as the user agreed (saved, discarded, or nothing to keep), the
+// recovery file goes.
 //
 // Each running window holds a lock beside its file, so that two windows
 // never take each other's. At start, a recovery file whose lock is free
