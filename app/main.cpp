@@ -12,6 +12,12 @@
 #include "QtOptions.h"
 #include "QtTexts.h"
 #include "SignalsWithoutWindow.h"
+#ifdef Q_OS_UNIX
+#include "recovery/CloseOnSignal.h"
+#endif
+#include "recovery/MessageBoxRecoveryQuestion.h"
+#include "recovery/Recovery.h"
+#include "recovery/RecoveryFolder.h"
 #include "zoom/RememberedZoom.h"
 #include "zoom/WindowZoom.h"
 
@@ -76,7 +82,18 @@ int main(int argc, char* argv[])
     report.SetOwner(&window);
     FileOpenFilter fileOpen(window.Form());
     application.installEventFilter(&fileOpen);
+    // Unsaved work kept beside the window, and SIGINT, SIGTERM and SIGHUP
+    // closing it: for the window alone.
+    MessageBoxRecoveryQuestion question;
+    question.SetOwner(&window);
+    Recovery recovery(window, RecoveryFolder(), question, report);
+#ifdef Q_OS_UNIX
+    CloseOnSignal endBySignal(window, [&recovery] { recovery.WriteNow(); });
+#endif
     window.show();
+    // Work a window left when it ended is offered before anything else,
+    // the file named on the command line only after it.
+    recovery.Start();
     OpenFromCommandLine(window.Form(), line.file);
     return application.exec();
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The pattern file and the sequence file last saved or loaded, and what
 // they hold; empty paths before any.
 class LastFiles {
@@ -23,6 +25,19 @@ public:
         sequenceFiled_ = sequence;
     }
 
+    // Work brought back after its window ended: it came from these files,
+    // which may hold anything, so nothing is filed until the next save or
+    // load. Without a file, nothing was filed before either.
+    void Recovered(const QString& path, const QString& sequencePath)
+    {
+        file_ = path;
+        if (!path.isEmpty())
+            filed_.reset();
+        sequenceFile_ = sequencePath;
+        if (!sequencePath.isEmpty())
+            sequenceFiled_.reset();
+    }
+
     // Whether a save before closing writes a sequence file rather than a
     // pattern file: when there is more to keep than one frame's LEDs, or the
     // sequence came from a sequence file.
@@ -36,12 +51,12 @@ public:
     // file holds the LEDs on screen (all off before any file).
     bool Filed(const Sequence& frames, const LedPattern& shown) const
     {
-        return SavesAsSequence(frames) ? frames == sequenceFiled_ : shown == filed_;
+        return SavesAsSequence(frames) ? sequenceFiled_ == frames : filed_ == shown;
     }
 
 private:
     QString file_;
-    LedPattern filed_{};
+    std::optional<LedPattern> filed_ = LedPattern{};
     QString sequenceFile_;
-    Sequence sequenceFiled_;
+    std::optional<Sequence> sequenceFiled_ = Sequence{};
 };

@@ -264,7 +264,17 @@ QString PatternDocument::SaveSequence(const QString& path)
     if (!outcome.ok)
         return outcome.message;
     files_.SequenceFiled(path, Frames());
+    emit SequenceSaved(path);
     return {};
+}
+
+void PatternDocument::Recover(const Sequence& frames, std::size_t current, const QString& file,
+                              const QString& sequenceFile)
+{
+    ApplyToSequence(QStringLiteral("Wiederherstellen"), SequenceEdit{SequenceRefusal::None, frames}, current);
+    files_.Recovered(file, sequenceFile);
+    if (!file.isEmpty())
+        emit FileChanged(file);
 }
 
 QString PatternDocument::PastePieceOnFrames(const Region& piece, int left, int top)

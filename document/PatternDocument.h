@@ -130,6 +130,10 @@ public:
     // empty. A load is one step and makes its first frame current.
     QString LoadSequence(const QString& path);
     QString SaveSequence(const QString& path);
+    // Work brought back after its window ended unsaved: the frames as one
+    // step, frame `current` current, and the files it came from, which do
+    // not hold it (Filed() is false).
+    void Recover(const Sequence& frames, std::size_t current, const QString& file, const QString& sequenceFile);
     // A piece laid at the same place on every chosen frame when more than
     // one is chosen, else on every frame, as one step (WithPieceOnFrames);
     // the reason of a refusal, or empty.
@@ -149,6 +153,8 @@ signals:
     void LinesCurrentChanged(bool current);
     // A file was saved or loaded.
     void FileChanged(const QString& path);
+    // The sequence was saved to a sequence file.
+    void SequenceSaved(const QString& path);
     // A file was loaded that is plainly no pattern file: its note, for a
     // person, which keeps nobody from going on.
     void Noted(const QString& note);

@@ -195,7 +195,7 @@ def main():
     corners = pattern_file(folder, "ECKEN.LED", [1] + [0] * 10 + [512])
     second = pattern_file(folder, "ZWEI.LED", [2] + [0] * 11)
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       XDG_CONFIG_HOME=settings_at_zoom(folder, 200))
+                       XDG_CONFIG_HOME=settings_at_zoom(folder, 200), XDG_STATE_HOME=os.path.join(folder, "state"))
     process = subprocess.Popen([zelvan, corners], env=environment, cwd=folder)
     try:
         app = wait_for("the zelvan application on the accessibility bus", lambda: application(process))
@@ -313,7 +313,9 @@ def main():
               "a duration and an export line typed and clicked"
               % (corners, second))
     finally:
-        process.terminate()
+        # Killed: a signal that ends the window cleanly would ask about its
+        # unsaved LEDs first.
+        process.kill()
         process.wait(10)
 
 

@@ -1540,8 +1540,10 @@ def main():
     zelvan = sys.argv[1]
     started = time.monotonic()
     folder = tempfile.mkdtemp(prefix="zelvan-e2e-")
-    # Settings of the run's own, so each run starts at 100 %.
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(folder, "config"))
+    # Settings of the run's own, so each run starts at 100 %, and a state
+    # folder, so that no window's recovery file asks at the start.
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(folder, "config"),
+                       XDG_STATE_HOME=os.path.join(folder, "state"))
     process = subprocess.Popen([zelvan], env=environment)
     failures = 0
     try:
@@ -1565,7 +1567,9 @@ def main():
                 release()
                 key("Escape")
     finally:
-        process.terminate()
+        # Killed: a signal that ends the window cleanly would ask about its
+        # unsaved LEDs first.
+        process.kill()
         process.wait(10)
         shutil.rmtree(folder, ignore_errors=True)
     print("%d of %d cases failed, %.1f s" % (failures, len(CASES), time.monotonic() - started))

@@ -53,6 +53,10 @@ public:
     Form1(PatternDialog& dialog, FailureReport& report, PlayClock& clock, QWidget* parent = nullptr);
     ~Form1() override;
 
+    // The patterns the window shows and edits, for what keeps them beside
+    // the window (the recovery file).
+    PatternDocument& Document() { return document_; }
+
     // The byte list (List1) as the commands left it.
     const ByteList& List1() const { return document_.List1(); }
 

@@ -42,4 +42,6 @@ MainWindow::MainWindow(Form1* form, QWidget* parent)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(form_->AgreeToClose());
+    if (event->isAccepted())
+        emit Closed();
 }

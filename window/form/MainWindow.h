@@ -22,6 +22,11 @@ public:
 
     Form1& Form() { return *form_; }
 
+signals:
+    // The window closed, as the user agreed: nothing was to be saved, or it
+    // was saved or discarded.
+    void Closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
