@@ -98,6 +98,9 @@ public:
         if (next == nullptr || id_ != MergeId::ExportLine)
             return false;
         change_.exportLineAfter = next->change_.exportLineAfter;
+        // Another frame may have been shown while typing: redo shows the
+        // one the typing ended on.
+        currentAfter_ = next->currentAfter_;
         return true;
     }
 

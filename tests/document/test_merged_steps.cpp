@@ -140,6 +140,26 @@ private slots:
         steps.undo();
         QCOMPARE(document.Frames().exportLine, std::string());
     }
+
+    // The line typed on after another frame was shown is still one step;
+    // undone it shows the frame the typing began on, redone the one it
+    // ended on.
+    void exportLineTypedAcrossFrames()
+    {
+        PatternDocument document;
+        QVERIFY(document.NewFrame().isEmpty());
+        QVERIFY(document.SetExportLine("W").isEmpty());
+        document.ShowFrame(0);
+        QVERIFY(document.SetExportLine("W {n}").isEmpty());
+        QCOMPARE(document.Steps().count(), 2);
+
+        document.Steps().undo();
+        QCOMPARE(document.Frames().exportLine, std::string());
+        QCOMPARE(document.Current(), std::size_t{1});
+        document.Steps().redo();
+        QCOMPARE(document.Frames().exportLine, std::string("W {n}"));
+        QCOMPARE(document.Current(), std::size_t{0});
+    }
 };
 
 QTEST_GUILESS_MAIN(MergedStepsTest)
