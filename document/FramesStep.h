@@ -2,6 +2,7 @@
 
 #include "FrameChoice.h"
 #include "FramesChange.h"
+#include "MergeId.h"
 
 #include <QUndoCommand>
 
@@ -15,8 +16,6 @@ using ShowFramesChange = std::function<void(const FramesChange&, bool redo, cons
 // so that holding a spin box's arrow does not fill the history.
 class FramesStep : public QUndoCommand {
 public:
-    static constexpr int DurationsId = 3;
-
     FramesStep(FramesChange change, FrameChoice before, FrameChoice after, const QString& name, ShowFramesChange show)
         : QUndoCommand(name), change_(std::move(change)), before_(std::move(before)), after_(std::move(after)),
           show_(std::move(show))
@@ -26,10 +25,15 @@ public:
     void undo() override { show_(change_, false, before_); }
     void redo() override { show_(change_, true, after_); }
 
-    int id() const override { return std::holds_alternative<DurationChange>(change_) ? DurationsId : -1; }
+    int id() const override
+    {
+        return IdOf(std::holds_alternative<DurationChange>(change_) ? MergeId::Durations : MergeId::None);
+    }
     bool mergeWith(const QUndoCommand* other) override
     {
-        const auto* next = static_cast<const FramesStep*>(other);
+        const auto* next = MergeableAs<FramesStep>(other, MergeId::Durations);
+        if (next == nullptr)
+            return false;
         auto* durations = std::get_if<DurationChange>(&change_);
         const auto* nextDurations = std::get_if<DurationChange>(&next->change_);
         if (durations == nullptr || nextDurations == nullptr || next->before_ != after_

@@ -23,8 +23,8 @@ public:
     {
         if (number_ == 0 || steps.index() == 0)
             return false;
-        const QUndoCommand* last = steps.command(steps.index() - 1);
-        return last->id() == PatternStep::StrokeId && static_cast<const PatternStep*>(last)->Stroke() == number_;
+        const auto* last = MergeableAs<PatternStep>(steps.command(steps.index() - 1), MergeId::Stroke);
+        return last != nullptr && last->Stroke() == number_;
     }
 
 private:

@@ -149,50 +149,41 @@ void PatternDocument::Choose(std::vector<std::size_t> frames, std::size_t curren
 
 QString PatternDocument::NewFrame()
 {
-    return ApplyToSequence(QStringLiteral("Neues Bild"), WithEmptyFrameAfter(Frames(), Current()), Current() + 1);
+    return InsertFrames(QStringLiteral("Neues Bild"), {SequenceFrame{}});
 }
 
 QString PatternDocument::DuplicateFrame()
 {
-    if (ManyChosen())
-        return ApplyToFrames(QStringLiteral("Bilder duplizieren"), CopyingFrames(Frames(), Chosen()));
-    return ApplyToSequence(QStringLiteral("Bild duplizieren"), WithFrameDuplicated(Frames(), Current()),
-                           Current() + 1);
+    return ApplyToFrames(ManyChosen() ? QStringLiteral("Bilder duplizieren") : QStringLiteral("Bild duplizieren"),
+                         CopyingFrames(Frames(), Chosen()));
 }
 
 QString PatternDocument::DeleteFrame()
 {
-    if (ManyChosen())
-        return ApplyToFrames(QStringLiteral("Bilder löschen"), RemovingFrames(Frames(), Chosen()));
-    const std::size_t frames = Frames().frames.size();
-    return ApplyToSequence(QStringLiteral("Bild löschen"), WithoutFrame(Frames(), Current()),
-                           frames > 1 ? std::min(Current(), frames - 2) : Current());
+    return ApplyToFrames(ManyChosen() ? QStringLiteral("Bilder löschen") : QStringLiteral("Bild löschen"),
+                         RemovingFrames(Frames(), Chosen()));
 }
 
 QString PatternDocument::MoveFrame(std::size_t to)
 {
-    if (to == Current())
-        return {};
-    return ApplyToSequence(QStringLiteral("Bild verschieben"), WithFrameMoved(Frames(), Current(), to), to);
+    // Into the gap that leaves it at `to` once it is out of its own place.
+    const std::size_t gap = to > Current() ? to + 1 : to;
+    return ApplyToFrames(QStringLiteral("Bild verschieben"), MovingFramesTo(Frames(), OnlyFrame(Current()), gap));
 }
 
 QString PatternDocument::ShiftFrames(int step)
 {
-    if (ManyChosen())
-        return ApplyToFrames(QStringLiteral("Bilder verschieben"), ShiftingFrames(Frames(), Chosen(), step));
-    const std::size_t current = Current();
-    if ((step < 0 && current == 0) || (step > 0 && current + 1 >= Frames().frames.size()))
-        return {};
-    return MoveFrame(step < 0 ? current - 1 : current + 1);
+    return ApplyToFrames(MovingName(), ShiftingFrames(Frames(), Chosen(), step));
 }
 
 QString PatternDocument::MoveFramesTo(std::size_t gap)
 {
-    if (ManyChosen())
-        return ApplyToFrames(QStringLiteral("Bilder verschieben"), MovingFramesTo(Frames(), Chosen(), gap));
-    if (gap > Frames().frames.size())
-        return QString::fromStdString(RefusalText(SequenceRefusal::NoSuchFrame));
-    return MoveFrame(gap > Current() ? gap - 1 : gap);
+    return ApplyToFrames(MovingName(), MovingFramesTo(Frames(), Chosen(), gap));
+}
+
+QString PatternDocument::MovingName() const
+{
+    return ManyChosen() ? QStringLiteral("Bilder verschieben") : QStringLiteral("Bild verschieben");
 }
 
 QString PatternDocument::ReverseFrames()
@@ -212,10 +203,7 @@ QString PatternDocument::CutFrames()
 
 QString PatternDocument::SetDuration(int durationMs)
 {
-    if (ManyChosen())
-        return ApplyToFrames(QStringLiteral("Dauer ändern"), SettingDurations(Frames(), Chosen(), durationMs));
-    return ApplyToSequence(QStringLiteral("Dauer ändern"), WithDuration(Frames(), Current(), durationMs), Current(),
-                           SequenceStep::DurationId);
+    return ApplyToFrames(QStringLiteral("Dauer ändern"), SettingDurations(Frames(), Chosen(), durationMs));
 }
 
 QString PatternDocument::SetAllDurations(int durationMs)
@@ -226,7 +214,7 @@ QString PatternDocument::SetAllDurations(int durationMs)
 QString PatternDocument::SetExportLine(const std::string& exportLine)
 {
     return ApplyToSequence(QStringLiteral("Zeile nach jedem Bild ändern"), WithExportLine(Frames(), exportLine),
-                           Current(), SequenceStep::ExportLineId);
+                           Current(), MergeId::ExportLine);
 }
 
 QString PatternDocument::SetExportTemplate(const std::optional<ExportTemplate>& exportTemplate)
@@ -308,7 +296,7 @@ QString PatternDocument::InsertPatternFiles(const QStringList& paths)
 }
 
 QString PatternDocument::ApplyToSequence(const QString& name, const SequenceEdit& edit, std::size_t current,
-                                         int mergeId)
+                                         MergeId mergeId)
 {
     if (!edit.ok())
         return QString::fromStdString(RefusalText(edit.refusal));
@@ -393,7 +381,8 @@ void PatternDocument::ShowFramesRows(const FramesChange& change, bool redo)
         const bool firstToLast = from.back() == first && countsFrom(from.begin(), from.end() - 1, first + 1);
         const bool lastToFirst = from.front() == last && countsFrom(from.begin() + 1, from.end(), first);
         if (firstToLast || lastToFirst) {
-            const bool forward = firstToLast == redo;
+            // Two neighbours swapped are the same move either way.
+            const bool forward = from.size() == 2 || firstToLast == redo;
             emit FramesMoved(forward ? first : last, forward ? last : first);
         } else {
             emit FramesChanged(first, last);

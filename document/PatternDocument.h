@@ -3,6 +3,7 @@
 #include "FrameOperations.h"
 #include "FrameSequence.h"
 #include "LastFiles.h"
+#include "MergeId.h"
 #include "MouseStroke.h"
 #include "Region.h"
 #include "WrittenLines.h"
@@ -192,8 +193,11 @@ private:
     // Whether more than one frame is chosen: the commands on frames then
     // act on them all.
     bool ManyChosen() const { return Chosen().frames.size() > 1; }
-    // `mergeId`: the id of the steps this one merges with, -1 for none.
-    QString ApplyToSequence(const QString& name, const SequenceEdit& edit, std::size_t current, int mergeId = -1);
+    // "Bild verschieben", or "Bilder verschieben" when more than one is chosen.
+    QString MovingName() const;
+    // `mergeId`: the run of steps this one joins, if any.
+    QString ApplyToSequence(const QString& name, const SequenceEdit& edit, std::size_t current,
+                            MergeId mergeId = MergeId::None);
 
     FrameSequence sequence_;
     WrittenLines lines_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LedPattern.h"
+#include "MergeId.h"
 #include "SequenceChange.h"
 
 #include <QUndoCommand>
@@ -27,8 +28,6 @@ using ShowPattern = std::function<void(std::size_t frame, const LedPattern&)>;
 // step of its own, which the stack merges into the stroke's first one.
 class PatternStep : public QUndoCommand {
 public:
-    static constexpr int StrokeId = 1;
-
     PatternStep(std::size_t frame, const LedPattern& before, const LedPattern& after, const QString& name,
                 ShowPattern show, int stroke)
         : QUndoCommand(name), frame_(frame), before_(before), after_(after), show_(std::move(show)), stroke_(stroke)
@@ -41,11 +40,11 @@ public:
     void redo() override { show_(frame_, after_); }
 
     int Stroke() const { return stroke_; }
-    int id() const override { return stroke_ != 0 ? StrokeId : -1; }
+    int id() const override { return IdOf(stroke_ != 0 ? MergeId::Stroke : MergeId::None); }
     bool mergeWith(const QUndoCommand* other) override
     {
-        const auto* next = static_cast<const PatternStep*>(other);
-        if (next->stroke_ != stroke_)
+        const auto* next = MergeableAs<PatternStep>(other, MergeId::Stroke);
+        if (next == nullptr || stroke_ == 0 || next->stroke_ != stroke_ || next->frame_ != frame_)
             return false;
         after_ = next->after_;
         Name();
@@ -80,10 +79,10 @@ using ShowChange = std::function<void(const SequenceChange&, bool redo, std::siz
 // A change of the sequence, with the frame current before and after it.
 class SequenceStep : public QUndoCommand {
 public:
-    // `id`: DurationId for a step of one frame's duration, ExportLineId for
-    // one of the export line, else -1.
+    // `id`: MergeId::ExportLine for a step of the export line, which the
+    // next such step joins, so that a line typed key by key is one step.
     SequenceStep(SequenceChange change, std::size_t currentBefore, std::size_t currentAfter, const QString& name,
-                 ShowChange show, int id)
+                 ShowChange show, MergeId id)
         : QUndoCommand(name), change_(std::move(change)), currentBefore_(currentBefore), currentAfter_(currentAfter),
           show_(std::move(show)), id_(id)
     {
@@ -92,23 +91,16 @@ public:
     void undo() override { show_(change_, false, currentBefore_); }
     void redo() override { show_(change_, true, currentAfter_); }
 
-    // Durations typed into the same frame one after another are one step, so
-    // that holding a spin box's arrow does not fill the history.
-    static constexpr int DurationId = 2;
-    // An export line typed key by key is one step too.
-    static constexpr int ExportLineId = 3;
-    int id() const override { return id_; }
+    int id() const override { return IdOf(id_); }
     bool mergeWith(const QUndoCommand* other) override
     {
-        const auto* next = static_cast<const SequenceStep*>(other);
-        if (id_ == ExportLineId) {
-            change_.exportLineAfter = next->change_.exportLineAfter;
-            return true;
-        }
-        if (next->currentBefore_ != currentAfter_ || next->change_.at != change_.at
-            || next->change_.removed.size() != 1 || next->change_.inserted.size() != 1)
+        const auto* next = MergeableAs<SequenceStep>(other, MergeId::ExportLine);
+        if (next == nullptr || id_ != MergeId::ExportLine)
             return false;
-        change_.inserted = next->change_.inserted;
+        change_.exportLineAfter = next->change_.exportLineAfter;
+        // Another frame may have been shown while typing: redo shows the
+        // one the typing ended on.
+        currentAfter_ = next->currentAfter_;
         return true;
     }
 
@@ -117,5 +109,5 @@ private:
     std::size_t currentBefore_;
     std::size_t currentAfter_;
     ShowChange show_;
-    int id_;
+    MergeId id_;
 };

@@ -1511,6 +1511,108 @@ def case_dock_zoomed(window):
     until("the window as it was without the sequence", lambda: window_height(window) == alone)
 
 
+def case_typing_runs(window):
+    """Two frames loaded; the export line typed with the real keyboard, frame
+    1 clicked and frame 2 Shift+clicked in the strip, a duration typed: the
+    window goes on answering, and Ctrl+Z takes back the duration and then
+    the export line, each typed run one step, as the sequence saved after
+    each shows."""
+    path = os.path.join(window.folder, "zwei.LEDS")
+    with open(path, "wb") as made:
+        made.write(b"Zelvan-Bildfolge 1\r\n110: 1 0 0 0 0 0 0 0 0 0 0 0\r\n120: 2 0 0 0 0 0 0 0 0 0 0 0\r\n"
+                   b"Zeile nach jedem Bild:\r\n")
+    window.focus()
+    alone = window_height(window)
+    file_dialog(window, "ctrl+o", "Öffnen", path)
+    window.focus_back()
+    shows(window, leds(1), "after the two frames were loaded (frame 1)")
+    top = strip_top(window)
+
+    # The white fields under the strip (whose right part two frames leave
+    # empty), each as its left, right and middle row: the export line is the
+    # widest, the duration the one above it.
+    grab = Grab()
+    bottom = geometry(window.id)[1] + window_height(window)
+    x = window.left + window.width - 30
+    y = top
+    while y < bottom and grab.colour(x, y) == FIELD_BACKGROUND:
+        y += 1
+    fields = []
+    while y < bottom:
+        runs, run = [], None
+        for at in range(window.left, window.left + window.width):
+            if grab.colour(at, y) == FIELD_BACKGROUND:
+                run = [at, at] if run is None else [run[0], at]
+            elif run is not None:
+                runs.append(run)
+                run = None
+        if run is not None:
+            runs.append(run)
+        for left, right in runs:
+            if right - left < 30:
+                continue
+            known = [field for field in fields if field[0] == left and field[1] == right and field[3] == y - 1]
+            if known:
+                known[0][3] = y
+            else:
+                fields.append([left, right, y, y])
+        y += 1
+    # The empty export line is white all through; the duration's digits
+    # leave white bands above and below them.
+    lines = [(left, right, (first + last) // 2) for left, right, first, last in fields if last - first >= 8]
+    if not lines:
+        raise Failed("the export line not found under the strip: %r" % fields)
+    line = max(lines, key=lambda field: field[1] - field[0])
+    bands = [(left, right, (first + last) // 2) for left, right, first, last in fields
+             if 2 <= last - first and last < line[2]]
+    if not bands:
+        raise Failed("the duration not found above the export line: %r" % fields)
+    duration = max(bands, key=lambda field: field[2])
+
+    def saved(name):
+        written = os.path.join(window.folder, name)
+        key("ctrl+b", "ctrl+b")
+        file_dialog(window, "ctrl+s", "Folge speichern", written)
+        until("the sequence file " + name + " written", lambda: os.path.exists(written))
+        window.focus_back()
+        with open(written, "rb") as read:
+            lines = read.read().split(b"\r\n")
+        return [frame.split(b":")[0] for frame in lines[1:-2]], lines[-2]
+
+    xdotool("mousemove", "--sync", (line[0] + line[1]) // 2, line[2], "click", 1)
+    xdotool("type", "--delay", 20, "W {ms}")
+
+    def frame(number):
+        return window.left + 60 + 97 * (number - 1), top + 44
+
+    xdotool("mousemove", "--sync", *frame(1), "click", 1)
+    shows(window, leds(1), "after a click on frame 1")
+    xdotool("keydown", "shift", "mousemove", "--sync", *frame(2), "click", 1, "keyup", "shift")
+    shows(window, leds(2), "after Shift+click on frame 2 (the current frame)")
+    xdotool("mousemove", "--sync", (duration[0] + duration[1]) // 2, duration[2], "click", 1)
+    key("ctrl+a")
+    xdotool("type", "--delay", 20, "450")
+    # The window answers: a click on frame 1 shows it.
+    xdotool("mousemove", "--sync", *frame(1), "click", 1)
+    shows(window, leds(1), "after the duration was typed, a click on frame 1")
+    xdotool("keydown", "shift", "mousemove", "--sync", *frame(2), "click", 1, "keyup", "shift")
+    shows(window, leds(2), "after Shift+click on frame 2 again")
+
+    got = saved("getippt.LEDS")
+    if got != ([b"450", b"450"], b"Zeile nach jedem Bild: W {ms}"):
+        raise Failed("after typing the sequence holds %r" % (got,))
+    undo()
+    got = saved("dauer-zurueck.LEDS")
+    if got != ([b"110", b"120"], b"Zeile nach jedem Bild: W {ms}"):
+        raise Failed("after one Ctrl+Z the sequence holds %r (the durations taken back, the line kept)" % (got,))
+    undo()
+    got = saved("zeile-zurueck.LEDS")
+    if got != ([b"110", b"120"], b"Zeile nach jedem Bild:"):
+        raise Failed("after two Ctrl+Z the sequence holds %r (the line taken back too)" % (got,))
+    key("ctrl+b")
+    until("the window as it was without the sequence", lambda: window_height(window) == alone)
+
+
 CASES = [
     ("1 click", case_click),
     ("2 double click", case_double_click),
@@ -1533,6 +1635,7 @@ CASES = [
     ("16 menus opened and their entries clicked with the real mouse", case_menus_by_mouse),
     ("17 menus by their Alt letters, the arrow keys, Return and Escape", case_menus_by_alt),
     ("18 the docked sequence at 200 %, a frame clicked there; the keys right after the list of keys", case_dock_zoomed),
+    ("19 the export line typed, two frames chosen, a duration typed; each run undone in turn", case_typing_runs),
 ]
 
 
