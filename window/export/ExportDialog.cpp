@@ -265,6 +265,7 @@ void ExportDialog::Refresh()
     save_->setEnabled(sound);
     if (!sound) {
         StopPreview();
+        previewShown_.clear();
         preview_->clear();
         return;
     }
@@ -283,8 +284,12 @@ void ExportDialog::MakePreview(Sequence exported, std::optional<ExportTemplate> 
     auto* watcher = new QFutureWatcher<QString>(this);
     previewWatcher_ = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        if (watcher == previewWatcher_ && watcher->future().resultCount() > 0)
-            preview_->setPlainText(watcher->result());
+        // Laid out again only when it shows something else: a change past
+        // its first lines leaves it as it is.
+        if (watcher == previewWatcher_ && watcher->future().resultCount() > 0 && watcher->result() != previewShown_) {
+            previewShown_ = watcher->result();
+            preview_->setPlainText(previewShown_);
+        }
         watcher->deleteLater();
         if (watcher == previewWatcher_)
             previewWatcher_ = nullptr;

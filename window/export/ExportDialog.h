@@ -84,6 +84,7 @@ private:
     ExportTemplate sequenceTemplateShown_;
     std::stop_source previewStop_;
     QFutureWatcher<QString>* previewWatcher_ = nullptr;  // of the newest preview
+    QString previewShown_;  // as made, its line ends CR LF
     bool documentChanged_ = false;  // since the export was last written
 
     QComboBox* format_ = nullptr;
