@@ -34,6 +34,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -129,6 +130,32 @@ Control& Named(QWidget& in, const char* name)
     return *control;
 }
 
+// Milliseconds of processor time the window's thread has used, which a
+// busy machine does not lengthen.
+double ProcessorMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The wall time and the window thread's processor time of one action.
+struct Timed {
+    std::vector<double> wall;
+    std::vector<double> processor;
+
+    template <typename Action>
+    void Time(const Action& action)
+    {
+        QElapsedTimer timer;
+        const double processorBefore = ProcessorMs();
+        timer.start();
+        action();
+        wall.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        processor.push_back(ProcessorMs() - processorBefore);
+    }
+};
+
 // A row against its goal, `limit` ms for the 99th percentile; without a
 // limit, for comparison.
 void DialogRow(const char* measure, const std::vector<double>& samples, double limit = 0)
@@ -138,6 +165,14 @@ void DialogRow(const char* measure, const std::vector<double>& samples, double l
                                        : "none, for comparison";
     std::printf("| %s: median / 99th percentile (%zu repetitions) | %.3f / %.3f ms | | | | %s | %s |\n", measure,
                 samples.size(), Median(samples), p99, goal.c_str(), limit <= 0 ? "" : p99 < limit ? "yes" : "no");
+}
+
+void DialogRows(const char* measure, const Timed& timed, double limit = 0)
+{
+    DialogRow(measure, timed.wall, limit);
+    std::printf("| %s: processor time of the window's thread, median / 99th percentile | %.3f / %.3f ms | | | | "
+                "none, for comparison | |\n",
+                measure, Median(timed.processor), Percentile(timed.processor, 0.99));
 }
 
 // The longest sequence with its own template of 50 times the program lines
@@ -169,13 +204,12 @@ void Dialog(int argc, char* argv[], int repetitions)
 
     // From Ctrl+E's action until the dialog is shown with its controls; its
     // first preview is then under way.
-    std::vector<double> openings;
+    Timed openings;
     for (int repetition = 0; repetition < repetitions; ++repetition) {
-        QElapsedTimer timer;
-        timer.start();
-        open.trigger();
-        QCoreApplication::processEvents();
-        openings.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        openings.Time([&] {
+            open.trigger();
+            QCoreApplication::processEvents();
+        });
         auto* shown = window.findChild<QDialog*>(QStringLiteral("ExportDialog"));
         if (shown == nullptr || !shown->isVisible())
             Fail("the export dialog did not open");
@@ -183,26 +217,24 @@ void Dialog(int argc, char* argv[], int repetitions)
         QCoreApplication::processEvents();
         PreviewThreads().waitForDone();
     }
-    DialogRow("export dialog opened on 10 000 frames (Ctrl+E until shown, its preview under way)", openings, 16);
+    DialogRows("export dialog opened on 10 000 frames (Ctrl+E until shown, its preview under way)", openings, 16);
 
     auto& grid = Named<LedGrid>(window, "LedGrid");
     // A click on the LED of `repetition`, until its events are done.
-    const auto click = [&](int repetition) {
+    const auto click = [&](Timed& timed, int repetition) {
         const int led = repetition % LedCount + 1;
         const bool before = grid.Toggle(led)->isChecked();
-        QElapsedTimer timer;
-        timer.start();
-        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.Toggle(led)->Place().center());
-        QCoreApplication::processEvents();
-        const double milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        timed.Time([&] {
+            QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.Toggle(led)->Place().center());
+            QCoreApplication::processEvents();
+        });
         if (grid.Toggle(led)->isChecked() == before)
             Fail("an LED click did not switch its LED");
-        return milliseconds;
     };
-    std::vector<double> alone;
+    Timed alone;
     for (int repetition = 0; repetition < repetitions; ++repetition)
-        alone.push_back(click(repetition));
-    DialogRow("LED click on 10 000 frames, the export dialog closed, until its events are done", alone);
+        click(alone, repetition);
+    DialogRows("LED click on 10 000 frames, the export dialog closed, until its events are done", alone);
 
     open.trigger();
     QCoreApplication::processEvents();
@@ -212,12 +244,12 @@ void Dialog(int argc, char* argv[], int repetitions)
     auto& preview = Named<QPlainTextEdit>(exportDialog, "ExportPreview");
     // Each click asks for a new preview of the heavy template before the
     // last is shown; what of them arrives between clicks counts in the click.
-    std::vector<double> clicks;
+    Timed clicks;
     for (int repetition = 0; repetition < repetitions; ++repetition)
-        clicks.push_back(click(repetition));
-    DialogRow("LED click while the dialog's preview of a template of 50 times the program lines on 10 000 frames "
-              "is made, until its events are done",
-              clicks, 2);
+        click(clicks, repetition);
+    DialogRows("LED click while the dialog's preview of a template of 50 times the program lines on 10 000 frames "
+               "is made, until its events are done",
+               clicks, 2);
     PreviewThreads().waitForDone();
     QCoreApplication::processEvents();
     if (!preview.toPlainText().endsWith(QStringLiteral("… (nur die ersten 1.000 Zeilen)")))
