@@ -13,10 +13,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QFutureWatcher>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -46,7 +46,7 @@ constexpr std::size_t PreviewMostLines = 1000;
 constexpr std::size_t PreviewMostBytes = std::size_t{1024} * 1024;
 
 // The start of the export as the preview shows it, with a note when more
-// follows. Made on a thread of the pool.
+// follows. Made on the preview's own thread.
 QString PreviewOf(const Sequence& exported, const std::optional<ExportTemplate>& exportTemplate, int format,
                   std::stop_token stop)
 {
@@ -297,10 +297,8 @@ void ExportDialog::MakePreview(Sequence exported, std::optional<ExportTemplate> 
     auto promise = std::make_shared<QPromise<QString>>();
     watcher->setFuture(promise->future());
     promise->start();
-    PreviewThreads().start([promise, exported = std::move(exported),
-                                          exportTemplate = std::move(exportTemplate),
-                                          format = format_->currentData().toInt(),
-                                          stop = previewStop_.get_token()] {
+    PreviewThreads().start([promise, exported = std::move(exported), exportTemplate = std::move(exportTemplate),
+                            format = format_->currentData().toInt(), stop = previewStop_.get_token()] {
         if (!stop.stop_requested())
             promise->addResult(PreviewOf(exported, exportTemplate, format, stop));
         promise->finish();
