@@ -41,8 +41,8 @@ std::optional<Sequence> SequenceOf(const QString& path)
     return sequence;
 }
 
-// The export, or nothing when the template cannot be read; then its message
-// is on standard error.
+// The export, or nothing when the template cannot be read or its export
+// would pass ExportMaxBytes; then its message is on standard error.
 std::optional<std::string> ExportOf(const QString& format, const Sequence& sequence)
 {
     if (const std::optional<ExportFormat> builtIn = ExportFormatNamed(format.toStdString()))
@@ -52,7 +52,12 @@ std::optional<std::string> ExportOf(const QString& format, const Sequence& seque
         PrintToStandardError(read.message);
         return std::nullopt;
     }
-    return ExportWithTemplate(read.exportTemplate, sequence.frames).text;
+    TemplateExport written = ExportWithTemplate(read.exportTemplate, sequence.frames);
+    if (!written.ok) {
+        PrintToStandardError(QString::fromStdString(ExportRefusalText(written)));
+        return std::nullopt;
+    }
+    return std::move(written.text);
 }
 
 int Written(const WriteOutcome& outcome)

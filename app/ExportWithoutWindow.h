@@ -10,7 +10,8 @@
 
 // The export in the built-in format of that name (ExportFormatNames, any
 // letter case) or through the template in the file `format` names, on
-// standard output.
+// standard output. An export larger than ExportMaxBytes writes nothing: its
+// message on standard error, and 1.
 int PrintExport(const QString& format, const QString& path);
 
 // The sequence as an animated GIF, as "Folge als GIF speichern…" writes it.

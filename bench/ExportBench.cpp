@@ -3,20 +3,38 @@
 //
 //   bench_export formats [ROUNDS]          10 000 frames in each built-in format and a template, 30 rounds by default
 //   bench_export gif ZELVAN [ROUNDS]       `zelvan --gif` of 10 000 frames at 1×, the whole process, 5 rounds by default
+//   bench_export dialog [REPETITIONS]      the export dialog opened on 10 000 frames, and LED clicks while the
+//                                          preview of a heavy template is made, 200 repetitions by default
 #include "LongSequence.h"
+#include "ScriptedSeams.h"
 #include "Statistics.h"
 
+#include "export/PreviewThreads.h"
 #include "ExportFormats.h"
+#include "form/Form1.h"
+#include "form/MainWindow.h"
+#include "grid/LedGrid.h"
+#include "grid/LedToggle.h"
 #include "SequenceFile.h"
 #include "TemplateExport.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
 
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -98,10 +116,154 @@ void Gif(const char* zelvan, int rounds)
                 rounds, Median(samples), worst, static_cast<double>(peakKiB) / 1024.0, worst < 2000 ? "yes" : "no");
 }
 
+class FailOnReport : public FailureReport {
+public:
+    void ReportFailure(const QString& message) override { Fail(message.toStdString()); }
+};
+
+template <typename Control>
+Control& Named(QWidget& in, const char* name)
+{
+    auto* control = in.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr)
+        Fail(std::string("no control named ") + name);
+    return *control;
+}
+
+// Milliseconds of processor time the window's thread has used, which a
+// busy machine does not lengthen.
+double ProcessorMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The wall time and the window thread's processor time of one action.
+struct Timed {
+    std::vector<double> wall;
+    std::vector<double> processor;
+
+    template <typename Action>
+    void Time(const Action& action)
+    {
+        QElapsedTimer timer;
+        const double processorBefore = ProcessorMs();
+        timer.start();
+        action();
+        wall.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        processor.push_back(ProcessorMs() - processorBefore);
+    }
+};
+
+// A row against its goal, `limit` ms for the 99th percentile; without a
+// limit, for comparison.
+void DialogRow(const char* measure, const std::vector<double>& samples, double limit = 0)
+{
+    const double p99 = Percentile(samples, 0.99);
+    const std::string goal = limit > 0 ? "99th percentile under " + std::to_string(static_cast<int>(limit)) + " ms"
+                                       : "none, for comparison";
+    std::printf("| %s: median / 99th percentile (%zu repetitions) | %.3f / %.3f ms | | | | %s | %s |\n", measure,
+                samples.size(), Median(samples), p99, goal.c_str(), limit <= 0 ? "" : p99 < limit ? "yes" : "no");
+}
+
+void DialogRows(const char* measure, const Timed& timed, double limit = 0)
+{
+    DialogRow(measure, timed.wall, limit);
+    std::printf("| %s: processor time of the window's thread, median / 99th percentile | %.3f / %.3f ms | | | | "
+                "none, for comparison | |\n",
+                measure, Median(timed.processor), Percentile(timed.processor, 0.99));
+}
+
+// The longest sequence with its own template of 50 times the program lines
+// a frame: some 80 MB in all, of which the preview writes its first lines.
+void Dialog(int argc, char* argv[], int repetitions)
+{
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        Fail("no temporary folder");
+    Sequence sequence = LongSequence();
+    std::string fifty;
+    for (int times = 0; times < 50; ++times)
+        fifty += "{lines}";
+    sequence.exportTemplate = ExportTemplate{{"' {count} Bilder"}, {fifty, "Waitms {ms}"}, {}};
+    const QString path = folder.filePath(QStringLiteral("schwer.LEDS"));
+    if (!WriteSequenceFile(path, sequence).ok)
+        Fail("cannot write the sequence");
+
+    ScriptedDialog dialog;
+    FailOnReport report;
+    MainWindow window(dialog, report);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        Fail("the window was not shown");
+    window.Form().LoadFile(path);
+    QCoreApplication::processEvents();
+    QAction& open = Named<QAction>(window, "Export");
+
+    // From Ctrl+E's action until the dialog is shown with its controls; its
+    // first preview is then under way.
+    Timed openings;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        openings.Time([&] {
+            open.trigger();
+            QCoreApplication::processEvents();
+        });
+        auto* shown = window.findChild<QDialog*>(QStringLiteral("ExportDialog"));
+        if (shown == nullptr || !shown->isVisible())
+            Fail("the export dialog did not open");
+        QTest::mouseClick(&Named<QPushButton>(*shown, "CloseExport"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        PreviewThreads().waitForDone();
+    }
+    DialogRows("export dialog opened on 10 000 frames (Ctrl+E until shown, its preview under way)", openings, 16);
+
+    auto& grid = Named<LedGrid>(window, "LedGrid");
+    // A click on the LED of `repetition`, until its events are done.
+    const auto click = [&](Timed& timed, int repetition) {
+        const int led = repetition % LedCount + 1;
+        const bool before = grid.Toggle(led)->isChecked();
+        timed.Time([&] {
+            QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.Toggle(led)->Place().center());
+            QCoreApplication::processEvents();
+        });
+        if (grid.Toggle(led)->isChecked() == before)
+            Fail("an LED click did not switch its LED");
+    };
+    Timed alone;
+    for (int repetition = 0; repetition < repetitions; ++repetition)
+        click(alone, repetition);
+    DialogRows("LED click on 10 000 frames, the export dialog closed, until its events are done", alone);
+
+    open.trigger();
+    QCoreApplication::processEvents();
+    auto& exportDialog = Named<QDialog>(window, "ExportDialog");
+    auto& format = Named<QComboBox>(exportDialog, "ExportFormat");
+    format.setCurrentIndex(format.findText(QStringLiteral("Vorlage der Folge")));
+    auto& preview = Named<QPlainTextEdit>(exportDialog, "ExportPreview");
+    // Each click asks for a new preview of the heavy template before the
+    // last is shown; what of them arrives between clicks counts in the click.
+    Timed clicks;
+    for (int repetition = 0; repetition < repetitions; ++repetition)
+        click(clicks, repetition);
+    DialogRows("LED click while the dialog's preview of a template of 50 times the program lines on 10 000 frames "
+               "is made, until its events are done",
+               clicks, 2);
+    PreviewThreads().waitForDone();
+    QCoreApplication::processEvents();
+    if (!preview.toPlainText().endsWith(QStringLiteral("… (nur die ersten 1.000 Zeilen)")))
+        Fail("the preview did not show the start of the export");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc >= 2 && std::strcmp(argv[1], "dialog") == 0) {
+        Dialog(argc, argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 200);
+        return 0;
+    }
     if (argc >= 2 && std::strcmp(argv[1], "formats") == 0) {
         Formats(argc > 2 ? std::max(1, std::atoi(argv[2])) : 30);
         return 0;
@@ -110,5 +272,5 @@ int main(int argc, char* argv[])
         Gif(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 5);
         return 0;
     }
-    Fail("usage: bench_export formats [ROUNDS] | gif ZELVAN [ROUNDS]");
+    Fail("usage: bench_export formats [ROUNDS] | gif ZELVAN [ROUNDS] | dialog [REPETITIONS]");
 }

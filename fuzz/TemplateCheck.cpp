@@ -160,5 +160,19 @@ std::string CheckTemplateFileBytes(std::string_view bytes)
         programLines += LinesPlaceholders(line);
     const std::size_t lineEnds = exportTemplate.beginning.size() + exportTemplate.end.size() +
                                  frames.size() * (exportTemplate.frame.size() + 11 * programLines);
-    return CheckLineEnds(exported.text, lineEnds, "the export");
+    if (std::string fault = CheckLineEnds(exported.text, lineEnds, "the export"); !fault.empty())
+        return fault;
+
+    // The size reckoned before writing is the size written, and the start a
+    // preview writes is the start of the whole.
+    const std::size_t size = exported.text.size();
+    if (!ExportWithTemplate(exportTemplate, frames, size).ok)
+        return "an export of exactly its bound is refused";
+    if (size > 0 && !ExportWithTemplate(exportTemplate, frames, size - 1).tooLarge)
+        return "an export a byte past its bound is not refused for its size";
+    for (const auto& [lines, bytes] : {std::pair<std::size_t, std::size_t>{0, 100}, {1, 7}, {7, 300}, {40, 5000}})
+        if (!(ExportStartWithTemplate(exportTemplate, frames, lines, bytes) == StartOf(exported.text, lines, bytes)))
+            return "the preview's start of " + std::to_string(lines) + " lines and " + std::to_string(bytes) +
+                   " bytes is not the start of the export";
+    return {};
 }

@@ -30,7 +30,10 @@ ReferenceTemplate ReferenceTemplateReading(const std::vector<std::string>& lines
 //   template, and those bytes write back to themselves, each line ended by
 //   CR LF;
 // - it exports three frames, every line of its blocks and of each {lines}
-//   ended by CR LF.
+//   ended by CR LF;
+// - the export's size reckoned ahead is its size: a bound of exactly that
+//   passes, a byte less is refused; the start a preview writes is the start
+//   of the whole export.
 // Lines longer than the second reading takes are read by the parser only.
 // Empty when all holds; otherwise the first thing that did not, for a person.
 std::string CheckTemplateFileBytes(std::string_view bytes);

@@ -1,12 +1,20 @@
 #include "ExportFormats.h"
 
 #include "Encoding.h"
+#include "ExportBound.h"
 
 #include <cctype>
 
 namespace {
 
 constexpr std::string_view End = "\r\n";
+
+// No built-in format can pass the bound, so none needs to be refused: a
+// frame writes at most its twelve program lines (16 bytes each at most) and
+// the export line with every "{n}" and "{ms}" written out, some 2 000 bytes,
+// and the header, footer and line ends add less than another frame.
+constexpr std::size_t FrameMostBytes = 12 * 18 + ExportLineMaxBytes * 5 / 3 + 2;
+static_assert((SequenceMaxFrames + 1) * FrameMostBytes * 2 < ExportMaxBytes);
 
 bool SameLetters(std::string_view a, std::string_view b)
 {

@@ -37,6 +37,7 @@ std::string_view NameOf(ExportFormat format);
 // The format of that name, in any letter case.
 std::optional<ExportFormat> ExportFormatNamed(std::string_view name);
 
+// The whole export; never larger than ExportMaxBytes, whatever the sequence.
 std::string ExportText(ExportFormat format, const Sequence& sequence);
 
 // The sequence of frame `index` alone, its export line and template kept:

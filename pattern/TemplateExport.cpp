@@ -5,6 +5,7 @@
 #include "QuotedExcerpt.h"
 #include "SplitLines.h"
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -160,7 +161,20 @@ Compiled Compile(const std::vector<std::string>& lines, TemplateBlock block)
     return compiled;
 }
 
-void AppendDigits(std::string& text, unsigned value, unsigned base, int leastDigits)
+// Every writer below writes into a whole text (std::string) or into the
+// start of one (TextStart), which may be done before the export is.
+bool Done(const std::string&)
+{
+    return false;
+}
+
+bool Done(const TextStart& text)
+{
+    return text.Done();
+}
+
+template <typename Out>
+void AppendDigits(Out& text, unsigned value, unsigned base, int leastDigits)
 {
     static constexpr std::string_view digits = "0123456789ABCDEF";
     std::array<char, 32> reversed{};
@@ -171,12 +185,15 @@ void AppendDigits(std::string& text, unsigned value, unsigned base, int leastDig
     } while (value != 0);
     for (; count < leastDigits; ++count)
         reversed[static_cast<std::size_t>(count)] = '0';
-    while (count > 0)
-        text += reversed[static_cast<std::size_t>(--count)];
+    std::array<char, 32> inOrder{};
+    for (int at = 0; at < count; ++at)
+        inOrder[static_cast<std::size_t>(at)] = reversed[static_cast<std::size_t>(count - 1 - at)];
+    text += std::string_view(inOrder.data(), static_cast<std::size_t>(count));
 }
 
 // `bits`: how wide the number is (10 for a word, 8 for a byte, 0 for others).
-void AppendNumber(std::string& text, unsigned value, Form form, int bits)
+template <typename Out>
+void AppendNumber(Out& text, unsigned value, Form form, int bits)
 {
     switch (form) {
     case Form::Decimal:
@@ -199,49 +216,156 @@ struct FrameValues {
     ColumnWords words{};
 };
 
-void AppendLine(std::string& text, const Line& line, std::size_t count, const FrameValues& values)
+template <typename Out>
+void AppendPlaceholder(Out& text, const Placeholder& placeholder, std::size_t count, const FrameValues& values)
+{
+    switch (placeholder.value) {
+    case Value::Count:
+        AppendNumber(text, static_cast<unsigned>(count), placeholder.form, 0);
+        break;
+    case Value::Number:
+        AppendNumber(text, static_cast<unsigned>(values.number), placeholder.form, 0);
+        break;
+    case Value::Duration:
+        AppendNumber(text, static_cast<unsigned>(values.frame->durationMs), placeholder.form, 0);
+        break;
+    case Value::Word:
+        AppendNumber(text, values.words[static_cast<std::size_t>(placeholder.column - 1)], placeholder.form, 10);
+        break;
+    case Value::Words:
+        for (std::size_t column = 0; column < values.words.size(); ++column) {
+            if (column > 0)
+                text += ", ";
+            AppendNumber(text, values.words[column], placeholder.form, 10);
+        }
+        break;
+    case Value::Bytes:
+        for (std::size_t column = 0; column < values.words.size(); ++column) {
+            if (column > 0)
+                text += ", ";
+            AppendNumber(text, LowByte(values.words[column]), placeholder.form, 8);
+            text += ", ";
+            AppendNumber(text, HighPart(values.words[column]), placeholder.form, 8);
+        }
+        break;
+    case Value::Lines:
+        text += BuildProgramLines(values.frame->pattern);
+        break;
+    }
+}
+
+template <typename Out>
+void AppendLine(Out& text, const Line& line, std::size_t count, const FrameValues& values)
 {
     for (const Piece& piece : line) {
-        if (const auto* literal = std::get_if<std::string>(&piece)) {
+        if (Done(text))
+            return;
+        if (const auto* literal = std::get_if<std::string>(&piece))
             text += *literal;
-            continue;
-        }
-        const Placeholder& placeholder = std::get<Placeholder>(piece);
-        switch (placeholder.value) {
-        case Value::Count:
-            AppendNumber(text, static_cast<unsigned>(count), placeholder.form, 0);
-            break;
-        case Value::Number:
-            AppendNumber(text, static_cast<unsigned>(values.number), placeholder.form, 0);
-            break;
-        case Value::Duration:
-            AppendNumber(text, static_cast<unsigned>(values.frame->durationMs), placeholder.form, 0);
-            break;
-        case Value::Word:
-            AppendNumber(text, values.words[static_cast<std::size_t>(placeholder.column - 1)], placeholder.form, 10);
-            break;
-        case Value::Words:
-            for (std::size_t column = 0; column < values.words.size(); ++column) {
-                if (column > 0)
-                    text += ", ";
-                AppendNumber(text, values.words[column], placeholder.form, 10);
-            }
-            break;
-        case Value::Bytes:
-            for (std::size_t column = 0; column < values.words.size(); ++column) {
-                if (column > 0)
-                    text += ", ";
-                AppendNumber(text, LowByte(values.words[column]), placeholder.form, 8);
-                text += ", ";
-                AppendNumber(text, HighPart(values.words[column]), placeholder.form, 8);
-            }
-            break;
-        case Value::Lines:
-            text += BuildProgramLines(values.frame->pattern);
-            break;
-        }
+        else
+            AppendPlaceholder(text, std::get<Placeholder>(piece), count, values);
     }
     text += "\r\n";
+}
+
+struct CompiledTemplate {
+    Compiled beginning;
+    Compiled frame;
+    Compiled end;
+
+    std::optional<TemplateFault> Fault() const
+    {
+        for (const Compiled* block : {&beginning, &frame, &end})
+            if (block->fault)
+                return block->fault;
+        return std::nullopt;
+    }
+};
+
+CompiledTemplate CompileTemplate(const ExportTemplate& exportTemplate)
+{
+    return {Compile(exportTemplate.beginning, TemplateBlock::Beginning),
+            Compile(exportTemplate.frame, TemplateBlock::Frame), Compile(exportTemplate.end, TemplateBlock::End)};
+}
+
+FrameValues ValuesOf(const std::vector<SequenceFrame>& frames, std::size_t index)
+{
+    return {static_cast<int>(index + 1), &frames[index], ColumnWordsOf(frames[index].pattern)};
+}
+
+template <typename Out>
+void WriteTemplate(Out& text, const CompiledTemplate& compiled, const std::vector<SequenceFrame>& frames)
+{
+    const FrameValues none{};
+    for (const Line& line : compiled.beginning.lines)
+        AppendLine(text, line, frames.size(), none);
+    for (std::size_t index = 0; index < frames.size() && !Done(text); ++index) {
+        const FrameValues values = ValuesOf(frames, index);
+        for (const Line& line : compiled.frame.lines)
+            AppendLine(text, line, frames.size(), values);
+    }
+    for (const Line& line : compiled.end.lines)
+        AppendLine(text, line, frames.size(), none);
+}
+
+// What a block writes, gathered: its text without placeholders (line ends
+// included) and how often each placeholder stands in it. Its size for a
+// frame then takes one of each placeholder, however long the block.
+struct BlockSize {
+    std::size_t literalBytes = 0;
+    std::vector<std::pair<Placeholder, std::size_t>> placeholders;
+};
+
+BlockSize SizeOf(const Compiled& block)
+{
+    BlockSize size;
+    for (const Line& line : block.lines) {
+        size.literalBytes += 2;
+        for (const Piece& piece : line) {
+            if (const auto* literal = std::get_if<std::string>(&piece)) {
+                size.literalBytes += literal->size();
+                continue;
+            }
+            const Placeholder& placeholder = std::get<Placeholder>(piece);
+            const auto same = std::find_if(size.placeholders.begin(), size.placeholders.end(), [&](const auto& seen) {
+                return seen.first.value == placeholder.value && seen.first.column == placeholder.column &&
+                       seen.first.form == placeholder.form;
+            });
+            if (same == size.placeholders.end())
+                size.placeholders.emplace_back(placeholder, 1);
+            else
+                ++same->second;
+        }
+    }
+    return size;
+}
+
+// The bytes the block writes with these values: each placeholder written
+// once, as the export writes it.
+std::size_t BytesOf(const BlockSize& block, std::size_t count, const FrameValues& values, std::string& scratch)
+{
+    std::size_t bytes = block.literalBytes;
+    for (const auto& [placeholder, times] : block.placeholders) {
+        scratch.clear();
+        AppendPlaceholder(scratch, placeholder, count, values);
+        bytes += scratch.size() * times;
+    }
+    return bytes;
+}
+
+// The size of the whole export, or a size past `mostBytes` as soon as it
+// is clear that the export would pass it.
+std::size_t ExportSize(const CompiledTemplate& compiled, const std::vector<SequenceFrame>& frames,
+                       std::size_t mostBytes)
+{
+    std::string scratch;
+    const FrameValues none{};
+    std::size_t bytes = BytesOf(SizeOf(compiled.beginning), frames.size(), none, scratch) +
+                        BytesOf(SizeOf(compiled.end), frames.size(), none, scratch);
+    const BlockSize frame = SizeOf(compiled.frame);
+    for (std::size_t index = 0; index < frames.size() && bytes <= mostBytes; ++index)
+        bytes += BytesOf(frame, frames.size(), ValuesOf(frames, index), scratch);
+    return bytes;
 }
 
 std::string EscapedBraces(std::string_view text)
@@ -294,27 +418,35 @@ std::optional<TemplateFault> TemplateFaultOf(const ExportTemplate& exportTemplat
     return std::nullopt;
 }
 
-TemplateExport ExportWithTemplate(const ExportTemplate& exportTemplate, const std::vector<SequenceFrame>& frames)
+TemplateExport ExportWithTemplate(const ExportTemplate& exportTemplate, const std::vector<SequenceFrame>& frames,
+                                  std::size_t mostBytes)
 {
-    const Compiled beginning = Compile(exportTemplate.beginning, TemplateBlock::Beginning);
-    const Compiled frame = Compile(exportTemplate.frame, TemplateBlock::Frame);
-    const Compiled end = Compile(exportTemplate.end, TemplateBlock::End);
-    for (const Compiled* block : {&beginning, &frame, &end})
-        if (block->fault)
-            return {false, {}, *block->fault};
-
+    const CompiledTemplate compiled = CompileTemplate(exportTemplate);
+    if (const std::optional<TemplateFault> fault = compiled.Fault())
+        return {false, {}, *fault};
+    const std::size_t size = ExportSize(compiled, frames, mostBytes);
+    if (size > mostBytes)
+        return {false, {}, {}, true};
     std::string text;
-    const FrameValues none{};
-    for (const Line& line : beginning.lines)
-        AppendLine(text, line, frames.size(), none);
-    for (std::size_t index = 0; index < frames.size(); ++index) {
-        const FrameValues values{static_cast<int>(index + 1), &frames[index], ColumnWordsOf(frames[index].pattern)};
-        for (const Line& line : frame.lines)
-            AppendLine(text, line, frames.size(), values);
-    }
-    for (const Line& line : end.lines)
-        AppendLine(text, line, frames.size(), none);
+    text.reserve(size);
+    WriteTemplate(text, compiled, frames);
     return {true, std::move(text), {}};
+}
+
+std::string ExportRefusalText(const TemplateExport& refused, std::size_t mostBytes)
+{
+    return refused.tooLarge ? ExportTooLargeText(mostBytes) : TemplateFaultText(refused.fault);
+}
+
+ExportStart ExportStartWithTemplate(const ExportTemplate& exportTemplate, const std::vector<SequenceFrame>& frames,
+                                    std::size_t mostLines, std::size_t mostBytes, std::stop_token stop)
+{
+    const CompiledTemplate compiled = CompileTemplate(exportTemplate);
+    if (compiled.Fault())
+        return {};
+    TextStart text(mostLines, mostBytes, std::move(stop));
+    WriteTemplate(text, compiled, frames);
+    return std::move(text).Taken();
 }
 
 std::vector<std::string> TemplateLines(std::string_view text)

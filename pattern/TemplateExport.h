@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ExportBound.h"
 #include "ExportTemplate.h"
 #include "Sequence.h"
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,13 +36,26 @@ std::optional<TemplateFault> TemplateFaultOf(const ExportTemplate& exportTemplat
 
 struct TemplateExport {
     bool ok = false;
-    std::string text;     // when ok
-    TemplateFault fault;  // when not
+    std::string text;       // when ok
+    TemplateFault fault;    // when not, unless too large
+    bool tooLarge = false;  // when not: the template is sound, its export larger than the bound
 };
 
 // The frames written through the template: its beginning, its frame block
-// for each frame in turn, its end.
-TemplateExport ExportWithTemplate(const ExportTemplate& exportTemplate, const std::vector<SequenceFrame>& frames);
+// for each frame in turn, its end. An export larger than `mostBytes` is
+// refused before a byte of it is written, its size reckoned from the
+// template and the frames.
+TemplateExport ExportWithTemplate(const ExportTemplate& exportTemplate, const std::vector<SequenceFrame>& frames,
+                                  std::size_t mostBytes = ExportMaxBytes);
+
+// What keeps an export from being written, for a person: the template's
+// fault or its size against `mostBytes`.
+std::string ExportRefusalText(const TemplateExport& refused, std::size_t mostBytes = ExportMaxBytes);
+
+// The start of the export, written only as far as a preview shows it, and
+// left off once `stop` is asked; a broken template gives nothing.
+ExportStart ExportStartWithTemplate(const ExportTemplate& exportTemplate, const std::vector<SequenceFrame>& frames,
+                                    std::size_t mostLines, std::size_t mostBytes, std::stop_token stop = {});
 
 // The lines of a block as a person types them: CR LF, a lone CR and a lone
 // LF each end a line, and a line end at the very end starts no further one.

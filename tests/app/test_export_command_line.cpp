@@ -65,6 +65,8 @@ class ExportCommandLineTest : public QObject {
     QString template_;
     QString brokenTemplate_;
     QString refused_;
+    QString longSequence_;
+    QString heavyTemplate_;
 
     QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
 
@@ -82,6 +84,16 @@ private slots:
         QVERIFY(WriteTemplateFile(template_, Words).ok);
         WriteBytes(brokenTemplate_, "Vorlage Anfang:\r\nVorlage je Bild:\r\n| {lines}\r\n| {mss}\r\nVorlage Ende:\r\n");
         WriteBytes(refused_, "Zelvan-Bildfolge 1\r\n");
+        // 10 000 frames through 200 times their program lines: some 300 MB.
+        longSequence_ = Path("lang.LEDS");
+        heavyTemplate_ = Path("schwer.vorlage");
+        Sequence longSequence;
+        longSequence.frames.assign(SequenceMaxFrames, SequenceFrame{Lit({1}), 100});
+        QVERIFY(WriteSequenceFile(longSequence_, longSequence).ok);
+        std::string programLines;
+        for (int times = 0; times < 200; ++times)
+            programLines += "{lines}";
+        QVERIFY(WriteTemplateFile(heavyTemplate_, ExportTemplate{{}, {programLines}, {}}).ok);
     }
 
     void exports_data()
@@ -183,6 +195,9 @@ private slots:
                                             << ReadSequenceFile(refused_).message;
         QTest::newRow("a broken template") << QStringList{"--export", brokenTemplate_, sequence_} << 1
                                            << QStringLiteral("Zeile 4, Spalte 3: Unbekannter Platzhalter „{mss}“");
+        QTest::newRow("an export past its bound, nothing of it written")
+            << QStringList{"--export", heavyTemplate_, longSequence_} << 1
+            << QStringLiteral("Der Export wäre größer als 256 MiB und wird nicht geschrieben");
         QTest::newRow("a picture into a missing folder")
             << QStringList{"--png", Path("fehlt/x.png"), pattern_} << 1 << QStringLiteral("kann nicht geschrieben werden");
     }

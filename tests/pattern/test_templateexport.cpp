@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <cstdint>
+#include <limits>
+
 Q_DECLARE_METATYPE(ExportTemplate)
 Q_DECLARE_METATYPE(TemplateBlock)
 
@@ -28,6 +31,22 @@ QByteArray Exported(const ExportTemplate& exportTemplate, const std::vector<Sequ
         return "fault: " + QByteArray::fromStdString(TemplateFaultText(exported.fault));
     return QByteArray::fromStdString(exported.text);
 }
+
+// Frames of many durations, numbers and words, so that every placeholder
+// is written with one, two and more digits.
+std::vector<SequenceFrame> VariedFrames(std::size_t count)
+{
+    std::vector<SequenceFrame> frames;
+    for (std::size_t index = 0; index < count; ++index) {
+        LedPattern pattern{};
+        for (std::size_t led = 0; led < pattern.size(); ++led)
+            pattern[led] = (led * 7 + index * 13) % (index % 5 + 2) == 0;
+        frames.push_back({pattern, static_cast<int>(10 + (index * 997) % 59991)});
+    }
+    return frames;
+}
+
+constexpr std::size_t NoBound = std::numeric_limits<std::size_t>::max();
 
 } // namespace
 
@@ -155,6 +174,171 @@ private slots:
         QCOMPARE(exported.fault, *fault);
         const QString text = QString::fromStdString(TemplateFaultText(*fault));
         QVERIFY2(text.contains(QStringLiteral("Zeile %1, Spalte %2:").arg(line).arg(column)), qPrintable(text));
+    }
+
+    // The size is reckoned before the export is written: an export of exactly
+    // the bound is written whole, one a byte larger not at all.
+    void refusesAnExportPastItsBound_data()
+    {
+        QTest::addColumn<ExportTemplate>("exportTemplate");
+
+        QTest::newRow("program lines") << FrameBlock({"{lines}", "Waitms {ms}"});
+        QTest::newRow("every number form")
+            << ExportTemplate{{"// {count} {count:hex} {count:bin}"},
+                              {"{n} {n:hex} {n:bin} {ms} {ms:hex} {ms:bin}", "{w1} {w7:hex} {w12:bin}",
+                               "{words} {words:hex} {words:bin}", "{bytes} {bytes:hex} {bytes:bin}"},
+                              {"// Ende {count:bin}", ""}};
+        QTest::newRow("one placeholder many times") << FrameBlock({"{w3:hex}{w3:hex}{w3:hex},{lines}{lines}"});
+        QTest::newRow("text alone, braces and umlauts") << ExportTemplate{{"Größe {{"}, {"}} ä"}, {"Ende"}};
+        QTest::newRow("only a beginning and an end") << ExportTemplate{{"{count}"}, {}, {"{count:hex}"}};
+    }
+    void refusesAnExportPastItsBound()
+    {
+        QFETCH(ExportTemplate, exportTemplate);
+        const std::vector<SequenceFrame> frames = VariedFrames(120);
+        const TemplateExport whole = ExportWithTemplate(exportTemplate, frames, NoBound);
+        QVERIFY(whole.ok);
+        const std::size_t size = whole.text.size();
+
+        const TemplateExport atTheBound = ExportWithTemplate(exportTemplate, frames, size);
+        QVERIFY(atTheBound.ok);
+        QCOMPARE(atTheBound.text, whole.text);
+
+        const TemplateExport past = ExportWithTemplate(exportTemplate, frames, size - 1);
+        QVERIFY(!past.ok);
+        QVERIFY(past.tooLarge);
+        QVERIFY(past.text.empty());
+        const QString refusal = QString::fromStdString(ExportRefusalText(past, size - 1));
+        QVERIFY2(refusal.contains(QStringLiteral("größer als %1 Byte").arg(size - 1)), qPrintable(refusal));
+    }
+
+    // 10 000 frames of 200 times their program lines would be some 300 MB:
+    // refused at once, by the bound's own name.
+    void theBoundOfEveryExportIs256MiB()
+    {
+        const std::string line = [] {
+            std::string repeated;
+            for (int times = 0; times < 200; ++times)
+                repeated += "{lines}";
+            return repeated;
+        }();
+        const std::vector<SequenceFrame> frames(SequenceMaxFrames);
+        const TemplateExport refused = ExportWithTemplate(FrameBlock({line}), frames);
+        QVERIFY(!refused.ok);
+        QVERIFY(refused.tooLarge);
+        QVERIFY(refused.text.empty());
+        const QString text = QString::fromStdString(ExportRefusalText(refused));
+        QCOMPARE(text, QStringLiteral("Der Export wäre größer als 256 MiB und wird nicht geschrieben; so viel nimmt "
+                                      "kein Programm der Platine auf."));
+        QCOMPARE(QString::fromStdString(ExportTooLargeText()), text);
+
+        // A broken template is named by its fault, not by the bound.
+        const TemplateExport broken = ExportWithTemplate(FrameBlock({line + "{x}"}), frames);
+        QVERIFY(!broken.tooLarge);
+        QVERIFY(QString::fromStdString(ExportRefusalText(broken)).contains(QStringLiteral("„{x}“")));
+    }
+
+    void namesSizesAsPeopleReadThem_data()
+    {
+        QTest::addColumn<qulonglong>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the export's bound") << qulonglong{ExportMaxBytes} << QStringLiteral("256 MiB");
+        QTest::newRow("a mebibyte") << qulonglong{1024 * 1024} << QStringLiteral("1 MiB");
+        QTest::newRow("kibibytes") << qulonglong{3 * 1024} << QStringLiteral("3 KiB");
+        QTest::newRow("bytes") << qulonglong{1000} << QStringLiteral("1000 Byte");
+        QTest::newRow("past a mebibyte, not whole") << qulonglong{1024 * 1024 + 1} << QStringLiteral("1048577 Byte");
+    }
+    void namesSizesAsPeopleReadThem()
+    {
+        QFETCH(qulonglong, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(SizeText(bytes)), text);
+    }
+
+    // The preview's start is the whole export's start, cut at a line end or
+    // at a character, and says whether anything follows.
+    void writesOnlyTheStartAPreviewShows_data()
+    {
+        QTest::addColumn<ExportTemplate>("exportTemplate");
+        QTest::addColumn<qulonglong>("mostLines");
+        QTest::addColumn<qulonglong>("mostBytes");
+        QTest::addColumn<bool>("cut");
+
+        const ExportTemplate lines = FrameBlock({"{lines}", "Waitms {ms}"});
+        QTest::newRow("the first 1000 lines") << lines << qulonglong{1000} << qulonglong{NoBound} << true;
+        QTest::newRow("all lines, no more than the bound") << lines << qulonglong{13 * 100} << qulonglong{NoBound}
+                                                           << false;
+        QTest::newRow("one line past the bound") << lines << qulonglong{13 * 100 - 1} << qulonglong{NoBound} << true;
+        QTest::newRow("the bytes") << lines << qulonglong{1000} << qulonglong{4321} << true;
+        QTest::newRow("long lines, by their bytes")
+            << FrameBlock({"{words:bin} "}) << qulonglong{1000} << qulonglong{2000} << true;
+        QTest::newRow("never inside a character")
+            << ExportTemplate{{"ä"}, {"ö{n}ü"}, {}} << qulonglong{1000} << qulonglong{8} << true;
+    }
+    void writesOnlyTheStartAPreviewShows()
+    {
+        QFETCH(ExportTemplate, exportTemplate);
+        QFETCH(qulonglong, mostLines);
+        QFETCH(qulonglong, mostBytes);
+        QFETCH(bool, cut);
+
+        const std::vector<SequenceFrame> frames = VariedFrames(100);
+        const std::string whole = ExportWithTemplate(exportTemplate, frames, NoBound).text;
+        const ExportStart start = ExportStartWithTemplate(exportTemplate, frames, mostLines, mostBytes);
+        QCOMPARE(start.cut, cut);
+        QCOMPARE(start, StartOf(whole, mostLines, mostBytes));
+        QVERIFY(whole.starts_with(start.text));
+        QVERIFY(start.text.size() <= mostBytes);
+        QVERIFY(static_cast<qulonglong>(std::count(start.text.begin(), start.text.end(), '\n')) <= mostLines);
+        if (!cut)
+            QCOMPARE(start.text, whole);
+        // Cut only where a character ends.
+        QVERIFY(QString::fromUtf8(start.text).toUtf8().toStdString() == start.text);
+    }
+
+    void aStartCutShortByLinesOrBytes_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<qulonglong>("mostLines");
+        QTest::addColumn<qulonglong>("mostBytes");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<bool>("cut");
+
+        QTest::newRow("whole") << QByteArray("a\nb\n") << qulonglong{2} << qulonglong{10} << QByteArray("a\nb\n")
+                               << false;
+        QTest::newRow("up to the last line end taken") << QByteArray("a\nb\nc") << qulonglong{2} << qulonglong{10}
+                                                       << QByteArray("a\nb\n") << true;
+        QTest::newRow("exactly the bytes") << QByteArray("abcd") << qulonglong{5} << qulonglong{4}
+                                           << QByteArray("abcd") << false;
+        QTest::newRow("a byte past them") << QByteArray("abcde") << qulonglong{5} << qulonglong{4}
+                                          << QByteArray("abcd") << true;
+        QTest::newRow("a character kept whole or not at all")
+            << QByteArray("ab\xc3\xa4") << qulonglong{5} << qulonglong{3} << QByteArray("ab") << true;
+        QTest::newRow("no lines at all") << QByteArray("x") << qulonglong{0} << qulonglong{10} << QByteArray()
+                                         << true;
+        QTest::newRow("nothing") << QByteArray() << qulonglong{0} << qulonglong{0} << QByteArray() << false;
+    }
+    void aStartCutShortByLinesOrBytes()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(qulonglong, mostLines);
+        QFETCH(qulonglong, mostBytes);
+        QFETCH(QByteArray, start);
+        QFETCH(bool, cut);
+        const ExportStart taken = StartOf(text.toStdString(), mostLines, mostBytes);
+        QCOMPARE(QByteArray::fromStdString(taken.text), start);
+        QCOMPARE(taken.cut, cut);
+    }
+
+    // A preview asked to stop writes no further, however long the export.
+    void aStartAskedToStopEndsEarly()
+    {
+        std::stop_source stop;
+        stop.request_stop();
+        const std::vector<SequenceFrame> frames(SequenceMaxFrames);
+        const ExportStart start = ExportStartWithTemplate(FrameBlock({"{lines}"}), frames, NoBound, NoBound,
+                                                          stop.get_token());
+        QVERIFY(start.text.empty());
     }
 
     void aSoundTemplateHasNoFault()

@@ -139,7 +139,15 @@ private slots:
             return SeenOf(ShownBeside(driver.main));
         }) << true;
         QTest::newRow("Text schreiben…") << ByKeys(Qt::CTRL | Qt::Key_T) << true;
-        QTest::newRow("Exportieren…") << ByKeys(Qt::CTRL | Qt::Key_E) << true;
+        // Once its preview, made on a thread of its own, shows.
+        QTest::newRow("Exportieren…") << Opening([](WindowDriver& driver) {
+            QTest::keyClick(driver.Grid(), Qt::Key_E, Qt::ControlModifier);
+            QWidget* shown = ShownBeside(driver.main);
+            auto* preview = shown == nullptr ? nullptr : shown->findChild<QPlainTextEdit*>("ExportPreview");
+            if (preview == nullptr || !QTest::qWaitFor([preview] { return !preview->toPlainText().isEmpty(); }))
+                qFatal("the export dialog showed no preview");
+            return SeenOf(shown);
+        }) << true;
         QTest::newRow("Tastenkürzel") << ByKeys(QKeyCombination(Qt::Key_F1)) << true;
         QTest::newRow("failure report") << WhileItWaits([](WindowDriver& driver) {
             MessageBoxReport report;

@@ -6,7 +6,9 @@
 
 #include "WindowDriver.h"
 
+#include "export/PreviewThreads.h"
 #include "ExportFormats.h"
+#include "look/Colours.h"
 #include "SequenceFile.h"
 #include "TemplateExport.h"
 
@@ -15,8 +17,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -92,6 +97,52 @@ QByteArray Bytes(const std::string& text)
     return QByteArray::fromStdString(text);
 }
 
+// The preview's first 1000 lines of a text and its note, as it shows them.
+QString PreviewStart(const std::string& text)
+{
+    return QString::fromStdString(text).split(QStringLiteral("\r\n")).mid(0, 1000).join(QLatin1Char('\n')) +
+           QStringLiteral("\n… (nur die ersten 1.000 Zeilen)");
+}
+
+// A sequence that the preview needs long to write in full: 200 frames, each
+// written through its program lines 50 times.
+Sequence Heavy()
+{
+    std::string fifty;
+    for (int times = 0; times < 50; ++times)
+        fifty += "{lines}";
+    Sequence heavy;
+    heavy.frames.assign(200, SequenceFrame{PatternWith({3}), 100});
+    heavy.exportTemplate = ExportTemplate{{"' {count} Bilder"}, {fifty, "Waitms {ms}"}, {"' Ende"}};
+    return heavy;
+}
+
+// The thread that makes previews held, so that a preview asked for stays
+// unmade until the holder lets go: the time a preview takes on a busy
+// machine, made as long as a test needs.
+class PreviewsHeld {
+public:
+    PreviewsHeld()
+    {
+        PreviewThreads().start([go = go_] { go->acquire(); });
+    }
+    ~PreviewsHeld() { LetGo(); }
+    PreviewsHeld(const PreviewsHeld&) = delete;
+    PreviewsHeld& operator=(const PreviewsHeld&) = delete;
+
+    void LetGo()
+    {
+        if (held_) {
+            held_ = false;
+            go_->release();
+        }
+    }
+
+private:
+    std::shared_ptr<QSemaphore> go_ = std::make_shared<QSemaphore>();
+    bool held_ = true;
+};
+
 } // namespace
 
 class ExportDialogTest : public QObject {
@@ -123,7 +174,7 @@ private slots:
         const std::string expected = ExportText(format, TwoFrames());
         QCOMPARE(driver.Copied(), Bytes(expected));
         // The preview shows a line a paragraph.
-        QCOMPARE(driver.Preview(), QString::fromStdString(expected).replace("\r\n", "\n"));
+        QTRY_COMPARE(driver.Preview(), QString::fromStdString(expected).replace("\r\n", "\n"));
     }
 
     void theCurrentFrameAlone()
@@ -136,7 +187,7 @@ private slots:
         QCOMPARE(driver.Copied(), Bytes(ExportText(ExportFormat::Json, TwoFrames())));
     }
 
-    // The preview shows the first 1000 lines and says how many follow; the
+    // The preview shows the first 1000 lines and says that more follow; the
     // copy holds them all.
     void aLongExportIsPreviewedByItsStart()
     {
@@ -148,12 +199,103 @@ private slots:
         driver.window.LoadFile(path);
         const std::string expected = ExportText(ExportFormat::ProgramLines, long_);
         QCOMPARE(driver.Copied(), Bytes(expected));
-        const QStringList shown = driver.Preview().split(QLatin1Char('\n'));
-        QCOMPARE(shown.size(), 1001);
-        QCOMPARE(shown.last(), QStringLiteral("… und %1 weitere Zeilen; „Kopieren“ und „Speichern…“ nehmen alle.")
-                                   .arg(Bytes(expected).count("\r\n") - 1000));
-        QCOMPARE(shown.mid(0, 1000).join(QLatin1Char('\n')),
-                 QString::fromStdString(expected).split(QStringLiteral("\r\n")).mid(0, 1000).join(QLatin1Char('\n')));
+        QTRY_COMPARE(driver.Preview(), PreviewStart(expected));
+    }
+
+    // The board and the dialog answer at once while a preview is still being
+    // made; the preview then shows the newest state alone, never one that a
+    // later change has overtaken; the export is whole.
+    void theWindowAnswersWhileAPreviewIsMade()
+    {
+        ExportDriver driver(false);
+        const QString path = driver.folder.filePath(QStringLiteral("schwer.LEDS"));
+        QVERIFY(WriteSequenceFile(path, Heavy()).ok);
+        driver.window.LoadFile(path);
+        driver.Choose("ExportFormat", QStringLiteral("Vorlage der Folge"));
+        QTRY_COMPARE(driver.Preview(), PreviewStart(ExportWithTemplate(*Heavy().exportTemplate, Heavy().frames).text));
+
+        PreviewsHeld held;
+        const QString before = driver.Preview();
+        driver.ClickLed(9);
+        QVERIFY(driver.Toggle(9)->isChecked());
+        QCOMPARE(driver.ShapeColour(9), Colours::IndicatorLit);
+        QCoreApplication::processEvents();
+        QCOMPARE(driver.Preview(), before);
+        // Typed while the preview is unmade; a brace left open on the way
+        // empties it, as any broken template does.
+        driver.Type("TemplateEnd", QStringLiteral("' Ende nach {count}"));
+        QCOMPARE(driver.In<QPlainTextEdit>("TemplateEnd")->toPlainText(), QStringLiteral("' Ende nach {count}"));
+        QVERIFY(!driver.In<QLabel>("TemplateFault")->isVisible());
+
+        // The export, meanwhile, is whole and of the newest state.
+        Sequence now = Heavy();
+        now.frames.front().pattern = PatternWith({3, 9});
+        ExportTemplate typed = *now.exportTemplate;
+        typed.end = {"' Ende nach {count}"};
+        const std::string whole = ExportWithTemplate(typed, now.frames).text;
+        const QString file = driver.folder.filePath(QStringLiteral("export.txt"));
+        driver.dialog.exportPaths.enqueue(file);
+        driver.Press("SaveExport");
+        QCOMPARE(FileBytes(file), Bytes(whole));
+        QCOMPARE(Bytes(whole).count("\r\n"), 1 + 200 * (50 * 11 + 2) + 1);
+
+        QStringList shown;
+        QObject::connect(driver.In<QPlainTextEdit>("ExportPreview"), &QPlainTextEdit::textChanged,
+                         [&] { shown.append(driver.Preview()); });
+        held.LetGo();
+        QTRY_COMPARE(driver.Preview(), PreviewStart(whole));
+        QCoreApplication::processEvents();
+        PreviewThreads().waitForDone();
+        QCoreApplication::processEvents();
+        shown.removeDuplicates();
+        QCOMPARE(shown, QStringList{PreviewStart(whole)});
+    }
+
+    // Closed while its preview is being made, the dialog goes at once.
+    void theDialogClosesWhileAPreviewIsMade()
+    {
+        ExportDriver driver;
+        PreviewsHeld held;
+        driver.ClickLed(5);
+        QCoreApplication::processEvents();
+        QPointer<QDialog> dialog = driver.exportDialog;
+        driver.Press("CloseExport");
+        QVERIFY(!dialog->isVisible());
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(driver.Toggle(5)->isChecked());
+        held.LetGo();
+        PreviewThreads().waitForDone();
+    }
+
+    // 10 000 frames through 200 times their program lines would be some
+    // 300 MB: the preview shows their start, the copy and the save are
+    // refused by the bound's name, and nothing is written.
+    void anExportPastItsBoundIsRefused()
+    {
+        ExportDriver driver(false);
+        std::string twoHundred;
+        for (int times = 0; times < 200; ++times)
+            twoHundred += "{lines}";
+        Sequence huge;
+        huge.frames.assign(SequenceMaxFrames, SequenceFrame{PatternWith({1}), 100});
+        huge.exportTemplate = ExportTemplate{{}, {twoHundred}, {}};
+        const QString path = driver.folder.filePath(QStringLiteral("riesig.LEDS"));
+        QVERIFY(WriteSequenceFile(path, huge).ok);
+        driver.window.LoadFile(path);
+        driver.Choose("ExportFormat", QStringLiteral("Vorlage der Folge"));
+        QTRY_VERIFY(driver.Preview().endsWith(QStringLiteral("\n… (nur die ersten 1.000 Zeilen)")));
+        QCOMPARE(driver.Preview().count(QLatin1Char('\n')), 1000);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        driver.Press("CopyExport");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+        const QString file = driver.folder.filePath(QStringLiteral("riesig.txt"));
+        driver.dialog.exportPaths.enqueue(file);
+        driver.Press("SaveExport");
+        QVERIFY(!QFile::exists(file));
+        const QString refusal = QStringLiteral("Der Export wäre größer als 256 MiB und wird nicht geschrieben; so viel "
+                                               "nimmt kein Programm der Platine auf.");
+        QCOMPARE(driver.report.messages, QStringList({refusal, refusal}));
     }
 
     void thePreviewFollowsTheLeds()
@@ -164,7 +306,7 @@ private slots:
         Sequence lit;
         lit.frames.front().pattern = PatternWith({2});
         QCOMPARE(driver.Copied(), Bytes(ExportText(ExportFormat::Python, lit)));
-        QVERIFY(driver.Preview().contains(QStringLiteral("\"words\": [2, 0,")));
+        QTRY_VERIFY(driver.Preview().contains(QStringLiteral("\"words\": [2, 0,")));
     }
 
     void savesTheFile()

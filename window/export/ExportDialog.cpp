@@ -1,5 +1,6 @@
 #include "export/ExportDialog.h"
 
+#include "export/PreviewThreads.h"
 #include "FileName.h"
 #include "FileSave.h"
 #include "files/FailureReport.h"
@@ -12,16 +13,21 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QPromise>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -34,25 +40,27 @@ QString FromUtf8(const std::string& text)
 }
 
 // The preview's longest text: laying out all of 10 000 frames at every
-// change of an LED would hold up the window for a noticeable time.
-constexpr qsizetype PreviewMostLines = 1000;
+// change of an LED would hold up the window for a noticeable time, and a
+// template's export may be far longer than anyone reads.
+constexpr std::size_t PreviewMostLines = 1000;
+constexpr std::size_t PreviewMostBytes = std::size_t{1024} * 1024;
 
-// The start of the export as the preview shows it, with a note of the lines
-// left out.
-QString PreviewOf(const std::string& text)
+// The start of the export as the preview shows it, with a note when more
+// follows. Made on the preview's own thread.
+QString PreviewOf(const Sequence& exported, const std::optional<ExportTemplate>& exportTemplate, int format,
+                  std::stop_token stop)
 {
-    std::size_t shown = 0;  // the bytes of the lines shown
-    for (qsizetype line = 0; line < PreviewMostLines; ++line) {
-        shown = text.find('\n', shown);
-        if (shown == std::string::npos)
-            return FromUtf8(text);
-        ++shown;
-    }
-    if (shown == text.size())
-        return FromUtf8(text);
-    const auto more = std::count(text.begin() + static_cast<std::ptrdiff_t>(shown), text.end(), '\n');
-    return FromUtf8(text.substr(0, shown)) +
-           QStringLiteral("… und %1 weitere Zeilen; „Kopieren“ und „Speichern…“ nehmen alle.").arg(more);
+    const ExportStart start =
+        exportTemplate
+            ? ExportStartWithTemplate(*exportTemplate, exported.frames, PreviewMostLines, PreviewMostBytes, stop)
+            : StartOf(ExportText(static_cast<ExportFormat>(format), exported), PreviewMostLines, PreviewMostBytes);
+    const QString shown = FromUtf8(start.text);
+    if (!start.cut)
+        return shown;
+    if (static_cast<std::size_t>(std::count(start.text.begin(), start.text.end(), '\n')) == PreviewMostLines)
+        return shown + QStringLiteral("… (nur die ersten %1 Zeilen)")
+                           .arg(QLocale(QLocale::German).toString(static_cast<qulonglong>(PreviewMostLines)));
+    return shown + QStringLiteral("\n… (nur der Anfang)");
 }
 
 QPlainTextEdit* TextField(const char* name, int lines, QWidget* parent)
@@ -120,6 +128,12 @@ ExportDialog::ExportDialog(PatternDocument& document, PatternDialog& dialog, Fai
     connect(&document_, &PatternDocument::PatternChanged, this, &ExportDialog::DocumentChangedSoon);
     connect(&document_, &PatternDocument::CurrentChanged, this, &ExportDialog::DocumentChangedSoon);
     connect(&document_.Steps(), &QUndoStack::indexChanged, this, &ExportDialog::DocumentChangedSoon);
+}
+
+// A preview still being made is left unfinished; closing waits for none.
+ExportDialog::~ExportDialog()
+{
+    StopPreview();
 }
 
 void ExportDialog::BuildControls()
@@ -237,23 +251,85 @@ void ExportDialog::ShowTemplate(const ExportTemplate& exportTemplate)
 void ExportDialog::Refresh()
 {
     const Sequence& sequence = document_.Frames();
-    const Sequence exported = range_->currentIndex() == 0 ? FrameAlone(sequence, document_.Current()) : sequence;
     const std::optional<ExportTemplate> exportTemplate = TemplateInFields();
     bool sound = true;
     if (exportTemplate) {
-        TemplateExport written = ExportWithTemplate(*exportTemplate, exported.frames);
-        sound = written.ok;
-        text_ = std::move(written.text);
-        fault_->setText(sound ? QString() : FromUtf8(TemplateFaultText(written.fault)));
+        const std::optional<TemplateFault> fault = TemplateFaultOf(*exportTemplate);
+        sound = !fault;
+        fault_->setText(sound ? QString() : FromUtf8(TemplateFaultText(*fault)));
         fault_->setVisible(!sound);
         take_->setEnabled(sound && sequence.exportTemplate != exportTemplate);
         keep_->setEnabled(sound && !name_->text().trimmed().isEmpty());
-    } else {
-        text_ = ExportText(static_cast<ExportFormat>(format_->currentData().toInt()), exported);
     }
-    preview_->setPlainText(sound ? PreviewOf(text_) : QString());
     copy_->setEnabled(sound);
     save_->setEnabled(sound);
+    if (!sound) {
+        StopPreview();
+        previewShown_.clear();
+        preview_->clear();
+        return;
+    }
+    MakePreview(Exported(), exportTemplate);
+}
+
+Sequence ExportDialog::Exported() const
+{
+    const Sequence& sequence = document_.Frames();
+    return range_->currentIndex() == 0 ? FrameAlone(sequence, document_.Current()) : sequence;
+}
+
+void ExportDialog::MakePreview(Sequence exported, std::optional<ExportTemplate> exportTemplate)
+{
+    StopPreview();
+    auto* watcher = new QFutureWatcher<QString>(this);
+    previewWatcher_ = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        // Laid out again only when it shows something else: a change past
+        // its first lines leaves it as it is.
+        if (watcher == previewWatcher_ && watcher->future().resultCount() > 0 && watcher->result() != previewShown_) {
+            previewShown_ = watcher->result();
+            preview_->setPlainText(previewShown_);
+        }
+        watcher->deleteLater();
+        if (watcher == previewWatcher_)
+            previewWatcher_ = nullptr;
+    });
+    auto promise = std::make_shared<QPromise<QString>>();
+    watcher->setFuture(promise->future());
+    promise->start();
+    PreviewThreads().start([promise, exported = std::move(exported), exportTemplate = std::move(exportTemplate),
+                            format = format_->currentData().toInt(), stop = previewStop_.get_token()] {
+        if (!stop.stop_requested())
+            promise->addResult(PreviewOf(exported, exportTemplate, format, stop));
+        promise->finish();
+    });
+}
+
+void ExportDialog::StopPreview()
+{
+    previewStop_.request_stop();
+    previewStop_ = std::stop_source();
+    if (previewWatcher_ != nullptr) {
+        previewWatcher_->disconnect(this);
+        previewWatcher_->deleteLater();
+        previewWatcher_ = nullptr;
+    }
+}
+
+std::optional<std::string> ExportDialog::WholeExport()
+{
+    if (documentChanged_)
+        DocumentChanged();
+    const Sequence exported = Exported();
+    if (const std::optional<ExportTemplate> exportTemplate = TemplateInFields()) {
+        TemplateExport written = ExportWithTemplate(*exportTemplate, exported.frames);
+        if (!written.ok) {
+            report_.ReportFailure(FromUtf8(ExportRefusalText(written)));
+            return std::nullopt;
+        }
+        return std::move(written.text);
+    }
+    return ExportText(static_cast<ExportFormat>(format_->currentData().toInt()), exported);
 }
 
 void ExportDialog::DocumentChangedSoon()
@@ -310,9 +386,8 @@ void ExportDialog::KeepTemplate()
 
 void ExportDialog::Copy()
 {
-    if (documentChanged_)
-        DocumentChanged();
-    QGuiApplication::clipboard()->setText(FromUtf8(text_));
+    if (const std::optional<std::string> text = WholeExport())
+        QGuiApplication::clipboard()->setText(FromUtf8(*text));
 }
 
 QString ExportDialog::ProposedFile() const
@@ -325,14 +400,15 @@ QString ExportDialog::ProposedFile() const
 
 void ExportDialog::Save()
 {
-    if (documentChanged_)
-        DocumentChanged();
+    const std::optional<std::string> text = WholeExport();
+    if (!text)
+        return;
     const QString& file = document_.SequenceFile().isEmpty() ? document_.File() : document_.SequenceFile();
     const QString path = dialog_.ChooseExportPath(file.isEmpty() ? QString() : QFileInfo(file).absolutePath(),
                                                   ProposedFile());
     if (path.isEmpty())
         return;
-    const QString reason = WriteFileBytes(path, QByteArray::fromStdString(text_));
+    const QString reason = WriteFileBytes(path, QByteArray::fromStdString(*text));
     if (!reason.isEmpty())
         report_.ReportFailure(
             QStringLiteral("Der Export %1 kann nicht geschrieben werden: %2").arg(QuotedFileName(path), reason));

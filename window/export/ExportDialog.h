@@ -7,12 +7,15 @@
 #include <QDialog>
 
 #include <optional>
+#include <stop_token>
 #include <string>
 
 class FailureReport;
 class PatternDialog;
 class PatternDocument;
 class QComboBox;
+template <typename T>
+class QFutureWatcher;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -28,16 +31,22 @@ class QWidget;
 //   TemplateFault     what is wrong with the template, with block, line and column
 //   TakeTemplate      "Für die Folge übernehmen": the template becomes the sequence's own, one undo step
 //   TemplateName, KeepTemplate   "Vorlage merken": kept under the name across runs
-//   ExportPreview     the text as it would be copied or saved
+//   ExportPreview     the start of the text as it would be copied or saved:
+//                     its first 1 000 lines, made off the window's thread
 //   CopyExport        "Kopieren"
 //   SaveExport        "Speichern…", through the dialog seam, atomic as every save
 //   CloseExport       "Schließen"
-// The preview follows every change of the document.
+// The preview follows every change of the document. It is made on the
+// thread of PreviewThreads, so that neither the board nor the dialog waits
+// for it; a
+// newer preview leaves the older unfinished and unseen. "Kopieren" and
+// "Speichern…" write the whole export, within ExportMaxBytes.
 class ExportDialog : public QDialog {
     Q_OBJECT
 
 public:
     ExportDialog(PatternDocument& document, PatternDialog& dialog, FailureReport& report, QWidget* parent);
+    ~ExportDialog() override;
 
 private:
     // Item data of ExportFormat past the built-in formats.
@@ -50,6 +59,13 @@ private:
     std::optional<ExportTemplate> TemplateInFields() const;
     void ShowTemplate(const ExportTemplate& exportTemplate);
     void Refresh();
+    // The frames the range chooses.
+    Sequence Exported() const;
+    void MakePreview(Sequence exported, std::optional<ExportTemplate> exportTemplate);
+    void StopPreview();
+    // The whole export, or nothing when it is refused; then the report has
+    // said why.
+    std::optional<std::string> WholeExport();
     // The preview written again once the change has been told in full.
     void DocumentChangedSoon();
     void DocumentChanged();
@@ -66,7 +82,9 @@ private:
     // The sequence's template as the fields last showed it, so that an undo
     // of it shows there too unless the user changed the fields since.
     ExportTemplate sequenceTemplateShown_;
-    std::string text_;  // the export, when the template holds
+    std::stop_source previewStop_;
+    QFutureWatcher<QString>* previewWatcher_ = nullptr;  // of the newest preview
+    QString previewShown_;  // as made, its line ends CR LF
     bool documentChanged_ = false;  // since the export was last written
 
     QComboBox* format_ = nullptr;
