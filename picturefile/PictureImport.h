@@ -56,6 +56,10 @@ struct GreyPictureOutcome {
 GreyPictureOutcome ReadGreyPicture(const QString& path, PictureWork& work);
 GreyPictureOutcome ReadGreyPicture(const QString& path);  // within PictureMostReadMs
 
+// What a reading stopped before its end gives: cancelled, or refused for
+// its time.
+GreyPictureOutcome StoppedReading(const QString& path, const PictureWork& work);
+
 // The same for a file's bytes, `path` naming them in the messages, with
 // another limit of the pictures' size when it is given.
 GreyPictureOutcome ReadGreyPictureBytes(const QByteArray& bytes, const QString& path, PictureWork& work,
