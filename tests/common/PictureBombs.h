@@ -54,6 +54,17 @@ inline QByteArray ManyRectanglesSvg(int count)
     return svg + "</svg>";
 }
 
+// A small SVG of 1200 × 1000 whose one path crosses the picture `crossings`
+// times: 12 000 take Qt seconds to draw, and nothing stops it from inside.
+inline QByteArray CrossingPathSvg(int crossings)
+{
+    QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"1000\">"
+                   "<path fill=\"white\" d=\"M0 0");
+    for (int i = 0; i < crossings; ++i)
+        svg += " L1200 1000 L0 1000 L1200 0";
+    return svg + "\"/></svg>";
+}
+
 // An SVG of 12 × 10 whose <image> names `href`, which Qt's SVG reader opens
 // by itself: a FIFO holds it, /dev/zero fills the memory.
 inline QByteArray SvgNaming(const QByteArray& href)

@@ -747,9 +747,10 @@ def case_picture_bombs(window):
     being read ("Bild importieren" beside the window); meanwhile a click
     lights an LED, so the window answers; Escape there cancels the reading,
     and no picture comes onto the board (or, on a machine too slow for the
-    test, the reading is refused at its limit of work). An SVG of 400 000
-    rectangles, whose parsing nothing stops from inside, is cancelled the
-    same way, and right after it the command opens its file dialog again."""
+    test, the reading is refused at its limit of work). An SVG whose path
+    crosses it 12 000 times, whose drawing nothing stops from inside, is
+    cancelled the same way, and right after it the command opens its file
+    dialog again."""
     subprocess.run([os.environ["ZELVAN_WRITE_PICTURE_BOMBS"], window.folder], check=True, timeout=60)
     window.focus()
     before = settled(window)
