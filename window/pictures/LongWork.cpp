@@ -33,7 +33,7 @@ LongWork::LongWork(QObject& owner, QWidget& window, const QString& title, const 
     if (mostMilliseconds > 0) {
         auto* limit = new QTimer(this);
         connect(limit, &QTimer::timeout, this, [this, limit] {
-            if (work_.OutOfTime()) {
+            if (work_.OutOfTime() && !thread_->isFinished()) {
                 limit->stop();
                 End(false);
             }
@@ -88,7 +88,7 @@ void LongWork::End(bool ran)
     if (!running_)
         return;
     running_ = false;
-    // Later: this may be the dialog's own signal.
+    // Deleted later: this may run inside the dialog's own signal.
     if (progress_) {
         progress_->hide();
         progress_->deleteLater();
