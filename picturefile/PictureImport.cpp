@@ -1,12 +1,15 @@
 #include "PictureImport.h"
 #include "FileName.h"
+#include "Gunzip.h"
 #include "RegularFile.h"
+#include "SvgApart.h"
+#include "SvgReferences.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
 #include <gif_lib.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <limits>
@@ -150,47 +153,6 @@ GreyImage GreyOf(const QImage& image)
 
 namespace {
 
-enum class Unpacked { Whole, TooLarge, Broken, Stopped };
-
-bool Gzipped(const QByteArray& bytes)
-{
-    return bytes.startsWith("\x1f\x8b");
-}
-
-// A gzip stream unpacked, but never past `most` bytes: the size it claims
-// counts for nothing.
-Unpacked Gunzipped(const QByteArray& packed, qint64 most, const PictureWork& work, QByteArray& unpacked)
-{
-    z_stream stream{};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        return Unpacked::Broken;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
-    stream.avail_in = static_cast<uInt>(packed.size());
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    Unpacked result = Unpacked::Whole;
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-        if (work.Stopped()) {
-            result = Unpacked::Stopped;
-            break;
-        }
-        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-        stream.avail_out = static_cast<uInt>(chunk.size());
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END) {
-            result = Unpacked::Broken;
-            break;
-        }
-        const qsizetype produced = chunk.size() - static_cast<qsizetype>(stream.avail_out);
-        if (unpacked.size() + produced > most) {
-            result = Unpacked::TooLarge;
-            break;
-        }
-        unpacked.append(chunk.constData(), produced);
-    }
-    inflateEnd(&stream);
-    return result;
-}
-
 GreyPictureOutcome Refused(const QString& path, const QString& reason)
 {
     return {false, {}, Failure(path, reason)};
@@ -204,9 +166,51 @@ GreyPictureOutcome Stopped(const QString& path, const PictureWork& work)
     return Refused(path, QStringLiteral("Es zu lesen dauert länger als %1 Sekunden.").arg(PictureMostReadMs / 1000));
 }
 
-GreyPictureOutcome Decoded(const QByteArray& bytes, const QByteArray& format, const QString& path,
-                           PictureWork& work, qint64 mostDecodedBytes)
+// The format Qt's readers take the bytes for, from a look at their start.
+QByteArray FormatOf(const QByteArray& bytes)
 {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).format();
+}
+
+// An SVG whose references are all inside it, drawn in a child process.
+GreyPictureOutcome DecodedSvg(const QByteArray& document, const QString& path, PictureWork& work,
+                              qint64 mostDecodedBytes)
+{
+    switch (SvgReferencesOf(document, work)) {
+    case SvgReferences::Inside:
+        break;
+    case SvgReferences::Outside:
+        return Refused(path, SvgRefersOutsideReason());
+    case SvgReferences::Stopped:
+        return Stopped(path, work);
+    }
+    work.SetProgress(0, 1);
+    SvgDrawn drawn = DrawSvgApart(document, MostVectorSize, mostDecodedBytes, work);
+    switch (drawn.result) {
+    case SvgDrawn::Result::Picture:
+        break;
+    case SvgDrawn::Result::Stopped:
+        return Stopped(path, work);
+    case SvgDrawn::Result::TooLarge:
+        return Refused(path, TooLarge());
+    case SvgDrawn::Result::Unreadable:
+        return Refused(path, Unreadable());
+    }
+    work.SetProgress(1, 1);
+    GreyPictureOutcome outcome{true, {}, {}};
+    outcome.frames.push_back({std::move(drawn.image), PictureDefaultFrameMs});
+    return outcome;
+}
+
+GreyPictureOutcome Decoded(const QByteArray& bytes, const QString& path, PictureWork& work,
+                           qint64 mostDecodedBytes)
+{
+    const QByteArray format = FormatOf(bytes);
+    if (format == "svg")
+        return DecodedSvg(bytes, path, work, mostDecodedBytes);
     if (bytes.startsWith("GIF8")) {
         WatchedBytes walked(bytes, work);
         if (!GifComplete(walked))
@@ -224,11 +228,6 @@ GreyPictureOutcome Decoded(const QByteArray& bytes, const QByteArray& format, co
         return Stopped(path, work);
     if (!reader.canRead() || !size.isValid())
         return Refused(path, Unreadable());
-    if (reader.format() == "svg" &&
-        (size.width() > MostVectorSize.width() || size.height() > MostVectorSize.height())) {
-        size = size.scaled(MostVectorSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        reader.setScaledSize(size);
-    }
     // Readers that know of no animation say 0 or 1.
     const qint64 count = std::max(1, reader.imageCount());
     if (work.Stopped())
@@ -265,7 +264,7 @@ GreyPictureOutcome ReadGreyPictureBytes(const QByteArray& bytes, const QString& 
                                         qint64 mostDecodedBytes)
 {
     if (!Gzipped(bytes))
-        return Decoded(bytes, QByteArray(), path, work, mostDecodedBytes);
+        return Decoded(bytes, path, work, mostDecodedBytes);
     // Packed, only an SVG is read; a second packing inside would be unpacked
     // by the SVG reader itself, without a limit.
     QByteArray unpacked;
@@ -281,7 +280,12 @@ GreyPictureOutcome ReadGreyPictureBytes(const QByteArray& bytes, const QString& 
     }
     if (Gzipped(unpacked))
         return Refused(path, Unreadable());
-    return Decoded(unpacked, "svg", path, work, mostDecodedBytes);
+    return DecodedSvg(unpacked, path, work, mostDecodedBytes);
+}
+
+GreyPictureOutcome StoppedReading(const QString& path, const PictureWork& work)
+{
+    return Stopped(path, work);
 }
 
 GreyPictureOutcome ReadGreyPicture(const QString& path, PictureWork& work)

@@ -12,7 +12,9 @@
 
 // Any picture Qt's image readers read (PNG, JPEG, BMP, GIF and more), put
 // onto the board by FitAndThreshold: a still picture gives one frame, an
-// animated one a frame for each of its pictures.
+// animated one a frame for each of its pictures. An SVG is read only when
+// it names nothing outside itself (SvgReferences), and is drawn in a child
+// process that is killed once the reading is stopped (SvgApart).
 
 // A file is looked at before it is decoded, and refused when its pictures
 // would take more than 64 MiB as 32-bit pixels, all together, or when it has
@@ -55,6 +57,10 @@ struct GreyPictureOutcome {
 // are read, and its time limit stops the reading.
 GreyPictureOutcome ReadGreyPicture(const QString& path, PictureWork& work);
 GreyPictureOutcome ReadGreyPicture(const QString& path);  // within PictureMostReadMs
+
+// What a reading stopped before its end gives: cancelled, or refused for
+// its time.
+GreyPictureOutcome StoppedReading(const QString& path, const PictureWork& work);
 
 // The same for a file's bytes, `path` naming them in the messages, with
 // another limit of the pictures' size when it is given.

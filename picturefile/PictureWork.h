@@ -24,8 +24,11 @@ public:
     bool OutOfTime() const
     {
         return mostMilliseconds_ > 0 &&
-               (std::clock() - start_) * 1000 / CLOCKS_PER_SEC >= static_cast<std::clock_t>(mostMilliseconds_);
+               (std::clock() - start_) * 1000 / CLOCKS_PER_SEC + elsewhereMs_ >= static_cast<std::clock_t>(mostMilliseconds_);
     }
+    // The processor time a helping process has spent on the work so far,
+    // which the program's own clock does not count.
+    void SetSpentElsewhereMs(long milliseconds) { elsewhereMs_ = milliseconds; }
     bool Stopped() const { return Cancelled() || OutOfTime(); }
 
     // `done` of `total` steps (pictures, frames); a total of 0 says that it
@@ -42,6 +45,7 @@ private:
     std::atomic<bool> cancelled_{false};
     const int mostMilliseconds_ = 0;
     const std::clock_t start_ = std::clock();
+    std::atomic<long> elsewhereMs_{0};
     std::atomic<int> done_{0};
     std::atomic<int> total_{0};
 };

@@ -4,6 +4,7 @@
 // before Qt reads them.
 #include "Encoding.h"
 #include "PatternFile.h"
+#include "PictureBombs.h"
 #include "ProgramLines.h"
 
 #include <QFile>
@@ -190,7 +191,9 @@ private slots:
     }
 
     // A file for -stylesheet or -qwindowicon that is no regular file, or
-    // over 1 MiB, is refused as a wrong use before Qt reads it, in any
+    // over 1 MiB, or that names another file Qt would read on (a style
+    // sheet's url(), an SVG icon's <image>), or an icon that unpacks to
+    // more than 1 MiB, is refused as a wrong use before Qt reads it, in any
     // spelling the command line takes; the window does not start.
     void qtOptionFilesGuarded_data()
     {
@@ -217,6 +220,23 @@ private slots:
         QTest::newRow("2 MiB, -qwindowicon FILE beside others")
             << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-qwindowicon"), large}
             << QStringLiteral("qwindowicon") << large << tooLarge;
+
+        const QString namesFile = QStringLiteral("Das Style Sheet verweist mit url() oder @import auf eine andere "
+                                                 "Datei; erlaubt sind nur Ressourcen des Programms (:/…).");
+        const QString svgNames = QStringLiteral("Es verweist auf eine andere Datei oder eine Adresse; ein SVG-Bild wird "
+                                                "nur gelesen, wenn es alles, was es zeigt, selbst enthält.");
+        for (const auto& [name, reason] : {std::pair{"url-fifo.qss", namesFile}, std::pair{"url-versteckt.qss", namesFile},
+                                           std::pair{"import.qss", namesFile}})
+            QTest::newRow(qPrintable(QStringLiteral("%1, -stylesheet FILE").arg(QLatin1String(name))))
+                << QStringList{QStringLiteral("-stylesheet"), folder_.filePath(QLatin1String(name))}
+                << QStringLiteral("stylesheet") << folder_.filePath(QLatin1String(name)) << reason;
+        const QString fifoIcon = folder_.filePath(QStringLiteral("fifo-bild.svg"));
+        QTest::newRow("an SVG whose <image> is a FIFO, -qwindowicon FILE")
+            << QStringList{QStringLiteral("-qwindowicon"), fifoIcon} << QStringLiteral("qwindowicon") << fifoIcon << svgNames;
+        const QString packed = folder_.filePath(QStringLiteral("bombe.svgz"));
+        QTest::newRow("an .svgz that unpacks to 60 MiB, -icon FILE")
+            << QStringList{QStringLiteral("-icon"), packed} << QStringLiteral("icon") << packed
+            << QStringLiteral("Entpackt wäre sie größer als 1 MiB.");
     }
 
     void qtOptionFilesGuarded()
@@ -234,10 +254,45 @@ private slots:
         QVERIFY(large.resize(2 * 1024 * 1024));
         large.close();
 
+        const QByteArray fifoName = QFile::encodeName(fifo);
+        const std::pair<const char*, QByteArray> files[] = {
+            {"url-fifo.qss", "QPushButton { border-image: url(" + fifoName + ") 0 0 0 0; }"},
+            // "\75" is the "u" of "url(".
+            {"url-versteckt.qss", "QLabel { image: \\75rl(\"" + fifoName + "\"); }"},
+            {"import.qss", "@import \"andere.qss\";"},
+            {"fifo-bild.svg", SvgNaming(fifoName)},
+            {"bombe.svgz", PackedSvg(qint64{60} * 1024 * 1024)},
+        };
+        for (const auto& [name, bytes] : files)
+            QVERIFY(WriteNative(NativePath(name), bytes));
+
         const Finished run = RunZelvan(options, folder_.path(), true);
         QVERIFY2(run.exitCode == 2, "the window started, or the start hangs");
         QCOMPARE(QString::fromUtf8(run.err),
                  QStringLiteral("zelvan: Die Datei „%1“ zu -%2 wird nicht gelesen: %3\n").arg(file, option, reason));
+    }
+
+    // A style sheet may name the program's own resources, and an SVG icon
+    // refer inside itself: the window starts (and runs until it is stopped).
+    void qtOptionFilesNamingNothingOutsideStart_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("-stylesheet, url() of a resource")
+            << QStringLiteral("-stylesheet") << QByteArray("QLabel { image: url(:/nicht/da.png); }");
+        QTest::newRow("-qwindowicon, an SVG of its own gradient")
+            << QStringLiteral("-qwindowicon")
+            << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12\" height=\"10\"><linearGradient "
+                          "id=\"g\"/><rect width=\"12\" height=\"10\" fill=\"url(#g)\"/></svg>");
+    }
+
+    void qtOptionFilesNamingNothingOutsideStart()
+    {
+        QFETCH(QString, option);
+        QFETCH(QByteArray, bytes);
+        QVERIFY(WriteNative(NativePath("erlaubt"), bytes));
+        const Finished run = RunZelvan({option, folder_.filePath(QStringLiteral("erlaubt"))}, folder_.path(), true);
+        QVERIFY2(run.exitCode == -1, run.err.constData());
     }
 };
 

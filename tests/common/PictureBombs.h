@@ -41,6 +41,38 @@ inline QByteArray PackedSvg(qint64 padding)
     return packed;
 }
 
+// A plain SVG of `count` little white rectangles, 55 bytes each: 400 000
+// of them keep Qt's SVG reader parsing for many seconds, and nothing stops
+// it from inside.
+inline QByteArray ManyRectanglesSvg(int count)
+{
+    QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"1000\">");
+    svg.reserve(svg.size() + qsizetype{count} * 60);
+    for (int i = 0; i < count; ++i)
+        svg += "<rect x=\"" + QByteArray::number(i % 1200) + "\" y=\"" + QByteArray::number(i / 1200 % 1000) +
+               "\" width=\"3\" height=\"3\" fill=\"white\"/>";
+    return svg + "</svg>";
+}
+
+// A small SVG of 1200 × 1000 whose one path crosses the picture `crossings`
+// times: 12 000 take Qt seconds to draw, and nothing stops it from inside.
+inline QByteArray CrossingPathSvg(int crossings)
+{
+    QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"1000\">"
+                   "<path fill=\"white\" d=\"M0 0");
+    for (int i = 0; i < crossings; ++i)
+        svg += " L1200 1000 L0 1000 L1200 0";
+    return svg + "\"/></svg>";
+}
+
+// An SVG of 12 × 10 whose <image> names `href`, which Qt's SVG reader opens
+// by itself: a FIFO holds it, /dev/zero fills the memory.
+inline QByteArray SvgNaming(const QByteArray& href)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "width=\"12\" height=\"10\"><image xlink:href=\"" + href + "\" width=\"12\" height=\"10\"/></svg>";
+}
+
 // A progressive JPEG of a flat grey 1024 × 1024 whose last scan comes
 // `repeats` times more before its end: each repetition is a few bytes, and
 // the decoder goes over the whole picture for each.

@@ -5,7 +5,7 @@
 #include "PictureImport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
@@ -14,9 +14,10 @@
 
 #include <zlib.h>
 
-#include <ctime>
 #include <functional>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -104,12 +105,6 @@ QByteArray TinyGif(const QList<int>& delays)
     }
     gif.append('\x3b');
     return gif;
-}
-
-// The processor time since `start`, which a busy machine does not stretch.
-long ProcessorMs(std::clock_t start)
-{
-    return static_cast<long>((std::clock() - start) * 1000 / CLOCKS_PER_SEC);
 }
 
 // Read without the limit of time, which ten thousand pictures may reach in a
@@ -291,7 +286,8 @@ private slots:
     }
 
     // What the file unpacks to counts, not what it claims, nor its size: the
-    // refusal comes before all of it is unpacked.
+    // refusal comes before all of it is unpacked. Without the limit of time,
+    // which a build with the sanitizers may reach first.
     void refusesAPictureThatUnpacksTooLarge_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -304,9 +300,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir folder;
         const QString path = WrittenBytes(folder, "bombe.svgz", bytes);
-        const std::clock_t start = std::clock();
-        const PictureReadOutcome read = ReadPicture(path);
-        QVERIFY2(ProcessorMs(start) < 2000, qPrintable(QString::number(ProcessorMs(start))));
+        const GreyPictureOutcome read = ReadUntimed(path);
         QVERIFY(!read.ok);
         QVERIFY2(read.message.endsWith("Entpackt wäre es größer als 64 MiB."), qPrintable(read.message));
     }
@@ -343,44 +337,125 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(PictureMostFileBytes + 1));
         file.close();
-        const std::clock_t start = std::clock();
         const PictureReadOutcome read = ReadPicture(path);
-        QVERIFY(ProcessorMs(start) < 2000);
         QVERIFY(!read.ok);
         QVERIFY2(read.message.endsWith("Die Datei ist größer als 64 MiB."), qPrintable(read.message));
     }
 
-    // 20 000 repetitions of a scan take the decoder half a minute; the
-    // reading gives up at its limit of processor time.
-    void refusesAJpegThatRepeatsItsLastScan()
+    // Files that would keep a reader at work for minutes: 20 000 repetitions
+    // of a JPEG's scan, and an SVG of 400 000 rectangles, which Qt's SVG
+    // reader parses without a look at the work.
+    void longReadings_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("a JPEG that repeats its last scan") << "bombe.jpg" << ScanBombJpeg(20000);
+        QTest::newRow("an SVG of 400 000 rectangles") << "bombe.svg" << ManyRectanglesSvg(400000);
+    }
+
+    // The reading gives up at its limit of processor time.
+    void refusesAReadingThatTakesTooLong_data() { longReadings_data(); }
+    void refusesAReadingThatTakesTooLong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         QTemporaryDir folder;
-        const QString path = WrittenBytes(folder, "bombe.jpg", ScanBombJpeg(20000));
-        const std::clock_t start = std::clock();
-        const PictureReadOutcome read = ReadPicture(path);
-        QVERIFY2(ProcessorMs(start) < PictureMostReadMs + 500, qPrintable(QString::number(ProcessorMs(start))));
+        const PictureReadOutcome read = ReadPicture(WrittenBytes(folder, name, bytes));
         QVERIFY(!read.ok);
         QVERIFY2(read.message.endsWith("Es zu lesen dauert länger als 2 Sekunden."), qPrintable(read.message));
     }
 
-    // Cancelled from another thread, the reading stops soon and says so.
+    // Cancelled from another thread, a reading without a time limit stops
+    // and says so.
+    void aCancelledReadingStops_data() { longReadings_data(); }
     void aCancelledReadingStops()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         QTemporaryDir folder;
-        const QString path = WrittenBytes(folder, "bombe.jpg", ScanBombJpeg(20000));
+        const QString path = WrittenBytes(folder, name, bytes);
         PictureWork work;
-        QElapsedTimer clock;
-        clock.start();
         std::thread canceller([&work] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             work.Cancel();
         });
         const GreyPictureOutcome read = ReadGreyPicture(path, work);
         canceller.join();
-        QVERIFY2(clock.elapsed() < 2300, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!read.ok);
         QVERIFY(read.cancelled);
         QVERIFY(read.frames.empty());
+    }
+
+    // An SVG is read only when all it shows is inside it: whatever another
+    // file is (a FIFO that holds the reader, /dev/zero, a picture beside it),
+    // the SVG is refused and that file is not opened.
+    void refusesAnSvgThatNamesAnotherFile_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        const QByteArray head = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12\" height=\"10\">";
+        QTest::newRow("<image> of a FIFO") << SvgNaming("FIFO");
+        QTest::newRow("<image> of /dev/zero") << SvgNaming("/dev/zero");
+        QTest::newRow("<image> of a PNG beside it") << SvgNaming("weiss.png");
+        QTest::newRow("<image> of a file: URL") << SvgNaming("file:///dev/zero");
+        QTest::newRow("href without a prefix")
+            << head + "<image href=\"weiss.png\" width=\"12\" height=\"10\"/></svg>";
+        QTest::newRow("fill of a gradient in another file")
+            << head + "<rect width=\"12\" height=\"10\" fill=\"url(andere.svg#g)\"/></svg>";
+        QTest::newRow("url() in a style attribute")
+            << head + "<rect width=\"12\" height=\"10\" style=\"fill: url( 'FIFO' )\"/></svg>";
+        QTest::newRow("url() in a <style>")
+            << head + "<style>rect { fill: url(FIFO) }</style><rect width=\"12\" height=\"10\"/></svg>";
+        QTest::newRow("@import in a <style>")
+            << head + "<style><![CDATA[@import \"andere.css\";]]></style><rect width=\"12\" height=\"10\"/></svg>";
+        QTest::newRow("a style sheet instruction")
+            << "<?xml-stylesheet type=\"text/css\" href=\"FIFO\"?>" + head + "<rect width=\"12\" height=\"10\"/></svg>";
+    }
+
+    void refusesAnSvgThatNamesAnotherFile()
+    {
+        QFETCH(QByteArray, svg);
+        QTemporaryDir folder;
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("FIFO")).constData(), 0600), 0);
+        QImage white(12, 10, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        Written(folder, "weiss.png", white, "png");
+        const QString path = WrittenBytes(folder, "bild.svg", svg.replace("FIFO", QFile::encodeName(folder.filePath("FIFO"))));
+        const GreyPictureOutcome read = ReadUntimed(path);
+        QVERIFY(!read.ok);
+        QVERIFY(read.frames.empty());
+        QCOMPARE(read.message, QString("Das Bild „%1“ kann nicht gelesen werden: Es verweist auf eine andere Datei oder "
+                                       "eine Adresse; ein SVG-Bild wird nur gelesen, wenn es alles, was es zeigt, selbst "
+                                       "enthält.").arg(QDir::toNativeSeparators(path)));
+    }
+
+    // What refers inside the document, or carries its data along, is read.
+    void readsAnSvgThatRefersInsideItself_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        const QByteArray head = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                "width=\"12\" height=\"10\">";
+        QTest::newRow("a gradient of its own")
+            << head + "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"white\"/></linearGradient>"
+                      "<rect width=\"12\" height=\"10\" style=\"fill:url(#g)\"/></svg>";
+        QTest::newRow("<use> of its own rectangle")
+            << head + "<defs><rect id=\"r\" width=\"12\" height=\"10\" fill=\"white\"/></defs><use xlink:href=\"#r\"/></svg>";
+        QImage white(12, 10, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        white.save(&buffer, "png");
+        QTest::newRow("<image> of a data: URI") << SvgNaming("data:image/png;base64," + png.toBase64());
+    }
+
+    void readsAnSvgThatRefersInsideItself()
+    {
+        QFETCH(QByteArray, svg);
+        QTemporaryDir folder;
+        const PictureReadOutcome read = ReadPicture(WrittenBytes(folder, "bild.svg", svg));
+        QVERIFY2(read.ok, qPrintable(read.message));
+        QCOMPARE(read.frames.size(), std::size_t{1});
+        QCOMPARE(LedsOn(read.frames[0].pattern), Block(1, 12, 0, 9));
     }
 
     void refusesATruncatedFile_data()

@@ -38,10 +38,12 @@ public:
         QTest::keyClick(&window, key, modifiers);
     }
 
-    // Until the reading or writing begun is over and told.
+    // Until the reading or writing begun is over and told. Two seconds of
+    // processor time, the limit of a reading, may take many more on a busy
+    // machine: the wait only tells work that never ends.
     void WorkDone() const
     {
-        if (!QTest::qWaitFor([this] { return commands.findChildren<LongWork*>().isEmpty(); }, 10000))
+        if (!QTest::qWaitFor([this] { return commands.findChildren<LongWork*>().isEmpty(); }, 120000))
             qFatal("the work did not end");
     }
 

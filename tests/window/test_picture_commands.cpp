@@ -26,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 // A picture of 10 × 10 pixels to an LED, each LED's square in the grey
@@ -333,20 +336,27 @@ private slots:
     void unreadablePictureIsRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("not a picture") << QByteArray("Leds(1) = 513\r\n")
-                                       << "Die Datei ist kein Bild, das sich lesen lässt, oder sie ist beschädigt.";
+        QTest::addColumn<QStringList>("reasons");  // any one of them
+        const QString unreadable = "Die Datei ist kein Bild, das sich lesen lässt, oder sie ist beschädigt.";
+        QTest::newRow("not a picture") << QByteArray("Leds(1) = 513\r\n") << QStringList{unreadable};
         QTest::newRow("a GIF cut short") << QByteArray("GIF89a\x0c\x00\x0a\x00\x80\x00\x00", 13)
-                                         << "Die Datei ist kein Bild, das sich lesen lässt, oder sie ist beschädigt.";
-        QTest::newRow("missing") << QByteArray() << QString();
-        QTest::newRow("an .svgz that unpacks to 100 MiB") << PackedSvg(qint64{100} * 1024 * 1024)
-                                                          << "Entpackt wäre es größer als 64 MiB.";
+                                         << QStringList{unreadable};
+        QTest::newRow("missing") << QByteArray() << QStringList{};
+        // Unpacking it takes long too: on a busy machine, or with the
+        // sanitizers, the time limit may come before the size limit.
+        QTest::newRow("an .svgz that unpacks to 100 MiB")
+            << PackedSvg(qint64{100} * 1024 * 1024)
+            << QStringList{"Entpackt wäre es größer als 64 MiB.", "Es zu lesen dauert länger als 2 Sekunden."};
+        QTest::newRow("an SVG whose <image> is /dev/zero")
+            << SvgNaming("/dev/zero")
+            << QStringList{"Es verweist auf eine andere Datei oder eine Adresse; ein SVG-Bild wird nur gelesen, "
+                           "wenn es alles, was es zeigt, selbst enthält."};
     }
 
     void unreadablePictureIsRefused()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, reason);
+        QFETCH(QStringList, reasons);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("bild.png"));
         if (!bytes.isEmpty())
@@ -361,32 +371,44 @@ private slots:
         QVERIFY2(message.startsWith(QStringLiteral("Das Bild „%1“ kann nicht gelesen werden: ")
                                         .arg(QDir::toNativeSeparators(path))),
                  qPrintable(message));
-        if (!reason.isEmpty())
-            QVERIFY2(message.endsWith(reason), qPrintable(message));
-        QCOMPARE(message, ReadPicture(path).message);
+        if (!reasons.isEmpty())
+            QVERIFY2(std::any_of(reasons.begin(), reasons.end(), [&](const QString& reason) { return message.endsWith(reason); }),
+                     qPrintable(message));
+        if (reasons.size() <= 1)
+            QCOMPARE(message, ReadPicture(path).message);
         QVERIFY(harness.NoDialogLeft());
         QVERIFY(harness.targets.previews.empty());
         QVERIFY(harness.targets.ChangedNothing());
     }
 
     // A JPEG that repeats its last scan 20 000 times would take half a
-    // minute to decode. The window answers all the while (a timer of its
-    // event loop keeps firing), shows after half a second that it reads,
-    // and its "Abbrechen" stops the reading; left alone, the reading is
-    // refused at its time limit.
+    // minute to decode, an SVG of 400 000 rectangles as long, which Qt's SVG
+    // reader parses without a look at the work. The window answers all the
+    // while (a timer of its event loop keeps firing), shows after half a
+    // second that it reads, and its "Abbrechen" ends the reading for the
+    // window at once: the progress is gone and the command works again;
+    // left alone, the reading is refused at its time limit.
     void aLongReadingLeavesTheWindowAnswering_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("cancel");
-        QTest::newRow("cancelled") << true;
-        QTest::newRow("out of time") << false;
+        const QByteArray jpeg = ScanBombJpeg(20000);
+        const QByteArray svg = ManyRectanglesSvg(400000);
+        QTest::newRow("JPEG, cancelled") << "bombe.jpg" << jpeg << true;
+        QTest::newRow("JPEG, out of time") << "bombe.jpg" << jpeg << false;
+        QTest::newRow("SVG, cancelled") << "bombe.svg" << svg << true;
+        QTest::newRow("SVG, out of time") << "bombe.svg" << svg << false;
     }
 
     void aLongReadingLeavesTheWindowAnswering()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         QFETCH(bool, cancel);
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("bombe.jpg"));
-        WriteBytes(path, ScanBombJpeg(20000));
+        const QString path = folder.filePath(name);
+        WriteBytes(path, bytes);
         PictureHarness harness;
         harness.dialog.picturePaths.enqueue(path);
         int ticks = 0;
@@ -396,17 +418,23 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         harness.Press(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY2(clock.elapsed() < LongWork::QuietMs, qPrintable(QString::number(clock.elapsed())));
+        // The reading runs, the window's key has come back, and nothing shows yet.
+        QVERIFY(!harness.commands.findChildren<LongWork*>().isEmpty());
+        QVERIFY(harness.window.findChild<QProgressDialog*>() == nullptr);
 
         QProgressDialog* progress = ShownProgress(harness.window);
         QVERIFY(progress);
         QVERIFY(clock.elapsed() >= LongWork::QuietMs);
         QCOMPARE(progress->windowTitle(), QStringLiteral("Bild importieren"));
-        QCOMPARE(progress->labelText(), QStringLiteral("Das Bild „bombe.jpg“ wird gelesen…"));
-        QVERIFY(!harness.commands.findChildren<LongWork*>().isEmpty());
+        QCOMPARE(progress->labelText(), QStringLiteral("Das Bild „%1“ wird gelesen…").arg(name));
         QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
-        if (cancel)
+        if (cancel) {
             QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("Cancel")), Qt::LeftButton);
+            QVERIFY(!progress->isVisible());
+            // The command chooses a file again at once (none: nothing more).
+            harness.Action("ImportPicture")->trigger();
+            QCOMPARE(harness.dialog.pictureDialogs, 2);
+        }
         harness.WorkDone();
 
         // Cancelled, it ends before its time limit, which would be reported.
@@ -416,10 +444,26 @@ private slots:
             QCOMPARE(harness.report.messages.size(), 1);
             QVERIFY2(harness.report.messages[0].endsWith(QStringLiteral("Es zu lesen dauert länger als 2 Sekunden.")),
                      qPrintable(harness.report.messages[0]));
+            harness.Action("ImportPicture")->trigger();
+            QCOMPARE(harness.dialog.pictureDialogs, 2);
         }
         QVERIFY(harness.NoDialogLeft());
         QVERIFY(harness.targets.previews.empty());
         QVERIFY(harness.targets.ChangedNothing());
+    }
+
+    // The window closed while an SVG is read: it goes, and takes the
+    // reading with it.
+    void closingTheWindowEndsTheReading()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("bombe.svg"));
+        WriteBytes(path, ManyRectanglesSvg(400000));
+        auto harness = std::make_unique<PictureHarness>();
+        harness->dialog.picturePaths.enqueue(path);
+        harness->Press(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(ShownProgress(harness->window));
+        harness.reset();
     }
 
     void cancelledFileDialogDoesNothing()

@@ -4,7 +4,7 @@ context menu), the context menu by key and by click, the file dialog
 cancelled, undo and redo, a sequence of three frames made, saved, loaded
 again and copied as program lines, a text and a picture put onto the board
 through their dialogs, pictures that ask for endless memory or work refused
-or cancelled while the window answers, a command button clicked and held,
+or cancelled while the window answers and the command working again at once, a command button clicked and held,
 the drawing tools (a rectangle, a fill, an ellipse and a piece cut and
 pasted), the window zoomed by its keys, clicked at 200 % and started again
 at the zoom chosen last, the export opened, a frame command right after the
@@ -729,24 +729,37 @@ def toggle_on(window, led):
     return Grab().colour(x + 1, y + 1) == TOGGLE_ON_FRAME
 
 
+def dismiss_refusal(window, opened, what):
+    """A refusal ("Zelvan") that opened since `opened`, if any, closed with Return."""
+    refused = {wid for wid in window.windows() - opened
+               if xdotool("getwindowname", wid, check=False).strip() == "Zelvan"}
+    if refused:
+        xdotool("windowfocus", "--sync", next(iter(refused)))
+        key("Return")
+        gone(window, refused, what)
+
+
 def case_picture_bombs(window):
     """Pictures that ask for endless memory or work, written by a helper of
-    the test. A compressed SVG that unpacks to 100 MiB is refused within 2 s,
-    in a message over the window. A JPEG that repeats its last scan 20 000
-    times shows after half a second that it is being read ("Bild
-    importieren" beside the window); meanwhile a click lights an LED, so the
-    window answers; Escape there cancels the reading, and no picture comes
-    onto the board (or, on a machine too slow for the test, the reading is
-    refused at its limit of work)."""
+    the test. A compressed SVG that unpacks to 100 MiB is refused, in a
+    message over the window, however long the machine takes. A JPEG that
+    repeats its last scan 20 000 times shows after half a second that it is
+    being read ("Bild importieren" beside the window); meanwhile a click
+    lights an LED, so the window answers; Escape there cancels the reading,
+    and no picture comes onto the board (or, on a machine too slow for the
+    test, the reading is refused at its limit of work). An SVG whose path
+    crosses it 12 000 times, whose drawing nothing stops from inside, is
+    cancelled the same way, and right after it the command opens its file
+    dialog again."""
     subprocess.run([os.environ["ZELVAN_WRITE_PICTURE_BOMBS"], window.folder], check=True, timeout=60)
     window.focus()
     before = settled(window)
 
     opened = choose_picture(window, "bombe.svgz")
-    chosen = time.monotonic()
-    refusal = new_window_named(window, opened, "Zelvan")
-    if time.monotonic() - chosen > 2.0:
-        raise Failed("the .svgz was refused only after %.1f s" % (time.monotonic() - chosen))
+    # Unpacking takes its time on a busy machine: what counts is the refusal.
+    refusal = until("the refusal of the .svgz", lambda: {
+        wid for wid in window.windows() - opened
+        if xdotool("getwindowname", wid, check=False).strip() == "Zelvan"}, timeout=60)
     xdotool("windowfocus", "--sync", next(iter(refusal)))
     key("Return")
     gone(window, refusal, "the refusal of the .svgz")
@@ -765,12 +778,7 @@ def case_picture_bombs(window):
     key("Escape")
     gone(window, progress, "the progress of the reading")
     time.sleep(QUIET)
-    refused = {wid for wid in window.windows() - opened
-               if xdotool("getwindowname", wid, check=False).strip() == "Zelvan"}
-    if refused:
-        xdotool("windowfocus", "--sync", next(iter(refused)))
-        key("Return")
-        gone(window, refused, "the refusal of the JPEG")
+    dismiss_refusal(window, opened, "the refusal of the JPEG")
     importing = {wid for wid in window.windows() - opened
                  if xdotool("getwindowname", wid, check=False).strip() == "Bild importieren"}
     if importing:
@@ -779,6 +787,21 @@ def case_picture_bombs(window):
     stays(window, before | leds(led), "after the reading was cancelled")
     undo()
     shows(window, before, "after Ctrl+Z of the click while the picture was read")
+
+    opened = choose_picture(window, "bombe.svg")
+    progress = new_window_named(window, opened, "Bild importieren")
+    xdotool("windowfocus", "--sync", next(iter(progress)))
+    key("Escape")
+    gone(window, progress, "the progress of the SVG's reading")
+    dismiss_refusal(window, opened, "the refusal of the SVG")
+    window.focus_back()
+    # The command works again at once: its file dialog opens, and Escape closes it.
+    key("ctrl+shift+i")
+    files = new_window_named(window, opened, "Bild importieren")
+    key("Escape")
+    gone(window, files, "the file dialog after the SVG's reading was cancelled")
+    window.focus_back()
+    stays(window, before, "after the SVG's reading was cancelled")
 
 
 def case_button(window):

@@ -16,7 +16,7 @@ constexpr int ProgressEveryMs = 100;
 } // namespace
 
 LongWork::LongWork(QObject& owner, QWidget& window, const QString& title, const QString& label, std::function<void(PictureWork&)> run,
-                   std::function<void(const PictureWork&)> done, int mostMilliseconds)
+                   std::function<void(const PictureWork&, bool)> done, int mostMilliseconds)
     : QObject(&owner),
       window_(window),
       title_(title),
@@ -25,9 +25,21 @@ LongWork::LongWork(QObject& owner, QWidget& window, const QString& title, const 
       done_(std::move(done))
 {
     thread_ = QThread::create([this, run = std::move(run)] { run(work_); });
-    connect(thread_, &QThread::finished, this, &LongWork::Finish);
+    connect(thread_, &QThread::finished, this, &LongWork::ThreadEnded);
     thread_->start();
     QTimer::singleShot(QuietMs, this, &LongWork::ShowProgress);
+    // The time limit ends the work for the window, whether or not the
+    // thread has seen it yet.
+    if (mostMilliseconds > 0) {
+        auto* limit = new QTimer(this);
+        connect(limit, &QTimer::timeout, this, [this, limit] {
+            if (work_.OutOfTime() && !thread_->isFinished()) {
+                limit->stop();
+                End(false);
+            }
+        });
+        limit->start(ProgressEveryMs);
+    }
 }
 
 LongWork::~LongWork()
@@ -40,7 +52,7 @@ LongWork::~LongWork()
 
 void LongWork::ShowProgress()
 {
-    if (thread_->isFinished())
+    if (!running_ || thread_->isFinished())
         return;
     progress_ = new QProgressDialog(&window_);
     progress_->setObjectName(QStringLiteral("Progress"));
@@ -58,7 +70,7 @@ void LongWork::ShowProgress()
     progress_->setRange(0, 0);
     connect(progress_, &QProgressDialog::canceled, this, [this] {
         work_.Cancel();
-        progress_->setLabelText(QStringLiteral("Wird abgebrochen…"));
+        End(false);
     });
     auto* poll = new QTimer(progress_);
     connect(poll, &QTimer::timeout, progress_, [this] {
@@ -71,10 +83,21 @@ void LongWork::ShowProgress()
     progress_->show();
 }
 
-void LongWork::Finish()
+void LongWork::End(bool ran)
 {
-    delete progress_;
+    if (!running_)
+        return;
     running_ = false;
-    done_(work_);
+    // Deleted later: this may run inside the dialog's own signal.
+    if (progress_) {
+        progress_->hide();
+        progress_->deleteLater();
+    }
+    done_(work_, ran);
+}
+
+void LongWork::ThreadEnded()
+{
+    End(true);
     deleteLater();
 }

@@ -16,18 +16,22 @@ class QWidget;
 // thread of its own while the window answers. After half a second a
 // progress dialog beside the window (objectName Progress, not modal: the
 // window goes on taking input) says what is being done and how far it got;
-// its button "Abbrechen" (objectName Cancel, also Escape) cancels the work,
-// which then stops soon. Deletes itself once the work is over and `done`
-// has been told; deleted before (with `owner`), it cancels the work and
-// waits for it, and `done` is not told.
+// its button "Abbrechen" (objectName Cancel, also Escape) cancels the work.
+// Cancelled, or out of its time, the work is over for the window at once:
+// the progress goes, `done` is told that the run did not end, and the
+// thread, told to stop, ends by itself. Deletes itself once the thread has
+// ended and `done` has been told; deleted before (with `owner`), it cancels
+// the work and waits for its thread, and `done` is not told.
 class LongWork : public QObject {
     Q_OBJECT
 
 public:
-    // `run` on the work's thread; `done` on the window's, after it.
+    // `run` on the work's thread; `done` on the window's, once, with
+    // `ran` true after `run` returned, false when the work was stopped
+    // before: what `run` makes must then not be read, it is still at it.
     // `mostMilliseconds` > 0 stops the work once that time has passed.
     LongWork(QObject& owner, QWidget& window, const QString& title, const QString& label, std::function<void(PictureWork&)> run,
-             std::function<void(const PictureWork&)> done, int mostMilliseconds = 0);
+             std::function<void(const PictureWork& work, bool ran)> done, int mostMilliseconds = 0);
     ~LongWork() override;
 
     // Until `done` is told.
@@ -38,13 +42,15 @@ public:
 
 private:
     void ShowProgress();
-    void Finish();
+    // The work over for the window; `done` told.
+    void End(bool ran);
+    void ThreadEnded();
 
     QWidget& window_;
     QString title_;
     QString label_;
     PictureWork work_;
-    std::function<void(const PictureWork&)> done_;
+    std::function<void(const PictureWork&, bool)> done_;
     QThread* thread_ = nullptr;
     QPointer<QProgressDialog> progress_;
     bool running_ = true;

@@ -156,7 +156,11 @@ void PictureCommands::ImportPicture()
     working_ = new LongWork(
         *this, window_, QStringLiteral("Bild importieren"), QStringLiteral("Das Bild %1 wird gelesen…").arg(Quoted(path)),
         [picture, path](PictureWork& work) { *picture = ReadGreyPicture(path, work); },
-        [this, picture, path](const PictureWork&) {
+        [this, picture, path](const PictureWork& work, bool ran) {
+            if (!ran) {
+                ShowImport(StoppedReading(path, work));
+                return;
+            }
             if (picture->ok)
                 targets_.fileUsed(path);
             ShowImport(std::move(*picture));
@@ -208,7 +212,9 @@ void PictureCommands::Write(const QString& title, const QString& path,
     working_ = new LongWork(
         *this, window_, title, QStringLiteral("%1 wird geschrieben…").arg(Quoted(path)),
         [outcome, write = std::move(write)](PictureWork& work) { *outcome = write(work); },
-        [this, outcome, path](const PictureWork& work) {
+        [this, outcome, path](const PictureWork& work, bool ran) {
+            if (!ran)
+                return;
             if (outcome->ok)
                 targets_.fileUsed(path);
             else if (!work.Cancelled())
