@@ -73,56 +73,6 @@ SequenceEdit WithFramesAfter(const Sequence& sequence, std::size_t index, const 
     return Done(std::move(edited));
 }
 
-SequenceEdit WithEmptyFrameAfter(const Sequence& sequence, std::size_t index)
-{
-    return WithFramesAfter(sequence, index, {SequenceFrame{}});
-}
-
-SequenceEdit WithFrameDuplicated(const Sequence& sequence, std::size_t index)
-{
-    if (!HasFrame(sequence, index))
-        return Refused(SequenceRefusal::NoSuchFrame, sequence);
-    return WithFramesAfter(sequence, index, {sequence.frames[index]});
-}
-
-SequenceEdit WithoutFrame(const Sequence& sequence, std::size_t index)
-{
-    if (!HasFrame(sequence, index))
-        return Refused(SequenceRefusal::NoSuchFrame, sequence);
-    if (sequence.frames.size() == 1)
-        return Refused(SequenceRefusal::LastFrame, sequence);
-    Sequence edited = sequence;
-    edited.frames.erase(edited.frames.begin() + static_cast<std::ptrdiff_t>(index));
-    return Done(std::move(edited));
-}
-
-SequenceEdit WithFrameMoved(const Sequence& sequence, std::size_t from, std::size_t to)
-{
-    if (!HasFrame(sequence, from) || !HasFrame(sequence, to))
-        return Refused(SequenceRefusal::NoSuchFrame, sequence);
-    Sequence edited = sequence;
-    const auto frames = edited.frames.begin();
-    const auto fromAt = frames + static_cast<std::ptrdiff_t>(from);
-    const auto toAt = frames + static_cast<std::ptrdiff_t>(to);
-    // The frames between the two places each move up one place to fill the gap.
-    if (from < to)
-        std::rotate(fromAt, std::next(fromAt), std::next(toAt));
-    else
-        std::rotate(toAt, fromAt, std::next(fromAt));
-    return Done(std::move(edited));
-}
-
-SequenceEdit WithDuration(const Sequence& sequence, std::size_t index, int durationMs)
-{
-    if (!HasFrame(sequence, index))
-        return Refused(SequenceRefusal::NoSuchFrame, sequence);
-    if (!IsDuration(durationMs))
-        return Refused(SequenceRefusal::DurationOutOfRange, sequence);
-    Sequence edited = sequence;
-    edited.frames[index].durationMs = durationMs;
-    return Done(std::move(edited));
-}
-
 SequenceEdit WithAllDurations(const Sequence& sequence, int durationMs)
 {
     if (!IsDuration(durationMs))

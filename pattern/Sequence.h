@@ -70,14 +70,6 @@ struct SequenceEdit {
 // Each edit takes a sequence that keeps the limits above and gives a new one
 // that keeps them too, or says why not. Indexes count frames from 0.
 
-// An all-off frame of the default duration after frame `index`.
-SequenceEdit WithEmptyFrameAfter(const Sequence& sequence, std::size_t index);
-// A copy of frame `index` (pattern and duration) right after it.
-SequenceEdit WithFrameDuplicated(const Sequence& sequence, std::size_t index);
-SequenceEdit WithoutFrame(const Sequence& sequence, std::size_t index);
-// Frame `from` taken out and put back so that it stands at index `to`.
-SequenceEdit WithFrameMoved(const Sequence& sequence, std::size_t from, std::size_t to);
-SequenceEdit WithDuration(const Sequence& sequence, std::size_t index, int durationMs);
 SequenceEdit WithAllDurations(const Sequence& sequence, int durationMs);
 // The frames, in their order, after frame `index`; all of them or none.
 SequenceEdit WithFramesAfter(const Sequence& sequence, std::size_t index, const std::vector<SequenceFrame>& frames);

@@ -71,13 +71,6 @@ private slots:
         QTest::addColumn<SequenceRefusal>("refusal");
         QTest::addColumn<Sequence>("after");  // when refused, `before`
 
-        const auto emptyAfter = [](std::size_t i) -> Edit { return [i](const Sequence& s) { return WithEmptyFrameAfter(s, i); }; };
-        const auto duplicate = [](std::size_t i) -> Edit { return [i](const Sequence& s) { return WithFrameDuplicated(s, i); }; };
-        const auto remove = [](std::size_t i) -> Edit { return [i](const Sequence& s) { return WithoutFrame(s, i); }; };
-        const auto move = [](std::size_t from, std::size_t to) -> Edit {
-            return [from, to](const Sequence& s) { return WithFrameMoved(s, from, to); };
-        };
-        const auto duration = [](std::size_t i, int ms) -> Edit { return [i, ms](const Sequence& s) { return WithDuration(s, i, ms); }; };
         const auto allDurations = [](int ms) -> Edit { return [ms](const Sequence& s) { return WithAllDurations(s, ms); }; };
         const auto patternsAfter = [](std::size_t i, std::vector<LedPattern> patterns) -> Edit {
             return [i, patterns](const Sequence& s) { return WithPatternsAfter(s, i, patterns); };
@@ -90,47 +83,8 @@ private slots:
         };
         const SequenceRefusal none = SequenceRefusal::None;
         const Sequence three = Frames({{1, 300}, {2, 400}, {3, 500}}, "Waitms {ms}");
-        const Sequence four = Frames({{1}, {2}, {3}, {4}});
         const Sequence one = Frames({{7, 900}});
         const Sequence full = Counted(SequenceMaxFrames);
-
-        QTest::newRow("empty frame after the first") << emptyAfter(0) << three << none
-                                                     << Frames({{1, 300}, {0}, {2, 400}, {3, 500}}, "Waitms {ms}");
-        QTest::newRow("empty frame after the last") << emptyAfter(2) << three << none
-                                                    << Frames({{1, 300}, {2, 400}, {3, 500}, {0}}, "Waitms {ms}");
-        QTest::newRow("empty frame after no frame") << emptyAfter(3) << three << SequenceRefusal::NoSuchFrame << three;
-        QTest::newRow("empty frame into a full sequence") << emptyAfter(0) << full << SequenceRefusal::TooManyFrames << full;
-
-        QTest::newRow("duplicate the middle") << duplicate(1) << three << none
-                                              << Frames({{1, 300}, {2, 400}, {2, 400}, {3, 500}}, "Waitms {ms}");
-        QTest::newRow("duplicate the only frame") << duplicate(0) << one << none << Frames({{7, 900}, {7, 900}});
-        QTest::newRow("duplicate no frame") << duplicate(SIZE_MAX) << three << SequenceRefusal::NoSuchFrame << three;
-        QTest::newRow("duplicate in a full sequence") << duplicate(9999) << full << SequenceRefusal::TooManyFrames << full;
-
-        QTest::newRow("remove the first") << remove(0) << three << none << Frames({{2, 400}, {3, 500}}, "Waitms {ms}");
-        QTest::newRow("remove the middle") << remove(1) << three << none << Frames({{1, 300}, {3, 500}}, "Waitms {ms}");
-        QTest::newRow("remove the last") << remove(2) << three << none << Frames({{1, 300}, {2, 400}}, "Waitms {ms}");
-        QTest::newRow("remove the only frame") << remove(0) << one << SequenceRefusal::LastFrame << one;
-        QTest::newRow("remove no frame") << remove(3) << three << SequenceRefusal::NoSuchFrame << three;
-
-        QTest::newRow("move forward") << move(0, 2) << four << none << Frames({{2}, {3}, {1}, {4}});
-        QTest::newRow("move to the end") << move(0, 3) << four << none << Frames({{2}, {3}, {4}, {1}});
-        QTest::newRow("move back") << move(3, 1) << four << none << Frames({{1}, {4}, {2}, {3}});
-        QTest::newRow("move to the start") << move(2, 0) << four << none << Frames({{3}, {1}, {2}, {4}});
-        QTest::newRow("move to the neighbour") << move(1, 2) << four << none << Frames({{1}, {3}, {2}, {4}});
-        QTest::newRow("move to its own place") << move(1, 1) << four << none << four;
-        QTest::newRow("move keeps the durations") << move(2, 0) << three << none
-                                                  << Frames({{3, 500}, {1, 300}, {2, 400}}, "Waitms {ms}");
-        QTest::newRow("move beyond the end") << move(0, 4) << four << SequenceRefusal::NoSuchFrame << four;
-        QTest::newRow("move from beyond the end") << move(4, 0) << four << SequenceRefusal::NoSuchFrame << four;
-
-        QTest::newRow("duration, shortest") << duration(1, 10) << three << none
-                                            << Frames({{1, 300}, {2, 10}, {3, 500}}, "Waitms {ms}");
-        QTest::newRow("duration, longest") << duration(2, 60000) << three << none
-                                           << Frames({{1, 300}, {2, 400}, {3, 60000}}, "Waitms {ms}");
-        QTest::newRow("duration just too short") << duration(1, 9) << three << SequenceRefusal::DurationOutOfRange << three;
-        QTest::newRow("duration just too long") << duration(1, 60001) << three << SequenceRefusal::DurationOutOfRange << three;
-        QTest::newRow("duration of no frame") << duration(3, 100) << three << SequenceRefusal::NoSuchFrame << three;
 
         QTest::newRow("all durations") << allDurations(1000) << three << none
                                        << Frames({{1, 1000}, {2, 1000}, {3, 1000}}, "Waitms {ms}");
