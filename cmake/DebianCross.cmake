@@ -30,6 +30,10 @@ unset(ENV{PKG_CONFIG_PATH})
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
-# What was built runs here through qemu-user, which loads the target's
-# dynamic loader from the cross C library and the rest from multiarch.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${ZELVAN_CROSS_QEMU} -L /usr/${ZELVAN_CROSS_TRIPLET})
+# What was built runs here through qemu-user, with the target's C library
+# of multiarch (libc6:<arch>, as on the board), whose dynamic loader stands
+# where the executable looks for it (/lib/ld-linux-*.so). Not with the cross
+# C library under /usr/<triplet> (qemu's -L): its loader is another build
+# than the multiarch C library the other libraries bring, and with the two
+# mixed a program hangs as soon as it starts a thread.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${ZELVAN_CROSS_QEMU})
