@@ -6,7 +6,7 @@
 #   ./setup.sh test    install what is missing, build, run all tests (also
 #                      under the sanitizers)
 set -euo pipefail
-cd "$(dirname "$0")"
+cd "$(dirname "${BASH_SOURCE[0]}")"
 
 # What building, packaging and running needs: the Debian package finds its
 # library dependencies with dpkg-shlibdeps (dpkg-dev) and file. Text onto the
@@ -65,6 +65,9 @@ build() {
     cmake --preset "$1"
     cmake --build --preset "$1"
 }
+
+# Read by packaging/cross-package for its package lists and helpers only.
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
 
 case "${1:-}" in
     open)

@@ -17,3 +17,10 @@ if(CPACK_GENERATOR STREQUAL "DEB")
             "install dpkg-dev and file (./setup.sh installs them) and run cpack again.")
     endif()
 endif()
+
+# dpkg-shlibdeps takes the architecture whose libraries it looks up from the
+# environment; a package for another machine sets it (DebianPackage.cmake),
+# and objdump is then that machine's too.
+if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+    set(ENV{DEB_HOST_ARCH} ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
+endif()

@@ -32,4 +32,23 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libc-l10n, xfonts-ba
 # desktop-file-utils, which run wherever those are installed; where they are
 # not, no program reads those databases. So the package needs neither.
 
+# A build for another machine makes that machine's package: the
+# architecture is the one of the multiarch libraries it was built against
+# (named by their triplet), and dpkg-shlibdeps looks them up there
+# (CPackChecks.cmake hands it the architecture).
+if(CMAKE_CROSSCOMPILING AND UNIX AND NOT APPLE)
+    if(NOT CMAKE_LIBRARY_ARCHITECTURE)
+        message(FATAL_ERROR "Cross-compiling for Debian: the toolchain file must set CMAKE_LIBRARY_ARCHITECTURE "
+            "to the target's triplet (aarch64-linux-gnu, arm-linux-gnueabihf)")
+    endif()
+    find_program(DPKG_ARCHITECTURE dpkg-architecture REQUIRED)
+    execute_process(
+        COMMAND ${DPKG_ARCHITECTURE} --host-type ${CMAKE_LIBRARY_ARCHITECTURE} --query DEB_HOST_ARCH
+        OUTPUT_VARIABLE deb_architecture
+        OUTPUT_STRIP_TRAILING_WHITESPACE
+        ERROR_QUIET
+        COMMAND_ERROR_IS_FATAL ANY)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${deb_architecture})
+endif()
+
 include(CPack)
