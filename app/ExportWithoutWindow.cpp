@@ -1,5 +1,6 @@
 #include "ExportWithoutWindow.h"
 
+#include "Console.h"
 #include "Encoding.h"
 #include "ExportFormats.h"
 #include "PatternFile.h"
@@ -83,11 +84,7 @@ int PrintExport(const QString& format, const QString& path)
     const std::optional<std::string> text = ExportOf(format, *sequence);
     if (!text)
         return 1;
-    if (std::fwrite(text->data(), 1, text->size(), stdout) != text->size() || std::fflush(stdout) != 0) {
-        std::fputs("Der Export konnte nicht ausgegeben werden.\n", stderr);
-        return 1;
-    }
-    return 0;
+    return PrintToStandardOutput(*text, "Der Export konnte nicht ausgegeben werden.");
 }
 
 int WriteGifOf(const QString& path, const QString& gif, int scale)

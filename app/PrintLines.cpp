@@ -1,5 +1,6 @@
 #include "PrintLines.h"
 
+#include "Console.h"
 #include "Encoding.h"
 #include "PatternFile.h"
 #include "ProgramLines.h"
@@ -40,9 +41,5 @@ int PrintProgramLines(const QString& path)
     const std::optional<std::string> lines = LinesOf(path);
     if (!lines)
         return 1;
-    if (std::fwrite(lines->data(), 1, lines->size(), stdout) != lines->size() || std::fflush(stdout) != 0) {
-        std::fputs("Die Programmzeilen konnten nicht ausgegeben werden.\n", stderr);
-        return 1;
-    }
-    return 0;
+    return PrintToStandardOutput(*lines, "Die Programmzeilen konnten nicht ausgegeben werden.");
 }

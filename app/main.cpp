@@ -26,6 +26,18 @@
 
 #include <cstdio>
 
+namespace {
+
+// A start refused before the window is made: why, on standard error.
+int Refused(const QString& fault, int status)
+{
+    PrepareConsoleOutput();
+    std::fputs(qPrintable(QStringLiteral("zelvan: ") + fault + QLatin1Char('\n')), stderr);
+    return status;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // Printing the lines, the help and the version need no display.
@@ -41,16 +53,10 @@ int main(int argc, char* argv[])
     // Created first, so that Qt takes its own options (-platform, -style ...)
     // out of the arguments.
     QtArguments qtArguments(argc, argv);
-    if (const QString fault = QtOptionFilesFault(qtArguments.Count(), qtArguments.Values()); !fault.isEmpty()) {
-        PrepareConsoleOutput();
-        std::fputs(qPrintable(QStringLiteral("zelvan: ") + fault + QLatin1Char('\n')), stderr);
-        return 2;
-    }
-    if (const QString fault = NoDisplayFault(qtArguments.Count(), qtArguments.Values()); !fault.isEmpty()) {
-        PrepareConsoleOutput();
-        std::fputs(qPrintable(QStringLiteral("zelvan: ") + fault + QLatin1Char('\n')), stderr);
-        return 1;
-    }
+    if (const QString fault = QtOptionFilesFault(qtArguments.Count(), qtArguments.Values()); !fault.isEmpty())
+        return Refused(fault, 2);
+    if (const QString fault = NoDisplayFault(qtArguments.Count(), qtArguments.Values()); !fault.isEmpty())
+        return Refused(fault, 1);
     QApplication application(qtArguments.Count(), qtArguments.Values());
     // Where the settings are kept: the zoom chosen last.
     QCoreApplication::setOrganizationName(QStringLiteral("Zelvan"));
