@@ -9,7 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstring>
@@ -22,6 +22,7 @@ const QString exportOption = QStringLiteral("export");
 const QString gifOption = QStringLiteral("gif");
 const QString pngOption = QStringLiteral("png");
 const QString scaleOption = QStringLiteral("scale");
+const QString outputOption = QStringLiteral("output");
 
 // A file named from the working folder is shown and reported by its whole
 // path, as the file dialog gives it. Joined as text: QFileInfo would lose
@@ -70,9 +71,15 @@ void Describe(QCommandLineParser& parser, bool qtOptionsShown)
                       QStringLiteral("DATEI.LED|DATEI.LEDS")});
     parser.addOption({exportOption,
                       QStringLiteral("Gibt den Export der Musterdatei oder Bildfolge aus: im Format Programmzeilen, "
-                                     "Byte-Liste, C-Array, Arduino, Python oder JSON, oder nach der Vorlage in der "
-                                     "Datei FORMAT."),
+                                     "Byte-Liste, C-Array, Arduino, Python oder JSON, nach der Vorlage der Folge "
+                                     "(Folge), nach einer im Fenster gemerkten Vorlage dieses Namens oder nach der "
+                                     "Vorlage in der Datei FORMAT."),
                       QStringLiteral("FORMAT")});
+    parser.addOption({{QStringLiteral("o"), outputOption},
+                      QStringLiteral("Schreibt die Programmzeilen oder den Export in die Datei statt auf die "
+                                     "Standardausgabe; eine Datei dieses Namens bleibt, wie sie war, wenn das "
+                                     "Schreiben scheitert."),
+                      QStringLiteral("DATEI")});
     parser.addOption({gifOption, QStringLiteral("Schreibt die Bildfolge als animiertes GIF."),
                       QStringLiteral("BILD.gif")});
     parser.addOption({pngOption, QStringLiteral("Schreibt das (erste) Bild der Datei als PNG."),
@@ -88,8 +95,38 @@ void Describe(QCommandLineParser& parser, bool qtOptionsShown)
         parser.addOption(option);
     }
     parser.addPositionalArgument(QStringLiteral("DATEI"),
-                                 QStringLiteral("Die Musterdatei (.LED) oder Bildfolge (.LEDS), die das Fenster lädt."),
+                                 QStringLiteral("Die Musterdatei (.LED) oder Bildfolge (.LEDS), die das Fenster lädt. "
+                                                "Überall, wo eine Datei gelesen wird, darf es auch ein Programm für "
+                                                "die Platine oder ein Export sein (.bas, .txt, .h, .ino, .py, .json): "
+                                                "seine Bilder werden gelesen."),
                                  QStringLiteral("[DATEI.LED|DATEI.LEDS]"));
+}
+
+// After the options, as --help ends.
+QString HelpEnding()
+{
+    return QStringLiteral("\nBeispiele:\n"
+                          "  zelvan --export JSON -o folge.json folge.LEDS\n"
+                          "      schreibt die Bildfolge als JSON in folge.json.\n"
+                          "  zelvan --export Arduino programm.bas > muster.h\n"
+                          "      liest die Bilder eines Programms für die Platine und gibt sie für Arduino aus.\n"
+                          "  zelvan --gif folge.gif --scale 4 folge.LEDS\n"
+                          "      schreibt die Bildfolge als animiertes GIF, viermal so groß.\n"
+                          "\nRückgabewerte:\n"
+                          "  Fenster: 0, wenn es geschlossen wird; 1 ohne Bildschirm.\n"
+                          "  --print-lines, --export, --gif, --png: 0, wenn alles geschrieben ist; 1, wenn die Datei\n"
+                          "      nicht gelesen oder das Ergebnis nicht geschrieben werden kann.\n"
+                          "  --help, --help-all, --version: 0; 1, wenn die Ausgabe nicht geschrieben werden kann.\n"
+                          "  Falscher Aufruf: 2.\n");
+}
+
+// One line: what is wrong, and where to read more.
+QString WrongUseLine(const QString& what)
+{
+    QString line = QCoreApplication::applicationName() + QStringLiteral(": ") + what.simplified();
+    if (!line.endsWith(QLatin1Char('.')))
+        line += QLatin1Char('.');
+    return line + QStringLiteral(" Mehr mit zelvan --help\n");
 }
 
 } // namespace
@@ -170,18 +207,23 @@ CommandLine CommandLineParser::Parse(QStringList arguments)
         if (!number || line.scale < 1 || line.scale > 8)
             return wrong(QStringLiteral("Zu --scale gehört eine ganze Zahl von 1 bis 8."));
     }
+    if (parser_.isSet(outputOption)) {
+        if (!parser_.isSet(exportOption) && !parser_.isSet(printLines))
+            return wrong(QStringLiteral("--output gilt nur für --export und --print-lines."));
+        const QStringList outputs = parser_.values(outputOption);
+        if (outputs.size() != 1)
+            return wrong(QStringLiteral("Zu --output gehört genau ein Dateiname."));
+        line.output = AbsolutePath(outputs.front());
+    }
     if (parser_.isSet(exportOption)) {
         const QStringList formats = parser_.values(exportOption);
         if (formats.size() != 1 || files.size() != 1)
             return wrong(QStringLiteral("Zu --export gehören ein Format und genau eine Musterdatei oder Bildfolge."));
-        line.format = formats.front();
-        if (!IsExportFormatName(line.format)) {
-            line.format = AbsolutePath(line.format);
-            if (!QFileInfo::exists(line.format))
-                return wrong(QStringLiteral("Das Format %1 gibt es nicht, auch keine Vorlage dieses Namens; bekannt "
-                                            "sind Programmzeilen, Byte-Liste, C-Array, Arduino, Python und JSON.")
-                                 .arg(Visible(QStringLiteral("„") + formats.front() + QStringLiteral("“"))));
-        }
+        if (!ChooseExport(formats.front(), AbsolutePath(formats.front()), line.format))
+            return wrong(QStringLiteral("Das Format %1 gibt es nicht, auch keine Vorlage dieses Namens; bekannt "
+                                        "sind %2.")
+                             .arg(Visible(QStringLiteral("„") + formats.front() + QStringLiteral("“")),
+                                  Visible(QLocale(QLocale::German).createSeparatedList(ExportNames()))));
         line.request = CommandLine::Request::Export;
         line.file = AbsolutePath(files.front());
         return line;
@@ -221,27 +263,26 @@ int CommandLineParser::RunWithoutWindow(const CommandLine& line)
     // Written here, not by the parser's own calls, which end the program
     // with status 0 even when nothing could be written.
     case CommandLine::Request::Help:
-        return PrintText(parser_.helpText(), "Die Hilfe konnte nicht ausgegeben werden.");
+        return PrintText(parser_.helpText() + HelpEnding(), "Die Hilfe konnte nicht ausgegeben werden.");
     case CommandLine::Request::HelpAll: {
         QCommandLineParser all;
         Describe(all, true);
-        return PrintText(all.helpText(), "Die Hilfe konnte nicht ausgegeben werden.");
+        return PrintText(all.helpText() + HelpEnding(), "Die Hilfe konnte nicht ausgegeben werden.");
     }
     case CommandLine::Request::Version:
         return PrintText(QCoreApplication::applicationName() + QLatin1Char(' ') +
                              QCoreApplication::applicationVersion() + QLatin1Char('\n'),
                          "Die Version konnte nicht ausgegeben werden.");
     case CommandLine::Request::PrintLines:
-        return PrintProgramLines(line.file);
+        return PrintProgramLines(line.file, line.output);
     case CommandLine::Request::Export:
-        return PrintExport(line.format, line.file);
+        return PrintExport(line.format, line.file, line.output);
     case CommandLine::Request::Gif:
         return WriteGifOf(line.file, line.picture, line.scale);
     case CommandLine::Request::Png:
         return WritePngOf(line.file, line.picture, line.scale);
     case CommandLine::Request::WrongUse:
-        PrintToStandardError(QCoreApplication::applicationName() + QStringLiteral(": ") + line.wrongUse +
-                             QStringLiteral("\n\n") + parser_.helpText());
+        PrintToStandardError(WrongUseLine(line.wrongUse));
         return 2;
     case CommandLine::Request::Window:
         break;

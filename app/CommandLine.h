@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExportWithoutWindow.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -8,7 +10,10 @@
 //   zelvan [DATEI.LED]              the window, with the file loaded when one is given
 //   zelvan --print-lines DATEI.LED  the file's twelve program lines on standard output
 //   zelvan --print-lines DATEI.LEDS the program lines of every frame of the sequence
-//   zelvan --export FORMAT DATEI    the export in a built-in format or through a template file
+//   zelvan --export FORMAT DATEI    the export in a built-in format, through the sequence's
+//                                   own template ("Folge"), a kept template or a template file
+//   --output DATEI | -o DATEI       beside --print-lines and --export: into that file
+// DATEI may also be a program for the board or an export (FileReading.h).
 //   zelvan --gif BILD.gif [--scale N] DATEI.LEDS   the sequence as an animated GIF
 //   zelvan --png BILD.png [--scale N] DATEI        the (first) frame as PNG
 //   zelvan -h | --help | --help-all | -v | --version
@@ -17,7 +22,8 @@ struct CommandLine {
     enum class Request { Window, PrintLines, Export, Gif, Png, Help, HelpAll, Version, WrongUse };
     Request request = Request::Window;
     QString file;     // whole path: the window's file (empty for none) or the one to print
-    QString format;   // of the export: a built-in format's name, or the whole path of a template file
+    ExportChoice format;  // of the export
+    QString output;   // whole path of the file --output names; empty for standard output
     QString picture;  // whole path of the GIF or PNG to write
     int scale = 1;    // of the picture
     QString wrongUse; // what is wrong, for a person
@@ -48,7 +54,8 @@ public:
 
     // Anything but the window: prints the lines, the help, the version or the
     // wrong use, and gives the exit status (0, 1 when the file cannot be read
-    // or the output cannot be written, 2 for a wrong use).
+    // or the output cannot be written, 2 for a wrong use). A wrong use is one
+    // line: what is wrong, and where to read more.
     int RunWithoutWindow(const CommandLine& line);
 
 private:

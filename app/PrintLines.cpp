@@ -1,10 +1,9 @@
 #include "PrintLines.h"
 
-#include "Console.h"
 #include "Encoding.h"
-#include "PatternFile.h"
+#include "FileReading.h"
+#include "OutputFile.h"
 #include "ProgramLines.h"
-#include "SequenceFile.h"
 
 #include <cstdio>
 #include <optional>
@@ -15,15 +14,7 @@ namespace {
 // message is on standard error.
 std::optional<std::string> LinesOf(const QString& path)
 {
-    if (IsSequenceFileName(path)) {
-        const SequenceReadOutcome read = ReadSequenceFile(path);
-        if (!read.ok) {
-            std::fprintf(stderr, "%s\n", qPrintable(read.message));
-            return std::nullopt;
-        }
-        return SequenceProgramLines(read.sequence);
-    }
-    const ReadOutcome read = ReadPatternFile(path);
+    const FileRead read = ReadAnyFile(path, {});
     if (!read.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(read.message));
         return std::nullopt;
@@ -31,15 +22,17 @@ std::optional<std::string> LinesOf(const QString& path)
     // Printed all the same, as the window loads it.
     if (!read.note.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(read.note));
+    if (read.as != FileRead::As::Pattern)
+        return SequenceProgramLines(read.sequence);
     return BuildProgramLines(DecodeByteList(read.byteList)) + "\r\n";
 }
 
 } // namespace
 
-int PrintProgramLines(const QString& path)
+int PrintProgramLines(const QString& path, const QString& output)
 {
     const std::optional<std::string> lines = LinesOf(path);
     if (!lines)
         return 1;
-    return PrintToStandardOutput(*lines, "Die Programmzeilen konnten nicht ausgegeben werden.");
+    return WriteOutput(*lines, output, "Die Programmzeilen konnten nicht ausgegeben werden.");
 }

@@ -44,6 +44,9 @@ int main(int argc, char* argv[])
     if (!MayAskForWindow(argc, argv)) {
         EndCleanlyOnSignals();
         QCoreApplication application(argc, argv);
+        // The settings the window keeps its templates in, for --export.
+        QCoreApplication::setOrganizationName(QStringLiteral("Zelvan"));
+        QCoreApplication::setApplicationName(QStringLiteral("zelvan"));
         QTranslator qtTexts;
         InstallGermanQtTexts(qtTexts);
         CommandLineParser parser;
@@ -53,8 +56,9 @@ int main(int argc, char* argv[])
     // Created first, so that Qt takes its own options (-platform, -style ...)
     // out of the arguments.
     QtArguments qtArguments(argc, argv);
+    // A wrong use, told as the parser tells one.
     if (const QString fault = QtOptionFilesFault(qtArguments.Count(), qtArguments.Values()); !fault.isEmpty())
-        return Refused(fault, 2);
+        return Refused(fault + QStringLiteral(" Mehr mit zelvan --help"), 2);
     if (const QString fault = NoDisplayFault(qtArguments.Count(), qtArguments.Values()); !fault.isEmpty())
         return Refused(fault, 1);
     QApplication application(qtArguments.Count(), qtArguments.Values());

@@ -5,6 +5,7 @@
 #include "PatternFile.h"
 #include "FramesStep.h"
 #include "PieceOnFrames.h"
+#include "ProgramOrExport.h"
 #include "SequenceFile.h"
 
 #include <algorithm>
@@ -80,8 +81,12 @@ void PatternDocument::ForgetByteList()
 
 QString PatternDocument::Load(const QString& path)
 {
+    return LoadRead(path, ReadPatternFile(path));
+}
+
+QString PatternDocument::LoadRead(const QString& path, ReadOutcome outcome)
+{
     ForgetByteList();
-    ReadOutcome outcome = ReadPatternFile(path);
     if (!outcome.ok)
         return outcome.message;
     const LedPattern loaded = DecodeByteList(outcome.byteList);
@@ -114,6 +119,10 @@ QString PatternDocument::Save(const QString& path)
 QString PatternDocument::Paste(const std::string& lines)
 {
     EndStroke();
+    // A program with pauses brings frames, which go after the current one.
+    const ProgramOrExport frames = ReadProgramOrExport(lines, Frames().exportLine);
+    if (frames.ok && frames.frames.size() > 1)
+        return InsertFrames(QStringLiteral("Programmzeilen einfügen"), frames.frames);
     const ParsedProgramLines parsed = ParseProgramLines(lines);
     if (!parsed.ok)
         return QString::fromStdString(parsed.message);
@@ -243,6 +252,15 @@ QString PatternDocument::LoadSequence(const QString& path)
     ApplyToSequence(QStringLiteral("Folge laden"), SequenceEdit{SequenceRefusal::None, outcome.sequence}, 0);
     files_.SequenceFiled(path, outcome.sequence);
     return {};
+}
+
+void PatternDocument::LoadFrames(const Sequence& frames, const QString& note)
+{
+    EndStroke();
+    ApplyToSequence(QStringLiteral("Folge laden"), SequenceEdit{SequenceRefusal::None, frames}, 0);
+    files_.SequenceFiled(QString(), frames);
+    if (!note.isEmpty())
+        emit Noted(note);
 }
 
 QString PatternDocument::SaveSequence(const QString& path)

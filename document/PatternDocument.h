@@ -5,6 +5,7 @@
 #include "LastFiles.h"
 #include "MergeId.h"
 #include "MouseStroke.h"
+#include "PatternFile.h"
 #include "Region.h"
 #include "WrittenLines.h"
 
@@ -78,13 +79,17 @@ public:
     // Reads a pattern file; the message of the failure, or empty. A failed
     // load leaves everything but the emptied byte list as it was.
     QString Load(const QString& path);
+    // The same with the file already read.
+    QString LoadRead(const QString& path, ReadOutcome outcome);
     // Writes the LEDs on screen to `path`: the byte list when it still
     // describes them, else the lines are created first. The message of the
     // failure, or empty; a failed save changes nothing.
     QString Save(const QString& path);
 
     // Program lines (UTF-8) read onto the LEDs as one step; the parser's
-    // message when they are refused, or empty.
+    // message when they are refused, or empty. A program of more than one
+    // frame (ProgramOrExport.h) gives frames instead, inserted after the
+    // current one as InsertFrames does.
     QString Paste(const std::string& lines);
 
     // Makes frame `index` current, as the sequence window or the player
@@ -131,6 +136,10 @@ public:
     // empty. A load is one step and makes its first frame current.
     QString LoadSequence(const QString& path);
     QString SaveSequence(const QString& path);
+    // The frames a program or an export gave in place of the sequence, as a
+    // load of a sequence file does; the sequence is then in no file of its
+    // own, so a save asks for one. `note`, if any, is noted.
+    void LoadFrames(const Sequence& frames, const QString& note);
     // Work brought back after its window ended unsaved: the frames as one
     // step, frame `current` current, and the files it came from, which do
     // not hold it (Filed() is false).

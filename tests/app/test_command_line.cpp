@@ -108,6 +108,7 @@ private slots:
         QTest::addColumn<QStringList>("errHolds");    // standard error must be empty when this is
 
         const QString usage = QStringLiteral("--print-lines <DATEI.LED|DATEI.LEDS>");
+        const QString moreHelp = QStringLiteral("Mehr mit zelvan --help");
         QTest::newRow("print a saved file")
             << QStringList{QStringLiteral("--print-lines"), saved_} << true << 0
             << QByteArray("Leds(1) = 513\r\nLeds(2) = 16\r\nLeds(3) = 0\r\nLeds(4) = 0\r\nLeds(5) = 0\r\n"
@@ -172,7 +173,9 @@ private slots:
                               << QStringList{usage, QStringLiteral("Gibt die zwölf Programmzeilen der Musterdatei aus, "
                                                                    "bei einer Bildfolge (.LEDS) die jedes ihrer Bilder, "
                                                                    "ohne das Fenster zu öffnen."),
-                                             QStringLiteral("[DATEI.LED|DATEI.LEDS]")}
+                                             QStringLiteral("[DATEI.LED|DATEI.LEDS]"),
+                                             QStringLiteral("Beispiele: zelvan --export JSON -o folge.json folge.LEDS"),
+                                             QStringLiteral("Rückgabewerte:"), QStringLiteral("Falscher Aufruf: 2.")}
                               << QStringList();
         QTest::newRow("short help") << QStringList{QStringLiteral("-h")} << true << 0 << QByteArray()
                                     << QStringList{usage} << QStringList();
@@ -184,19 +187,19 @@ private slots:
                                        << QStringList() << QStringList();
         QTest::newRow("unknown long option")
             << QStringList{QStringLiteral("--bunt")} << true << 2 << QByteArray("") << QStringList()
-            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("bunt"), usage};
+            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("bunt"), moreHelp};
         QTest::newRow("unknown short option")
             << QStringList{QStringLiteral("-x")} << false << 2 << QByteArray("") << QStringList()
-            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("x"), usage};
+            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("x"), moreHelp};
         QTest::newRow("two files for the window")
             << QStringList{saved_, allOff_} << false << 2 << QByteArray("") << QStringList()
-            << QStringList{QStringLiteral("zelvan: Das Fenster lädt höchstens eine Musterdatei."), usage};
+            << QStringList{QStringLiteral("zelvan: Das Fenster lädt höchstens eine Musterdatei."), moreHelp};
         QTest::newRow("print without a file")
             << QStringList{QStringLiteral("--print-lines")} << true << 2 << QByteArray("") << QStringList()
-            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("--print-lines"), usage};
+            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("--print-lines"), moreHelp};
         QTest::newRow("print with a second file")
             << QStringList{QStringLiteral("--print-lines"), saved_, allOff_} << true << 2 << QByteArray("")
-            << QStringList() << QStringList{QStringLiteral("Zu --print-lines gehört genau eine Musterdatei."), usage};
+            << QStringList() << QStringList{QStringLiteral("Zu --print-lines gehört genau eine Musterdatei."), moreHelp};
         QTest::newRow("print among Qt's options")
             << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--style=fusion"),
                            QStringLiteral("-reverse"), QStringLiteral("--print-lines"), allOff_,
@@ -211,10 +214,10 @@ private slots:
             << 0 << QByteArray() << QStringList{usage} << QStringList();
         QTest::newRow("a Qt switch given a value")
             << QStringList{QStringLiteral("-reverse=ja"), saved_} << true << 2 << QByteArray("") << QStringList()
-            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("reverse"), usage};
+            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("reverse"), moreHelp};
         QTest::newRow("a Qt option without its value")
             << QStringList{saved_, QStringLiteral("--platform")} << true << 2 << QByteArray("") << QStringList()
-            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("platform"), usage};
+            << QStringList{QStringLiteral("zelvan: "), QStringLiteral("platform"), moreHelp};
         QTest::newRow("print two files")
             << QStringList{QStringLiteral("--print-lines"), saved_, QStringLiteral("--print-lines"), allOff_} << true
             << 2 << QByteArray("") << QStringList()
@@ -241,6 +244,11 @@ private slots:
                      qPrintable(part + QStringLiteral(" not in:\n") + run.out));
         if (errHolds.isEmpty())
             QCOMPARE(err, QString());
+        // A wrong use is one line, not the whole help.
+        if (exitCode == 2) {
+            QCOMPARE(err.count(QLatin1Char('\n')), 1);
+            QVERIFY2(err.endsWith(QStringLiteral(" Mehr mit zelvan --help\n")), qPrintable(err));
+        }
         for (const QString& part : errHolds)
             QVERIFY2(err.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + err));
     }

@@ -9,6 +9,9 @@
 #include "SequenceFile.h"
 #include "TemplateExport.h"
 #include "TemplateFile.h"
+#include "export/NamedTemplates.h"
+
+#include <QDir>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -67,6 +70,9 @@ class ExportCommandLineTest : public QObject {
     QString refused_;
     QString longSequence_;
     QString heavyTemplate_;
+    QString program_;
+    QString brokenProgram_;
+    QString withTemplate_;
 
     QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
 
@@ -94,6 +100,23 @@ private slots:
         for (int times = 0; times < 200; ++times)
             programLines += "{lines}";
         QVERIFY(WriteTemplateFile(heavyTemplate_, ExportTemplate{{}, {programLines}, {}}).ok);
+
+        // The frames of Two as a program for the board, in a loop.
+        program_ = Path("programm.bas");
+        WriteBytes(program_, "Do\r\n" + Bytes(SequenceProgramLines(Two)) + "Loop\r\n");
+        brokenProgram_ = Path("kaputt.bas");
+        WriteBytes(brokenProgram_, "Leds(1) = 1\r\nWaitms 10\r\nLeds(1) = 1024\r\n");
+        withTemplate_ = Path("eigen.LEDS");
+        Sequence own = Two;
+        own.exportTemplate = Words;
+        QVERIFY(WriteSequenceFile(withTemplate_, own).ok);
+
+        // A template kept in the window under a name, in the settings the
+        // program reads.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path("einstellungen")));
+        QCoreApplication::setOrganizationName(QStringLiteral("Zelvan"));
+        QCoreApplication::setApplicationName(QStringLiteral("zelvan"));
+        NamedTemplates().Keep(QStringLiteral("Wörter"), Words);
     }
 
     void exports_data()
@@ -174,12 +197,22 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("errHolds");
 
-        const QString usage = QStringLiteral("--export <FORMAT>");
-        QTest::newRow("an unknown format") << QStringList{"--export", "Phyton", sequence_} << 2
-                                           << QStringLiteral("Das Format „Phyton“ gibt es nicht");
-        QTest::newRow("no file") << QStringList{"--export", "JSON"} << 2 << usage;
-        QTest::newRow("two files") << QStringList{"--export", "JSON", sequence_, pattern_} << 2 << usage;
-        QTest::newRow("two formats") << QStringList{"--export", "JSON", "--export", "Python", sequence_} << 2 << usage;
+        const QString exportUse = QStringLiteral("Zu --export gehören ein Format und genau eine");
+        QTest::newRow("an unknown format, the names there are listed")
+            << QStringList{"--export", "Phyton", sequence_} << 2
+            << QStringLiteral("Das Format „Phyton“ gibt es nicht, auch keine Vorlage dieses Namens; bekannt sind "
+                              "Programmzeilen, Byte-Liste, C-Array, Arduino, Python, JSON, Folge und Wörter.");
+        QTest::newRow("no file") << QStringList{"--export", "JSON"} << 2 << exportUse;
+        QTest::newRow("two files") << QStringList{"--export", "JSON", sequence_, pattern_} << 2 << exportUse;
+        QTest::newRow("two formats") << QStringList{"--export", "JSON", "--export", "Python", sequence_} << 2
+                                     << exportUse;
+        QTest::newRow("an output for a picture") << QStringList{"--png", Path("x.png"), "-o", Path("x.txt"), pattern_}
+                                                 << 2 << QStringLiteral("--output gilt nur für --export und --print-lines.");
+        QTest::newRow("two outputs") << QStringList{"--export", "JSON", "-o", Path("x.txt"), "--output", Path("y.txt"),
+                                                    sequence_}
+                                     << 2 << QStringLiteral("Zu --output gehört genau ein Dateiname.");
+        QTest::newRow("a broken program, naming its line")
+            << QStringList{"--export", "JSON", brokenProgram_} << 1 << QStringLiteral("Zeile 3");
         QTest::newRow("export and GIF at once") << QStringList{"--export", "JSON", "--gif", Path("x.gif"), sequence_}
                                                 << 2 << QStringLiteral("Nur eine der Optionen");
         QTest::newRow("a scale of 9") << QStringList{"--gif", Path("x.gif"), "--scale", "9", sequence_} << 2
@@ -188,7 +221,8 @@ private slots:
                                                    << 2 << QStringLiteral("von 1 bis 8");
         QTest::newRow("a scale without a picture") << QStringList{"--export", "JSON", "--scale", "2", sequence_} << 2
                                                    << QStringLiteral("--scale gilt nur");
-        QTest::newRow("a GIF without its file") << QStringList{"--gif", Path("x.gif")} << 2 << usage;
+        QTest::newRow("a GIF without its file") << QStringList{"--gif", Path("x.gif")} << 2
+                                                << QStringLiteral("Zu --gif gehören der Name des Bildes");
         QTest::newRow("a missing file") << QStringList{"--export", "JSON", Path("fehlt.LEDS")} << 1
                                         << ReadSequenceFile(Path("fehlt.LEDS")).message;
         QTest::newRow("a refused sequence") << QStringList{"--gif", Path("x.gif"), refused_} << 1
@@ -210,8 +244,125 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(QString::fromUtf8(run.err).contains(errHolds), run.err.constData());
-        QVERIFY(!QFile::exists(Path("x.gif")));
-        QVERIFY(!QFile::exists(Path("x.png")));
+        // A wrong use is one line, not the whole help.
+        if (exitCode == 2) {
+            QCOMPARE(run.err.count('\n'), 1);
+            QVERIFY2(run.err.endsWith(" Mehr mit zelvan --help\n"), run.err.constData());
+        }
+        for (const char* name : {"x.gif", "x.png", "x.txt", "y.txt"})
+            QVERIFY(!QFile::exists(Path(name)));
+    }
+
+    // The output goes into the file --output names, nothing to standard
+    // output; a file already there is replaced whole.
+    void writesIntoTheOutputFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("an export, -o") << QStringList{"--export", "JSON", sequence_, "-o"}
+                                       << Bytes(ExportText(ExportFormat::Json, Two));
+        QTest::newRow("the program lines, --output") << QStringList{"--print-lines", sequence_, "--output"}
+                                                     << Run({"--print-lines", sequence_}).out;
+        QTest::newRow("through the sequence's template, named in small letters")
+            << QStringList{"--export", "folge", sequence_, "--output"}
+            << Bytes(ExportWithTemplate(TemplateOf(Two), Two.frames).text);
+    }
+    void writesIntoTheOutputFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, expected);
+        QVERIFY(!expected.isEmpty());
+        const QString output = Path("ausgabe.txt");
+        WriteBytes(output, "alt\r\n");
+        const Finished run = Run(arguments + QStringList{output});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(FileBytes(output), expected);
+        QFile::remove(output);
+    }
+
+    // An export that fails, or that cannot go where --output says, leaves
+    // the file there as it was.
+    void failedOutputKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("errHolds");
+        QTest::newRow("a broken template") << QStringList{"--export", brokenTemplate_, sequence_}
+                                           << QStringLiteral("Unbekannter Platzhalter");
+        QTest::newRow("a missing file") << QStringList{"--print-lines", Path("fehlt.bas")}
+                                        << QStringLiteral("fehlt.bas");
+        QTest::newRow("a broken program") << QStringList{"--export", "JSON", brokenProgram_}
+                                          << QStringLiteral("Zeile 3");
+    }
+    void failedOutputKeepsTheOldFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, errHolds);
+        const QString output = Path("alt.json");
+        const QByteArray old("{\"alt\": true}\n");
+        WriteBytes(output, old);
+        const Finished run = Run(arguments + QStringList{"-o", output});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(QString::fromUtf8(run.err).contains(errHolds), run.err.constData());
+        QCOMPARE(FileBytes(output), old);
+        // Nothing left beside it either.
+        const QStringList files = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(files.filter(QStringLiteral("alt.json")), QStringList{"alt.json"});
+    }
+
+    void outputIntoAMissingFolderFails()
+    {
+        const QString output = Path("fehlt/aus.json");
+        const Finished run = Run({"--export", "JSON", sequence_, "-o", output});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith("Die Ausgabe „" + output.toUtf8() + "“ kann nicht geschrieben werden: "),
+                 run.err.constData());
+        QVERIFY(!QFile::exists(output));
+    }
+
+    // A program for the board converts to any form, as a sequence of its
+    // frames; the lines it passed over are noted on standard error.
+    void programConverts_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("to JSON") << QStringList{"--export", "JSON", program_}
+                                 << Bytes(ExportText(ExportFormat::Json, Two));
+        QTest::newRow("to its program lines again") << QStringList{"--print-lines", program_}
+                                                    << Run({"--print-lines", sequence_}).out;
+        QTest::newRow("to a template kept in the window")
+            << QStringList{"--export", "Wörter", program_} << Bytes(ExportWithTemplate(Words, Two.frames).text);
+    }
+    void programConverts()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, expected);
+        const Finished run = Run(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, expected);
+        QCOMPARE(run.err, QByteArray("programm.bas: 2 Zeilen übergangen\n"));
+    }
+
+    // "Folge" is the sequence file's own template, or what its export line
+    // makes of one.
+    void sequenceTemplate_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("its own template") << withTemplate_ << Bytes(ExportWithTemplate(Words, Two.frames).text);
+        QTest::newRow("its export line") << sequence_ << Bytes(ExportWithTemplate(TemplateOf(Two), Two.frames).text);
+    }
+    void sequenceTemplate()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, expected);
+        const Finished run = Run({"--export", "Folge", file});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, expected);
     }
 };
 

@@ -269,7 +269,8 @@ private slots:
         const Finished run = RunZelvan(options, folder_.path(), true);
         QVERIFY2(run.exitCode == 2, "the window started, or the start hangs");
         QCOMPARE(QString::fromUtf8(run.err),
-                 QStringLiteral("zelvan: Die Datei „%1“ zu -%2 wird nicht gelesen: %3\n").arg(file, option, reason));
+                 QStringLiteral("zelvan: Die Datei „%1“ zu -%2 wird nicht gelesen: %3 Mehr mit zelvan --help\n")
+                     .arg(file, option, reason));
     }
 
     // A style sheet may name the program's own resources, and an SVG icon

@@ -1,8 +1,11 @@
 // The manual pages, English and German, list every key of every command the
 // window has, with the command's own text, and no key that no command has,
-// and name every command of the context menu: the pages and the window's
-// actions cannot drift apart.
+// and name every command of the context menu and of the menu bar: the pages
+// and the window's actions cannot drift apart. The German page names the
+// keys as the window shows them (Strg+Z, Entf), the English one as Qt
+// writes them portably (Ctrl+Z, Del).
 
+#include "QtTexts.h"
 #include "WindowDriver.h"
 
 #include <QAction>
@@ -10,8 +13,9 @@
 #include <QFile>
 #include <QMenu>
 #include <QMap>
-#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QTest>
 
 namespace {
@@ -47,24 +51,25 @@ QMap<QString, QString> KeysOnThePage(const QString& page, const QString& part)
     return keys;
 }
 
-// Key to text of every shortcut of the actions.
-QMap<QString, QString> KeysOf(const QList<QAction*>& actions)
+// Key to text of every shortcut of the actions, the key as the page of
+// `format` names it.
+QMap<QString, QString> KeysOf(const QList<QAction*>& actions, QKeySequence::SequenceFormat format)
 {
     QMap<QString, QString> keys;
     for (const QAction* action : actions) {
         for (const QKeySequence& key : action->shortcuts())
-            keys.insert(key.toString(QKeySequence::PortableText), action->text());
+            keys.insert(key.toString(format), action->text());
     }
     return keys;
 }
 
 // The keys that work wherever the window has the keyboard; the drawing
 // tools' keys work on the grid and the picture alone.
-QMap<QString, QString> KeysOf(const QWidget& window)
+QMap<QString, QString> KeysOf(const QWidget& window, QKeySequence::SequenceFormat format)
 {
     QList<QAction*> windowWide = window.actions();
     windowWide.removeIf([](const QAction* action) { return action->shortcutContext() != Qt::WindowShortcut; });
-    return KeysOf(windowWide);
+    return KeysOf(windowWide, format);
 }
 
 QString Page(const QString& path)
@@ -83,10 +88,11 @@ void AddPages()
     QTest::addColumn<QString>("sequenceWindow");
     QTest::addColumn<QString>("drawing");
     QTest::addColumn<QString>("strip");
+    QTest::addColumn<bool>("germanKeys");
     QTest::newRow("English") << QStringLiteral(ZELVAN_MANUAL_PAGE) << "Commands" << "In the sequence window"
-                             << "Drawing" << "In the strip of frames";
+                             << "Drawing" << "In the strip of frames" << false;
     QTest::newRow("Deutsch") << QStringLiteral(ZELVAN_GERMAN_MANUAL_PAGE) << "Befehle" << "Im Fenster der Bildfolge"
-                             << "Zeichnen" << "Im Streifen der Bilder";
+                             << "Zeichnen" << "Im Streifen der Bilder" << true;
 }
 
 } // namespace
@@ -94,17 +100,24 @@ void AddPages()
 class ManualKeys : public QObject {
     Q_OBJECT
 
+    // The window's key names in German, as the program installs them.
+    QTranslator qtTexts_;
+
 private slots:
+    void initTestCase() { InstallGermanQtTexts(qtTexts_); }
+
     void pageListsEveryKeyOfEveryCommand_data() { AddPages(); }
     void pageListsEveryKeyOfEveryCommand()
     {
         QFETCH(QString, page);
         QFETCH(QString, commands);
+        QFETCH(bool, germanKeys);
+        const QKeySequence::SequenceFormat keyNames = germanKeys ? QKeySequence::NativeText : QKeySequence::PortableText;
         const QMap<QString, QString> keys = KeysOnThePage(Page(page), commands);
         QVERIFY(!keys.isEmpty());
 
         WindowDriver driver;
-        const QMap<QString, QString> window = KeysOf(driver.window);
+        const QMap<QString, QString> window = KeysOf(driver.window, keyNames);
         QVERIFY(window.size() >= 18);
         QCOMPARE(keys, window);
     }
@@ -116,6 +129,8 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(QString, sequenceWindow);
+        QFETCH(bool, germanKeys);
+        const QKeySequence::SequenceFormat keyNames = germanKeys ? QKeySequence::NativeText : QKeySequence::PortableText;
         const QMap<QString, QString> keys = KeysOnThePage(Page(page), sequenceWindow);
         QVERIFY(!keys.isEmpty());
 
@@ -125,7 +140,7 @@ private slots:
         const auto* sequence = driver.main.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
         QVERIFY(sequence != nullptr);
         // Delete among them, which works there alone.
-        const QMap<QString, QString> window = KeysOf(sequence->actions());
+        const QMap<QString, QString> window = KeysOf(sequence->actions(), keyNames);
         QVERIFY(window.size() >= 12);
         QCOMPARE(keys, window);
     }
@@ -161,6 +176,32 @@ private slots:
         menu->hide();
     }
 
+    // Every command of every menu of the menu bar is quoted on the page.
+    void pageNamesEveryCommandOfTheMenus_data() { AddPages(); }
+    void pageNamesEveryCommandOfTheMenus()
+    {
+        QFETCH(QString, page);
+        const QString text = Unescaped(Page(page));
+        WindowDriver driver;
+        static const QRegularExpression named(QStringLiteral(" „.*“$"));
+        QStringList missing;
+        int entries = 0;
+        for (const QMenu* menu : driver.main.menuBar()->findChildren<QMenu*>()) {
+            for (const QAction* action : menu->actions()) {
+                if (action->isSeparator() || action->menu() != nullptr)
+                    continue;
+                // Undo and redo name the step they would take; the menu's
+                // letter is not part of the command's text.
+                const QString entry = QString(action->text()).remove(named).remove(QLatin1Char('&'));
+                if (!text.contains(QStringLiteral("\\(lq") + entry + QStringLiteral("\\(rq")))
+                    missing.append(entry);
+                ++entries;
+            }
+        }
+        QVERIFY(entries >= 40);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
     // The keys of the "Zeichnen" menu, which work on the grid and the
     // picture.
     void pageListsEveryKeyOfDrawing_data() { AddPages(); }
@@ -168,11 +209,13 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(QString, drawing);
+        QFETCH(bool, germanKeys);
+        const QKeySequence::SequenceFormat keyNames = germanKeys ? QKeySequence::NativeText : QKeySequence::PortableText;
         const QMap<QString, QString> keys = KeysOnThePage(Page(page), drawing);
         WindowDriver driver;
         const auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("DrawContextMenu"));
         QVERIFY(menu != nullptr);
-        const QMap<QString, QString> tools = KeysOf(menu->actions());
+        const QMap<QString, QString> tools = KeysOf(menu->actions(), keyNames);
         QVERIFY(tools.size() >= 11);
         QCOMPARE(keys, tools);
     }
@@ -184,13 +227,15 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(QString, strip);
+        QFETCH(bool, germanKeys);
+        const QKeySequence::SequenceFormat keyNames = germanKeys ? QKeySequence::NativeText : QKeySequence::PortableText;
         const QMap<QString, QString> listed = KeysOnThePage(Page(page), QString(strip));
         WindowDriver driver;
         Activate(driver.window);
         QTest::keyClick(&driver.window, Qt::Key_B, Qt::ControlModifier);
         const auto* frames = driver.main.findChild<QWidget*>(QStringLiteral("FrameStrip"));
         QVERIFY(frames != nullptr);
-        const QMap<QString, QString> keys = KeysOf(frames->actions());
+        const QMap<QString, QString> keys = KeysOf(frames->actions(), keyNames);
         QCOMPARE(keys.size(), 3);
         for (auto key = keys.begin(); key != keys.end(); ++key)
             QCOMPARE(listed.value(key.key()), key.value());

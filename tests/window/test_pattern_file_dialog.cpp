@@ -108,6 +108,20 @@ private slots:
         QCOMPARE(seen.nameFilters, QStringList{QStringLiteral("*.LED")});
     }
 
+    // "Öffnen…" offers patterns and sequences first, then each alone, then
+    // the programs and exports it reads as frames.
+    void openOffersProgramsAndExports()
+    {
+        PatternFileDialog dialog;
+        Seen seen;
+        WhenTheDialogOpens(seen, Cancel);
+        QCOMPARE(dialog.ChooseFileToOpen(QDir::homePath()), QString());
+        QCOMPARE(seen.nameFilters,
+                 (QStringList{QStringLiteral("Muster und Bildfolgen (*.LED *.LEDS)"), QStringLiteral("Muster (*.LED)"),
+                              QStringLiteral("Bildfolgen (*.LEDS)"),
+                              QStringLiteral("Programme und Exporte (*.bas *.txt *.h *.ino *.py *.json)")}));
+    }
+
     // A name typed without the suffix comes back with it, so the dialog's
     // question about replacing was about the file that will be written.
     void typedNameGetsTheSuffix()

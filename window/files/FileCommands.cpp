@@ -5,6 +5,7 @@
 #include "files/PatternFolder.h"
 #include "files/RecentFiles.h"
 #include "FileName.h"
+#include "FileReading.h"
 #include "FileSave.h"
 #include "PatternDocument.h"
 #include "SaveTarget.h"
@@ -110,11 +111,18 @@ void FileCommands::Load()
     const QString path = dialog_.ChooseOpenPath(StartFolder());
     if (path.isEmpty())
         return;
-    // A sequence chosen here replaces a changed pattern too, which the
-    // question before did not ask about.
-    if (IsSequenceFileName(path) && !document_.SavesAsSequence() && !MayReplace(true))
+    if (IsSequenceFileName(path)) {
+        // A sequence chosen here replaces a changed pattern too, which the
+        // question before did not ask about.
+        if (document_.SavesAsSequence() || MayReplace(true))
+            OpenSequence(path);
         return;
-    OpenFile(path);
+    }
+    const FileRead read = ReadAnyFile(path, document_.Frames().exportLine);
+    // So do the frames of a program.
+    if (read.as == FileRead::As::Frames && read.ok && !document_.SavesAsSequence() && !MayReplace(true))
+        return;
+    Take(path, read);
 }
 
 void FileCommands::Open()
@@ -133,21 +141,47 @@ bool FileCommands::SaveAsClosingWould()
 void FileCommands::LoadFile(const QString& path)
 {
     document_.EndStroke();
-    if (MayReplace(IsSequenceFileName(path)))
-        OpenFile(path);
+    if (IsSequenceFileName(path)) {
+        if (MayReplace(true))
+            OpenSequence(path);
+        return;
+    }
+    const FileRead read = ReadAnyFile(path, document_.Frames().exportLine);
+    const bool frames = read.as == FileRead::As::Frames;
+    // A program refused loses nothing: no question before its message.
+    if ((frames && !read.ok) || MayReplace(frames))
+        Take(path, read);
 }
 
-void FileCommands::OpenFile(const QString& path)
+void FileCommands::OpenSequence(const QString& path)
 {
-    const bool sequence = IsSequenceFileName(path);
-    const QString failure = sequence ? document_.LoadSequence(path) : document_.Load(path);
+    const QString failure = document_.LoadSequence(path);
     if (!failure.isEmpty()) {
         report_.ReportFailure(failure);
         return;
     }
     Remember(path);
-    if (sequence)
+    emit SequenceOpened();
+}
+
+void FileCommands::Take(const QString& path, const FileRead& read)
+{
+    if (read.as == FileRead::As::Frames) {
+        if (!read.ok) {
+            report_.ReportFailure(read.message);
+            return;
+        }
+        document_.LoadFrames(read.sequence, read.note);
+        Remember(path);
         emit SequenceOpened();
+        return;
+    }
+    const QString failure = document_.LoadRead(path, {read.ok, read.byteList, read.message, read.note});
+    if (!failure.isEmpty()) {
+        report_.ReportFailure(failure);
+        return;
+    }
+    Remember(path);
 }
 
 bool FileCommands::MayReplace(bool bySequence)
@@ -192,7 +226,7 @@ void FileCommands::LoadSequence()
         return;
     const QString path = dialog_.ChooseSequenceOpenPath(StartFolder());
     if (!path.isEmpty())
-        OpenFile(path);
+        OpenSequence(path);
 }
 
 void FileCommands::InsertSequence()

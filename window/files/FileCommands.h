@@ -6,6 +6,7 @@
 #include <functional>
 
 class FailureReport;
+struct FileRead;
 class PatternDialog;
 class PatternDocument;
 class QLineEdit;
@@ -35,15 +36,17 @@ public:
     // The byte list is emptied before the dialog opens, so a cancelled load
     // leaves it empty.
     void Load();
-    // A pattern or a sequence file chosen in one dialog, opened as its
-    // name's suffix says; a cancel changes nothing.
+    // A pattern, a sequence file, a program or an export chosen in one
+    // dialog, opened as LoadFile opens it; a cancel changes nothing.
     void Open();
     // What a save before closing would write: the sequence through its
     // dialog when it is more than one frame's LEDs or came from a sequence
     // file, else the pattern. Whether the file was written.
     bool SaveAsClosingWould();
     // Loads `path` as a load does after its dialog, or as a sequence when
-    // it names a sequence file (.LEDS); first asks, as closing does, when
+    // it names a sequence file (.LEDS), or as the frames of a program or an
+    // export when it holds one (FileReading.h), which then replace the
+    // sequence as a sequence file does; first asks, as closing does, when
     // that would lose work no file holds.
     void LoadFile(const QString& path);
     // Whether the window may close: at once when nothing would be lost,
@@ -53,7 +56,7 @@ public:
 
     // Where a file dialog starts now; for the picture dialogs too.
     QString StartFolder() const;
-    // A file other than a pattern or sequence (a picture) was read or
+    // A file other than a pattern, sequence or program (a picture) was read or
     // written in `path`: the next dialog starts in its folder.
     void FolderUsed(const QString& path);
     // "Zuletzt geöffnet", filled as it opens.
@@ -86,7 +89,10 @@ private:
     // the current frame's LEDs alone, as one undo step: it asks only over a
     // changed sequence.
     bool MayReplace(bool bySequence);
-    void OpenFile(const QString& path);
+    void OpenSequence(const QString& path);
+    // The file as read: its pattern or its frames taken, or its failure
+    // reported.
+    void Take(const QString& path, const FileRead& read);
     // A pattern or sequence file saved or loaded at `path`.
     void Remember(const QString& path);
     // Through the save dialog `choose` opens, proposing `lastFile`: the name

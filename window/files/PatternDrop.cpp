@@ -1,6 +1,7 @@
 #include "files/PatternDrop.h"
 
 #include "FileName.h"
+#include "FileReading.h"
 #include "SaveTarget.h"
 #include "SequenceFile.h"
 
@@ -24,7 +25,8 @@ QString AcceptPatternDrop(QDropEvent& event)
     // as UTF-8 and lose a byte of an older name that is none.
     const QString path = FileNameFromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 #endif
-    if (!path.endsWith(QString::fromLatin1(PatternSuffix), Qt::CaseInsensitive) && !IsSequenceFileName(path))
+    if (!path.endsWith(QString::fromLatin1(PatternSuffix), Qt::CaseInsensitive) && !IsSequenceFileName(path)
+        && !IsProgramFileName(path))
         return {};
     event.setDropAction(Qt::CopyAction);
     event.accept();

@@ -4,9 +4,10 @@
 
 class QDropEvent;
 
-// A .LED or .LEDS file dragged onto a window. The drop is only ever a copy, so the
-// program the file comes from never deletes it as after a move.
+// A .LED or .LEDS file, or a program or an export (IsProgramFileName),
+// dragged onto a window. The drop is only ever a copy, so the program the
+// file comes from never deletes it as after a move.
 
-// The one local .LED or .LEDS file that the drag carries and that may be copied, or
+// The one local such file that the drag carries and that may be copied, or
 // an empty text; a drag that carries it is accepted as a copy.
 QString AcceptPatternDrop(QDropEvent& event);

@@ -1,6 +1,7 @@
 #include "files/PatternFileDialog.h"
 
 #include "FileName.h"
+#include "FileReading.h"
 #include "SaveTarget.h"
 
 #include <QFileDialog>
@@ -65,8 +66,12 @@ QString PatternFileDialog::ChooseOpenPath(const QString& folder)
 
 QString PatternFileDialog::ChooseFileToOpen(const QString& folder)
 {
-    const QString filters = QStringLiteral("Muster und Bildfolgen (%1 %2);;Muster (%1);;Bildfolgen (%2)")
-                                .arg(FilterOf(PatternSuffix), FilterOf(SequenceSuffix));
+    QStringList programs;
+    for (const QString& suffix : ProgramFileSuffixes())
+        programs.append(QLatin1Char('*') + suffix);
+    const QString filters =
+        QStringLiteral("Muster und Bildfolgen (%1 %2);;Muster (%1);;Bildfolgen (%2);;Programme und Exporte (%3)")
+            .arg(FilterOf(PatternSuffix), FilterOf(SequenceSuffix), programs.join(QLatin1Char(' ')));
     return Choose(owner_, QStringLiteral("Öffnen"), QFileDialog::AcceptOpen, filters, {folder, {}});
 }
 
