@@ -24,7 +24,7 @@ namespace {
 QString Unescaped(QString text)
 {
     const std::pair<const char*, const char*> escapes[] = {
-        {"\\(:a", "ä"}, {"\\(:o", "ö"}, {"\\(:u", "ü"},     {"\\(:O", "Ö"},
+        {"\\(:a", "ä"}, {"\\(:o", "ö"}, {"\\(:u", "ü"},     {"\\(:O", "Ö"}, {"\\(:U", "Ü"},
         {"\\(ss", "ß"}, {"\\(en", "–"}, {"\\[u2026]", "…"}, {"\\~", " "}, {"\\-", "-"}};
     for (const auto& [escape, character] : escapes)
         text.replace(QString::fromLatin1(escape), QString::fromUtf8(character));

@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,10 +26,14 @@ namespace {
 const QByteArray Program("' Herz\r\nDo\r\nLeds(1) = 513\r\nLeds(2) = 16\r\nWaitms 250\r\nLeds(1) = 0\r\nWaitms 40\r\n"
                          "Loop\r\n");
 
+// The strip of frames, once the sequence is shown.
 QListView* Strip(const WindowDriver& driver)
 {
-    auto* strip = driver.main.findChild<QListView*>(QStringLiteral("FrameStrip"));
-    if (strip == nullptr || !strip->isVisible())
+    QListView* strip = nullptr;
+    if (!QTest::qWaitFor([&] {
+            strip = driver.main.findChild<QListView*>(QStringLiteral("FrameStrip"));
+            return strip != nullptr && strip->isVisible();
+        }))
         qFatal("the sequence is not shown");
     return strip;
 }
@@ -53,12 +59,6 @@ QAction* Action(const WindowDriver& driver, const char* name)
 QLabel* Note(const WindowDriver& driver)
 {
     return driver.Named<QLabel>(QStringLiteral("PassingNote"));
-}
-
-void Press(WindowDriver& driver, Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused != nullptr ? focused : &driver.window, key, modifiers);
 }
 
 void Drop(QWidget& target, const QString& path)
@@ -199,33 +199,45 @@ private slots:
     {
         WindowDriver driver;
         Activate(driver.window);
-        QTest::keyClick(&driver.window, Qt::Key_B, Qt::ControlModifier);
-        QTest::mouseClick(driver.main.findChild<QAbstractButton*>(QStringLiteral("NewFrame")), Qt::LeftButton);
-        QListView* strip = Strip(driver);
-        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->visualRect(strip->model()->index(0, 0)).center());
-        Activate(driver.window);
         driver.ClickLed(2);
+        // A new frame, moved before the first: the current frame has one after it.
+        QTest::keyClick(&driver.window, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(&driver.window, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+        driver.ClickLed(3);
 
         QGuiApplication::clipboard()->setText(QString::fromLatin1(Program));
-        Press(driver, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&driver.window, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(driver.Pattern(), PatternWith({1, 10, 15}));
+        QVERIFY(driver.report.messages.isEmpty());
+        // Shown since Ctrl+N made a second frame.
         QCOMPARE(FramesHeard(driver), (QStringList{QStringLiteral("Bild 1 von 4, 200 ms"),
                                                    QStringLiteral("Bild 2 von 4, 250 ms"),
                                                    QStringLiteral("Bild 3 von 4, 40 ms"),
                                                    QStringLiteral("Bild 4 von 4, 200 ms")}));
-        QCOMPARE(driver.Pattern(), PatternWith({1, 10, 15}));
-        QVERIFY(driver.report.messages.isEmpty());
         QVERIFY2(Action(driver, "Undo")->text().contains(QStringLiteral("Programmzeilen einfügen")),
                  qPrintable(Action(driver, "Undo")->text()));
 
-        Press(driver, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&driver.window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(FramesHeard(driver).size(), 2);
-        QCOMPARE(driver.Pattern(), PatternWith({2}));
+        QCOMPARE(driver.Pattern(), PatternWith({3}));
 
-        // One frame: onto the LEDs of the current frame, no frame more.
+        // One frame, from the grid's menu: onto the LEDs of the current
+        // frame, no frame more.
         QGuiApplication::clipboard()->setText(QStringLiteral("Leds(12) = 512\r\nWaitms 300\r\n"));
-        Press(driver, Qt::Key_V, Qt::ControlModifier);
+        const QPoint onLed = driver.LedCentre(50);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, onLed, driver.Grid()->mapToGlobal(onLed));
+        QApplication::sendEvent(driver.Grid(), &event);
+        auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("PatternMenu"));
+        QVERIFY(menu != nullptr && menu->isVisible());
+        QAction* paste = nullptr;
+        for (QAction* entry : menu->actions())
+            if (entry->objectName() == QStringLiteral("PasteLines"))
+                paste = entry;
+        QVERIFY(paste != nullptr);
+        menu->hide();
+        paste->trigger();
         QCOMPARE(FramesHeard(driver).size(), 2);
-        QCOMPARE(driver.Pattern(), PatternWith({2, 120}));
+        QCOMPARE(driver.Pattern(), PatternWith({3, 120}));
     }
 };
 

@@ -721,7 +721,7 @@ private slots:
     void otherDropsAreRefused_data()
     {
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("not a pattern file") << QStringList{"notiz.txt"};
+        QTest::newRow("neither a pattern nor a program") << QStringList{"notiz.odt"};
         QTest::newRow("two pattern files") << QStringList{"a.LED", "b.LED"};
     }
     void otherDropsAreRefused()

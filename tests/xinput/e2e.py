@@ -1636,6 +1636,65 @@ def case_typing_runs(window):
     until("the window as it was without the sequence", lambda: window_height(window) == alone)
 
 
+def case_program(window):
+    """A program for the board of two frames on the clipboard (another
+    program holds it): Ctrl+V puts its frames after the current frame, the
+    first of them shown; in the strip Right shows the second; Ctrl+Z takes
+    both back as one step. Ctrl+O opens a program file through the real
+    dialog: after the question (Alt+V discards the change) its frames are the
+    sequence, the first shown, Right in the strip the second."""
+    window.focus()
+    before = settled(window)
+    alone = window_height(window)
+    program = b"Leds(1) = 513\r\nLeds(2) = 16\r\nWaitms 250\r\nLeds(1) = 0\r\nWaitms 40\r\n"
+    first, second = leds(1, 10, 15), leds(15)
+    holder = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        holder.stdin.write(program)
+        holder.stdin.close()
+
+        def held():
+            done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=WAIT)
+            return done.returncode == 0 and done.stdout == program
+
+        until("the program on the clipboard", held)
+        window.focus()
+        key("ctrl+v")
+        shows(window, first, "after Ctrl+V of a program of two frames (its first frame current)")
+    finally:
+        holder.kill()
+        holder.wait(WAIT)
+    key("ctrl+b")
+    until("the window grown to hold the sequence", lambda: window_height(window) > alone)
+    key("Right")
+    shows(window, second, "after Right in the strip (the pasted second frame)")
+    undo()
+    shows(window, before, "after Ctrl+Z of the paste (both frames gone in one step)")
+    key("ctrl+b")
+    until("the window as it was without the sequence", lambda: window_height(window) == alone)
+
+    path = os.path.join(window.folder, "programm.bas")
+    with open(path, "wb") as written:
+        written.write(b"Do\r\n" + program + b"Loop\r\n")
+    window.focus()
+    click(window, 120)
+    shows(window, before ^ leds(120), "after a click on LED 120, so that the question comes")
+    opened = window.windows()
+    file_dialog(window, "ctrl+o", "Öffnen", path)
+    question = new_window_named(window, opened, "Zelvan")
+    key("alt+v")
+    gone(window, question, "the question before the program replaces the sequence")
+    shows(window, first, "after the program was opened (its frame 1)")
+    window.focus_back()
+    until("the sequence shown for the program's frames", lambda: window_height(window) > alone)
+    key("ctrl+b", "ctrl+b")
+    key("Right")
+    shows(window, second, "after Right to frame 2 of the opened program")
+    key("ctrl+b")
+    until("the window as it was without the sequence", lambda: window_height(window) == alone)
+
+
 CASES = [
     ("1 click", case_click),
     ("2 double click", case_double_click),
@@ -1659,6 +1718,7 @@ CASES = [
     ("17 menus by their Alt letters, the arrow keys, Return and Escape", case_menus_by_alt),
     ("18 the docked sequence at 200 %, a frame clicked there; the keys right after the list of keys", case_dock_zoomed),
     ("19 the export line typed, two frames chosen, a duration typed; each run undone in turn", case_typing_runs),
+    ("20 a program pasted as frames and opened as the sequence", case_program),
 ]
 
 
