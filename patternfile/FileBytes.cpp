@@ -3,12 +3,12 @@
 
 #include <QFile>
 
-QString TooLargeReason()
+QString TooLargeReason(qint64 mostBytes)
 {
-    return QStringLiteral("Die Datei ist größer als 1 MiB.");
+    return QStringLiteral("Die Datei ist größer als %1 MiB.").arg(mostBytes / (1024 * 1024));
 }
 
-ReadBytesOutcome ReadFileBytes(const QString& path)
+ReadBytesOutcome ReadFileBytes(const QString& path, qint64 mostBytes)
 {
     // A directory, a FIFO or a device would fail or block the window; only
     // regular files (also through a link) are read. The file is judged once
@@ -17,18 +17,18 @@ ReadBytesOutcome ReadFileBytes(const QString& path)
     const OpenedFile opened = OpenRegularFile(path, file);
     if (!opened.failure.isEmpty())
         return {false, {}, opened.failure};
-    if (opened.size > FileMaxBytes)
-        return {false, {}, TooLargeReason()};
+    if (opened.size > mostBytes)
+        return {false, {}, TooLargeReason(mostBytes)};
 
     // One byte beyond the size looked at tells a file that grew since; only
     // then is it read on, up to one byte beyond the limit. Reading the limit
     // at once would take a megabyte for every hundred-byte pattern.
     QByteArray bytes = file.read(opened.size + 1);
     if (bytes.size() > opened.size && file.error() == QFileDevice::NoError)
-        bytes += file.read(FileMaxBytes + 1 - bytes.size());
+        bytes += file.read(mostBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         return {false, {}, file.errorString()};
-    if (bytes.size() > FileMaxBytes)
-        return {false, {}, TooLargeReason()};
+    if (bytes.size() > mostBytes)
+        return {false, {}, TooLargeReason(mostBytes)};
     return {true, bytes, {}};
 }

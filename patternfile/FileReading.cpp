@@ -1,5 +1,6 @@
 #include "FileReading.h"
 
+#include "FileBytes.h"
 #include "FileName.h"
 #include "PatternFile.h"
 #include "ProgramOrExport.h"
@@ -43,9 +44,16 @@ FileRead ReadAnyFile(const QString& path, std::string_view exportLine)
         file.sequence = std::move(read.sequence);
         return file;
     }
-    ReadOutcome pattern = ReadPatternFile(path);
+    // A program may be larger than a pattern file; a text that is none is
+    // held to a pattern file's limit.
+    const ReadBytesOutcome read = ReadFileBytes(path, ProgramMaxBytes);
+    const ReadBytesOutcome tooLarge{false, {}, TooLargeReason()};
+    if (!read.ok)
+        return AsPattern(PatternFileOf(path, read.reason == TooLargeReason(ProgramMaxBytes) ? tooLarge : read));
+    const bool large = read.bytes.size() > FileMaxBytes;
+    ReadOutcome pattern = PatternFileOf(path, read);
     // A file that looks like a pattern file is one, whatever its name.
-    if (!pattern.ok || pattern.note.isEmpty())
+    if (pattern.note.isEmpty() && !large)
         return AsPattern(std::move(pattern));
     ProgramOrExport frames = ReadProgramOrExport(Joined(pattern.byteList), exportLine);
     if (frames.ok) {
@@ -65,7 +73,7 @@ FileRead ReadAnyFile(const QString& path, std::string_view exportLine)
                            .arg(QuotedFileName(path), QString::fromStdString(frames.message));
         return file;
     }
-    return AsPattern(std::move(pattern));
+    return AsPattern(large ? PatternFileOf(path, tooLarge) : std::move(pattern));
 }
 
 QStringList ProgramFileSuffixes()

@@ -16,6 +16,8 @@
 //   (ProgramOrExport.h), as those frames; one with a fault in such a line is
 //   refused, naming the line;
 // - any other text as a pattern file, as leniently as ever, with its note.
+// A program or an export may have up to ProgramMaxBytes; anything else is
+// held to a pattern file's limit.
 struct FileRead {
     enum class As { Pattern, Sequence, Frames };
     As as = As::Pattern;

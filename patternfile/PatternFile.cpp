@@ -43,7 +43,11 @@ WriteOutcome WritePatternFile(const QString& path, const ByteList& list)
 
 ReadOutcome ReadPatternFile(const QString& path)
 {
-    const ReadBytesOutcome read = ReadFileBytes(path);
+    return PatternFileOf(path, ReadFileBytes(path));
+}
+
+ReadOutcome PatternFileOf(const QString& path, const ReadBytesOutcome& read)
+{
     if (!read.ok)
         return {false, {}, Failure(QStringLiteral("gelesen"), path, read.reason), {}};
     ByteList lines = SplitPatternLines(read.bytes);

@@ -30,6 +30,8 @@ WriteOutcome WritePatternFile(const QString& path, const ByteList& list);
 // lone LF each end a line; a line end at the very end adds no entry.
 // Refuses anything that is not a regular file, and files over 1 MiB.
 ReadOutcome ReadPatternFile(const QString& path);
+// The same of bytes read at `path` as ReadFileBytes reads them.
+ReadOutcome PatternFileOf(const QString& path, const ReadBytesOutcome& read);
 
 // The lines of a file's bytes, split as ReadPatternFile splits them.
 ByteList SplitPatternLines(const QByteArray& bytes);

@@ -96,6 +96,28 @@ private slots:
         QVERIFY2(read.message.contains(QStringLiteral("Zeile 3")), qPrintable(read.message));
     }
 
+    // The program lines of the most frames a sequence may have run to some
+    // 2 MB: read as the frames they are. A text as large that is no program
+    // is held to a pattern file's limit, and refused as a pattern file is.
+    void largestProgramIsRead()
+    {
+        QVERIFY(folder_.isValid());
+        Sequence largest{std::vector<SequenceFrame>(SequenceMaxFrames, SequenceFrame{PatternWith({1, 120}), 30}),
+                         "Waitms {ms}"};
+        const std::string lines = SequenceProgramLines(largest);
+        QVERIFY(qint64(lines.size()) > FileMaxBytes);
+        WriteBytes(Path("alle.bas"), QByteArray::fromStdString(lines));
+        const FileRead read = ReadAnyFile(Path("alle.bas"), {});
+        QVERIFY2(read.ok, qPrintable(read.message));
+        QCOMPARE(read.as, FileRead::As::Frames);
+        QCOMPARE(read.sequence, largest);
+
+        WriteBytes(Path("gross.txt"), QByteArray(int(FileMaxBytes) + 10, 'x'));
+        const FileRead large = ReadAnyFile(Path("gross.txt"), {});
+        QVERIFY(!large.ok);
+        QCOMPARE(large.message, ReadPatternFile(Path("gross.txt")).message);
+    }
+
     void missingFileIsRefusedAsAPatternFile()
     {
         QVERIFY(folder_.isValid());
