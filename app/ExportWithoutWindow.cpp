@@ -5,6 +5,7 @@
 #include "ExportFormats.h"
 #include "PatternFile.h"
 #include "PictureExport.h"
+#include "ProgramFile.h"
 #include "SequenceFile.h"
 #include "TemplateExport.h"
 #include "TemplateFile.h"
@@ -101,4 +102,18 @@ int WritePngOf(const QString& path, const QString& png, int scale)
     if (!sequence)
         return 1;
     return Written(WriteBoardPng(png, sequence->frames.front().pattern, scale));
+}
+
+int WriteIntoProgram(const QString& program, const QString& path)
+{
+    const std::optional<Sequence> sequence = SequenceOf(path);
+    if (!sequence)
+        return 1;
+    const ProgramWriteOutcome written = WriteIntoProgramFile(program, *sequence);
+    if (!written.ok) {
+        PrintToStandardError(written.message);
+        return 1;
+    }
+    PrintToStandardError(ProgramWrittenNote(sequence->frames.size(), program, written.oneForOne));
+    return 0;
 }

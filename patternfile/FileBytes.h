@@ -24,6 +24,8 @@ struct ReadBytesOutcome {
 // Reads a regular file (also through a link) of at most FileMaxBytes;
 // anything else is refused without waiting on it.
 ReadBytesOutcome ReadFileBytes(const QString& path);
+// The same for a file of another size, in whole MiB.
+ReadBytesOutcome ReadFileBytesUpTo(const QString& path, qint64 maxBytes);
 
 // The reason a file over FileMaxBytes is refused.
 QString TooLargeReason();
