@@ -206,9 +206,8 @@ ProgramUpdate InPlaceOfSpan(const ProgramText& text, const BoardProgram& read,
         return Refused(
             number,
             LineFaultMessage(number, text.Line(number),
-                             "Hier steht anderer Code zwischen den Blöcken. Da die " + std::to_string(frames.size()) +
-                                 " Bilder nicht Block für Block an die Stelle der Blöcke des Programms treten "
-                                 "können, ersetzen sie alles von Zeile " +
+                             "Hier steht anderer Code zwischen den Blöcken. Da die Bilder nicht Block für Block "
+                             "an die Stelle der Blöcke des Programms treten können, ersetzen sie alles von Zeile " +
                                  std::to_string(first) + " bis Zeile " + std::to_string(last) +
                                  "; dort dürfen nur Programmzeilen, Pausen, Leerzeilen und Kommentare stehen."));
     }

@@ -184,13 +184,13 @@ private slots:
         QTest::newRow("code in the way, named by its line")
             << QByteArray("Do\r\nLeds(1) = 1\r\nWaitms 100\r\nGosub Taste\r\nLeds(2) = 2\r\nWaitms 100\r\nLoop\r\n")
             << two + two << 4
-            << QStringLiteral("Zeile 4 („Gosub Taste“): Hier steht anderer Code zwischen den Blöcken. Da die 4 "
+            << QStringLiteral("Zeile 4 („Gosub Taste“): Hier steht anderer Code zwischen den Blöcken. Da die "
                               "Bilder nicht Block für Block an die Stelle der Blöcke des Programms treten können, "
                               "ersetzen sie alles von Zeile 2 bis Zeile 6; dort dürfen nur Programmzeilen, Pausen, "
                               "Leerzeilen und Kommentare stehen.");
         QTest::newRow("code inside a block that is not whole")
             << QByteArray("Leds(1) = 1\r\nx = 2\r\nLeds(2) = 2\r\nWaitms 100\r\n") << two << 2
-            << QStringLiteral("Zeile 2 („x = 2“): Hier steht anderer Code zwischen den Blöcken. Da die 2 Bilder "
+            << QStringLiteral("Zeile 2 („x = 2“): Hier steht anderer Code zwischen den Blöcken. Da die Bilder "
                               "nicht Block für Block an die Stelle der Blöcke des Programms treten können, ersetzen "
                               "sie alles von Zeile 1 bis Zeile 4; dort dürfen nur Programmzeilen, Pausen, Leerzeilen "
                               "und Kommentare stehen.");
