@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -85,6 +86,10 @@ int main(int argc, char* argv[])
     const std::string input = sequencePath.toStdString();
     const std::string program = programPath.toStdString();
 
+    // The note of each run would fill the table's output.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     std::vector<double> samples;
     long peakKiB = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -92,7 +97,7 @@ int main(int argc, char* argv[])
         const char* arguments[] = {zelvan, "--update-program", program.c_str(), input.c_str(), nullptr};
         const auto start = std::chrono::steady_clock::now();
         pid_t child = 0;
-        if (posix_spawn(&child, zelvan, nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+        if (posix_spawn(&child, zelvan, &quiet, nullptr, const_cast<char**>(arguments), environ) != 0)
             Fail(std::string("cannot start ") + zelvan);
         int status = 0;
         rusage usage{};
@@ -101,6 +106,7 @@ int main(int argc, char* argv[])
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         peakKiB = std::max(peakKiB, usage.ru_maxrss);
     }
+    posix_spawn_file_actions_destroy(&quiet);
     const BoardProgram written = ReadBoardProgram(ReadFile(programPath), sequence.exportLine);
     if (!written.ok || written.frames != sequence.frames)
         Fail("the program written does not read back to the frames");

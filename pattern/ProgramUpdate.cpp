@@ -272,5 +272,18 @@ ProgramUpdate UpdateProgram(std::string_view program, const std::vector<Sequence
     bool oneForOne = frames.size() == shown;
     for (std::size_t index = 0; oneForOne && index < shown; ++index)
         oneForOne = AssignsEveryColumnOnce(read.blocks[index]);
-    return oneForOne ? OneForOne(text, read, frames, exportLine) : InPlaceOfSpan(text, read, frames, exportLine);
+    ProgramUpdate update =
+        oneForOne ? OneForOne(text, read, frames, exportLine) : InPlaceOfSpan(text, read, frames, exportLine);
+    // Never a program that would show the board other frames than these.
+    if (update.ok) {
+        // Without a pause the program says no duration.
+        const BoardProgram written = ReadBoardProgram(update.text, exportLine);
+        const bool shows = written.ok && (read.pauses.empty() ? written.frames.size() == 1 &&
+                                                                    written.frames.front().pattern == frames.front().pattern
+                                                              : written.frames == frames);
+        if (!shows)
+            return Refused(0, "Das geschriebene Programm zeigte nicht genau die Bilder der Folge; darum bleibt es, "
+                              "wie es war.");
+    }
+    return update;
 }

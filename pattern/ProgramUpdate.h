@@ -28,6 +28,10 @@
 // pause had. Blank lines and comment lines inside the span go with it; any
 // other line there is code in the way, and nothing is written.
 //
+// The new program is read back before it is given: one that would show
+// the board other frames (which no program read as above should give) is
+// refused.
+//
 // A pause keeps its form and unit: "Wait N" counts whole seconds, so a frame
 // whose duration is no whole number of seconds is refused there. A pause in
 // the form of the export line is written as the export line gives it.

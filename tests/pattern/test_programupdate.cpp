@@ -151,6 +151,8 @@ private slots:
         QTest::newRow("no pause and one frame: the lines alone")
             << QByteArray("x = 1\nLeds(1) = 1\nLeds(5) = 2\ny = 2\n") << QStringList{QStringLiteral("3=3@200")}
             << QByteArray() << QByteArray("x = 1\n") + Block("3=3", "\n").chopped(1) + "\ny = 2\n" << false;
+        QTest::newRow("no pause and a block of every column: its words, the duration unsaid")
+            << Block("") << QStringList{QStringLiteral("5=5@200")} << QByteArray() << Block("5=5") << true;
     }
 
     void writesTheFramesInPlace()
@@ -171,6 +173,14 @@ private slots:
         const BoardProgram reread = ReadBoardProgram(update.text, View(exportLine));
         QVERIFY(reread.ok);
         QVERIFY(reread.frames == given);
+    }
+
+    // A program without a pause says no duration: a frame of any is written.
+    void aProgramWithoutPauseTakesAnyDuration()
+    {
+        const ProgramUpdate update = UpdateProgram("Leds(2) = 1\r\n", FramesOf({QStringLiteral("2=16@750")}), {});
+        QVERIFY2(update.ok, update.message.c_str());
+        QCOMPARE(QByteArray::fromStdString(update.text), Block("2=16"));
     }
 
     void refusesWithoutWriting_data()
