@@ -23,6 +23,7 @@ const QString gifOption = QStringLiteral("gif");
 const QString pngOption = QStringLiteral("png");
 const QString scaleOption = QStringLiteral("scale");
 const QString outputOption = QStringLiteral("output");
+const QString updateProgramOption = QStringLiteral("update-program");
 
 // A file named from the working folder is shown and reported by its whole
 // path, as the file dialog gives it. Joined as text: QFileInfo would lose
@@ -86,6 +87,11 @@ void Describe(QCommandLineParser& parser, bool qtOptionsShown)
                       QStringLiteral("BILD.png")});
     parser.addOption({scaleOption, QStringLiteral("Die Größe des GIF oder PNG: 1 bis 8 (1 gibt 120 × 100 Pixel)."),
                       QStringLiteral("N")});
+    parser.addOption({updateProgramOption,
+                      QStringLiteral("Schreibt die Bilder der Musterdatei oder Bildfolge in das Programm für die "
+                                     "Platine, an die Stelle seiner Blöcke von Programmzeilen und Pausen; alles "
+                                     "andere im Programm bleibt, wie es ist."),
+                      QStringLiteral("PROGRAMM")});
     for (const QtOption& qt : QtOptions()) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromUtf8(qt.description));
         if (qt.value != nullptr)
@@ -195,9 +201,11 @@ CommandLine CommandLineParser::Parse(QStringList arguments)
 
     const QStringList files = parser_.positionalArguments() + afterOptions;
     const int modes = int(parser_.isSet(printLines)) + int(parser_.isSet(exportOption)) +
-                      int(parser_.isSet(gifOption)) + int(parser_.isSet(pngOption));
+                      int(parser_.isSet(gifOption)) + int(parser_.isSet(pngOption)) +
+                      int(parser_.isSet(updateProgramOption));
     if (modes > 1)
-        return wrong(QStringLiteral("Nur eine der Optionen --print-lines, --export, --gif und --png auf einmal."));
+        return wrong(QStringLiteral(
+            "Nur eine der Optionen --print-lines, --export, --gif, --png und --update-program auf einmal."));
     if (parser_.isSet(scaleOption)) {
         if (!parser_.isSet(gifOption) && !parser_.isSet(pngOption))
             return wrong(QStringLiteral("--scale gilt nur für --gif und --png."));
@@ -241,6 +249,16 @@ CommandLine CommandLineParser::Parse(QStringList arguments)
         line.file = AbsolutePath(files.front());
         return line;
     }
+    if (parser_.isSet(updateProgramOption)) {
+        const QStringList programs = parser_.values(updateProgramOption);
+        if (programs.size() != 1 || files.size() != 1)
+            return wrong(
+                QStringLiteral("Zu --update-program gehören ein Programm und genau eine Musterdatei oder Bildfolge."));
+        line.request = CommandLine::Request::UpdateProgram;
+        line.program = AbsolutePath(programs.front());
+        line.file = AbsolutePath(files.front());
+        return line;
+    }
     if (parser_.isSet(printLines)) {
         const QStringList printed = parser_.values(printLines);
         if (printed.size() != 1 || !files.isEmpty())
@@ -281,6 +299,8 @@ int CommandLineParser::RunWithoutWindow(const CommandLine& line)
         return WriteGifOf(line.file, line.picture, line.scale);
     case CommandLine::Request::Png:
         return WritePngOf(line.file, line.picture, line.scale);
+    case CommandLine::Request::UpdateProgram:
+        return WriteIntoProgram(line.program, line.file);
     case CommandLine::Request::WrongUse:
         PrintToStandardError(WrongUseLine(line.wrongUse));
         return 2;

@@ -16,16 +16,18 @@
 // DATEI may also be a program for the board or an export (FileReading.h).
 //   zelvan --gif BILD.gif [--scale N] DATEI.LEDS   the sequence as an animated GIF
 //   zelvan --png BILD.png [--scale N] DATEI        the (first) frame as PNG
+//   zelvan --update-program PROGRAMM DATEI         the file's frames written into the board's program
 //   zelvan -h | --help | --help-all | -v | --version
 // Qt's own options (-platform, -style ...) may stand beside any of these.
 struct CommandLine {
-    enum class Request { Window, PrintLines, Export, Gif, Png, Help, HelpAll, Version, WrongUse };
+    enum class Request { Window, PrintLines, Export, Gif, Png, UpdateProgram, Help, HelpAll, Version, WrongUse };
     Request request = Request::Window;
     QString file;     // whole path: the window's file (empty for none) or the one to print
     ExportChoice format;  // of the export
     QString output;   // whole path of the file --output names; empty for standard output
     QString picture;  // whole path of the GIF or PNG to write
     int scale = 1;    // of the picture
+    QString program;  // whole path of the board's program the frames are written into
     QString wrongUse; // what is wrong, for a person
 };
 

@@ -5,6 +5,7 @@
 #include "FileReading.h"
 #include "OutputFile.h"
 #include "PictureExport.h"
+#include "ProgramFile.h"
 #include "TemplateExport.h"
 #include "TemplateFile.h"
 #include "export/NamedTemplates.h"
@@ -150,4 +151,18 @@ int WritePngOf(const QString& path, const QString& png, int scale)
     if (!sequence)
         return 1;
     return Written(WriteBoardPng(png, sequence->frames.front().pattern, scale));
+}
+
+int WriteIntoProgram(const QString& program, const QString& path)
+{
+    const std::optional<Sequence> sequence = SequenceOf(path);
+    if (!sequence)
+        return 1;
+    const ProgramWriteOutcome written = WriteIntoProgramFile(program, *sequence);
+    if (!written.ok) {
+        PrintToStandardError(written.message);
+        return 1;
+    }
+    PrintToStandardError(ProgramWrittenNote(sequence->frames.size(), program, written.oneForOne));
+    return 0;
 }

@@ -43,3 +43,9 @@ int WriteGifOf(const QString& path, const QString& gif, int scale);
 // The first frame as PNG, as "Als Bild speichern…" writes the frame shown
 // after the file is loaded.
 int WritePngOf(const QString& path, const QString& png, int scale);
+
+// The frames written into the board's program at `program`, in place of
+// its blocks, as "In Programm schreiben…" writes them; a note of how many
+// on standard error. A program they cannot go into is left as it was: why,
+// on standard error, and 1.
+int WriteIntoProgram(const QString& program, const QString& path);

@@ -3,10 +3,12 @@
 #include "BoardProgram.h"
 #include "ParseProgramLines.h"
 #include "ProgramLine.h"
+#include "ProgramUpdate.h"
 #include "LineValueCheck.h"
 #include "ReferenceLines.h"
 #include "ReferencePause.h"
 #include "Sequence.h"
+#include "SplitLines.h"
 
 #include <vector>
 
@@ -198,6 +200,47 @@ std::string CheckReadBack(const BoardProgram& program)
     return {};
 }
 
+// Other frames written into the program in place of its own, reversed and
+// with one more: what is written reads back as those frames, and the lines
+// before the first block and after the last pause stay as they were.
+std::string CheckUpdate(const BoardProgram& program, std::string_view text, std::string_view exportLine)
+{
+    const std::vector<std::string_view> lines = SplitLines(text);
+    const ProgramBlock& firstBlock = program.blocks.front();
+    const bool paused = !program.pauses.empty();
+    const int first = firstBlock.assignments.empty() ? program.pauses.front().line : firstBlock.assignments.front().line;
+    const int last = paused ? program.pauses.back().line : firstBlock.assignments.back().line;
+    const auto startOf = [&](int line) {
+        return line > static_cast<int>(lines.size()) ? text.size()
+                                                     : static_cast<std::size_t>(lines[line - 1].data() - text.data());
+    };
+    const std::string_view before = text.substr(0, startOf(first));
+    const std::string_view after = text.substr(startOf(last + 1));
+
+    std::vector<SequenceFrame> more = program.frames;
+    if (more.size() < SequenceMaxFrames)
+        more.push_back(SequenceFrame{});
+    for (const std::vector<SequenceFrame>& frames :
+         {std::vector<SequenceFrame>(program.frames.rbegin(), program.frames.rend()), more}) {
+        const ProgramUpdate update = UpdateProgram(text, frames, exportLine);
+        if (!update.ok) {
+            if (update.message.empty() || !update.text.empty())
+                return "a program refused for the frames says nothing or still gives a text";
+            continue;
+        }
+        const BoardProgram reread = ReadBoardProgram(update.text, exportLine);
+        if (!reread.ok)
+            return "the program written with other frames is refused: " + reread.message;
+        const bool shows = paused ? reread.frames == frames
+                                  : reread.frames.size() == 1 && reread.frames.front().pattern == frames.front().pattern;
+        if (!shows)
+            return "the program written with other frames shows others";
+        if (!update.text.starts_with(before) || !update.text.ends_with(after))
+            return "the program written with other frames lost a line before its first block or after its last pause";
+    }
+    return {};
+}
+
 } // namespace
 
 std::string CheckBoardProgramBytes(std::string_view bytes)
@@ -215,7 +258,8 @@ std::string CheckBoardProgramBytes(std::string_view bytes)
     if (!program.ok)
         return CheckRefusal(program, text, lines);
     for (std::string fault : {CheckFrames(program), CheckLayout(program, text, lines),
-                              CheckPauses(program, lines, std::string(exportLine)), CheckReadBack(program)})
+                              CheckPauses(program, lines, std::string(exportLine)), CheckReadBack(program),
+                              CheckUpdate(program, text, exportLine)})
         if (!fault.empty())
             return fault;
     return {};

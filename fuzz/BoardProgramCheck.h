@@ -17,6 +17,9 @@
 //   text, with the indentation and line end of its line; replaying the
 //   blocks gives the frames, and every other line counts as passed over;
 // - the frames, written as program lines with "Waitms {ms}" after each, read
-//   back to the same frames, with that export line and with none.
+//   back to the same frames, with that export line and with none;
+// - other frames written into the program in place of its own (UpdateProgram)
+//   read back as those frames, the lines before its first block and after
+//   its last pause kept; or the writer refuses, saying why.
 // Empty when all holds; otherwise the first thing that did not, for a person.
 std::string CheckBoardProgramBytes(std::string_view bytes);

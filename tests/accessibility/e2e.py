@@ -122,7 +122,8 @@ def clipboard():
 MENUS = [("Datei", "Alt+D"), ("Bearbeiten", "Alt+B"), ("Zeichnen", "Alt+Z"), ("Bildfolge", "Alt+F"),
          ("Einfügen", "Alt+E"), ("Ansicht", "Alt+A"), ("Hilfe", "Alt+H")]
 # Entries of "Datei" with their keys, in this order among the others; "Beenden" the last.
-FILE_ENTRIES = [("Öffnen…", "Ctrl+O"), ("Speichern", "Ctrl+S"), ("Beenden", "Ctrl+Q")]
+FILE_ENTRIES = [("Öffnen…", "Ctrl+O"), ("Speichern", "Ctrl+S"), ("In Programm schreiben…", ""),
+                ("Beenden", "Ctrl+Q")]
 
 
 def children(node):

@@ -21,6 +21,7 @@ public:
     QQueue<QString> sequenceOpenPaths;
     QQueue<QStringList> patternPathLists;
     QQueue<QString> exportPaths;
+    QQueue<QString> programPaths;
     bool replace = true;
     CloseAnswer closeAnswer = CloseAnswer::Cancel;
 
@@ -76,6 +77,12 @@ public:
         lastFolder = folder;
         lastProposedFile = proposedFile;
         return exportPaths.isEmpty() ? QString() : exportPaths.dequeue();
+    }
+    QString ChooseProgramPath(const QString& folder) override
+    {
+        ++openDialogs;
+        lastFolder = folder;
+        return programPaths.isEmpty() ? QString() : programPaths.dequeue();
     }
     // The picture commands' dialogs.
     FakePictureDialog pictures;

@@ -263,6 +263,13 @@ private slots:
             [](MainDriver& driver) { return driver.Frames() == 2; }};
         QTest::newRow("Bild importieren… (Datei)") << "FileMenu" << "ImportPicture" << EntryCase{
             nothing, [](MainDriver& driver) { return driver.dialog.pictures.pictureDialogs == 1; }};
+        QTest::newRow("In Programm schreiben…") << "FileMenu" << "WriteIntoProgram" << EntryCase{
+            [](MainDriver& driver) {
+                WriteBytes(driver.PathIn("p.bas"), "Leds(1) = 0\r\nWaitms 100\r\n");
+                driver.ClickLed(3);
+                driver.dialog.programPaths.enqueue(driver.PathIn("p.bas"));
+            },
+            [](MainDriver& driver) { return FileBytes(driver.PathIn("p.bas")).startsWith("Leds(1) = 4\r\n"); }};
         QTest::newRow("Als Bild speichern…") << "FileMenu" << "SavePicture" << EntryCase{nothing, dialogOpen};
         QTest::newRow("Folge als GIF speichern…") << "FileMenu" << "SaveAnimation" << EntryCase{nothing, dialogOpen};
         QTest::newRow("Beenden") << "FileMenu" << "Quit" << EntryCase{

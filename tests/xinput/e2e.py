@@ -1,7 +1,8 @@
 """The real zelvan driven by real X input, as a person drives it with mouse
 and keyboard: clicks, a double click, strokes (one of them interrupted by the
 context menu), the context menu by key and by click, the file dialog
-cancelled, undo and redo, a sequence of three frames made, saved, loaded
+cancelled, undo and redo, the LEDs written into a board program through the
+menu and the file dialog, a sequence of three frames made, saved, loaded
 again and copied as program lines, a text and a picture put onto the board
 through their dialogs, pictures that ask for endless memory or work refused
 or cancelled while the window answers and the command working again at once, a command button clicked and held,
@@ -1298,6 +1299,61 @@ def complement(state):
     return frozenset(range(1, LEDS + 1)) - state
 
 
+# The entries of the menu "Datei" (window/form/Form1.cpp), lines between groups left out.
+FILE_ENTRIES = ["Öffnen…", "Zuletzt geöffnet", "Speichern", "Muster speichern…", "Folge speichern…",
+                "Musterdateien als Bilder einfügen…", "Bild importieren…", "Als Bild speichern…",
+                "Folge als GIF speichern…", "Exportieren…", "In Programm schreiben…", "Beenden"]
+
+
+def column_words(state):
+    """The twelve column words of the LEDs lit, LED 10(c-1)+r+1 bit r of column c."""
+    return [sum(1 << row for row in range(ROWS) if column * ROWS + row + 1 in state) for column in range(12)]
+
+
+def case_into_program(window):
+    """"Datei" > "In Programm schreiben…", clicked with the real mouse, opens
+    the file dialog "In Programm schreiben"; the name typed into it and
+    Return write the LEDs on screen, the one frame of 200 ms, into that
+    board program in place of its block and pause, its header and trailer
+    byte for byte as they were, LED 15 clicked before among them. The LEDs
+    stay as they were; Ctrl+Z takes back the click."""
+    window.focus()
+    before = settled(window)
+    click(window, 15)
+    state = before ^ leds(15)
+    shows(window, state, "after a click on LED 15")
+    path = os.path.join(window.folder, "lauflicht.bas")
+    header = b"' Lauflicht\r\nDim Leds(12) As Word\r\nDo\r\n"
+    trailer = b"Loop\r\nEnd\r\n"
+    block = b"".join(b"  Leds(%d) = 0\r\n" % column for column in range(1, 13))
+    with open(path, "wb") as program:
+        program.write(header + block + b"  Waitms 100\r\n" + trailer)
+    titles = read_titles(window)
+    opened = window.windows()
+    choose_by_mouse(window, titles, "Datei", FILE_ENTRIES, "In Programm schreiben…")
+    dialog = new_window_named(window, opened, "In Programm schreiben")
+    xdotool("type", "--delay", 5, path)
+    key("Return")
+    gone(window, dialog, "the dialog In Programm schreiben")
+    expected = header + b"".join(b"  Leds(%d) = %d\r\n" % (column, word)
+                                 for column, word in enumerate(column_words(state), 1))
+    expected += b"  Waitms 200\r\n" + trailer
+
+    def written():
+        with open(path, "rb") as program:
+            got = program.read()
+        return got if got == expected else None
+    try:
+        until("the program written", written)
+    except Failed:
+        with open(path, "rb") as program:
+            raise Failed("the program holds %r; expected %r" % (program.read(), expected))
+    window.focus_back()
+    stays(window, state, "after the sequence was written into the program")
+    undo()
+    shows(window, before, "after Ctrl+Z of the click on LED 15")
+
+
 def case_menus_by_mouse(window):
     """The menu bar read from a grab shows seven titles. "Ansicht", clicked
     with the real mouse, opens under its title with seven entries and a
@@ -1703,6 +1759,7 @@ CASES = [
     ("5 context menu by key and by right click", case_context_menu),
     ("6 file dialog cancelled with Escape", case_dialog),
     ("7 undo and redo", case_undo_redo),
+    ("7b the sequence written into a board program through the menu and its file dialog", case_into_program),
     ("8 sequence made, saved, loaded and copied", case_sequence),
     ("8b frames chosen by Shift+click, copied and pasted", case_frames),
     ("9 text written through its dialog", case_text),

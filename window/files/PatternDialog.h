@@ -39,6 +39,11 @@ public:
     // by default.
     virtual QString ChooseExportPath(const QString& /*folder*/, const QString& /*proposedFile*/) { return {}; }
 
+    // The board's program the sequence is written into ("In Programm
+    // schreiben…"), an existing file; an empty text on cancel, also by
+    // default.
+    virtual QString ChooseProgramPath(const QString& /*folder*/) { return {}; }
+
     enum class CloseAnswer { Save, Discard, Cancel };
     // Asked when the window closes with LEDs, or a sequence when
     // `aboutSequence`, that no file holds.

@@ -110,6 +110,14 @@ QString PatternFileDialog::ChooseExportPath(const QString& folder, const QString
                   {folder, proposedFile, ""});
 }
 
+QString PatternFileDialog::ChooseProgramPath(const QString& folder)
+{
+    // The board's programs are BASIC, C and Python; a file of any name may be one.
+    return Choose(owner_, QStringLiteral("In Programm schreiben"), QFileDialog::AcceptOpen,
+                  QStringLiteral("Programme (*.bas *.BAS *.c *.cpp *.h *.ino *.py *.txt);;Alle Dateien (*)"),
+                  {folder, {}});
+}
+
 PatternDialog::CloseAnswer PatternFileDialog::AskSaveBeforeClosing(bool aboutSequence)
 {
     return AskSaveFirst(aboutSequence, QStringLiteral("vor dem Schließen"));

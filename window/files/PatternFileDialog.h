@@ -32,6 +32,7 @@ public:
     QString ChooseSequenceOpenPath(const QString& folder) override;
     QStringList ChoosePatternPaths(const QString& folder) override;
     QString ChooseExportPath(const QString& folder, const QString& proposedFile) override;
+    QString ChooseProgramPath(const QString& folder) override;
     CloseAnswer AskSaveBeforeClosing(bool aboutSequence) override;
     CloseAnswer AskSaveBeforeReplacing(bool aboutSequence) override;
 

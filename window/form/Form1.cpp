@@ -12,6 +12,7 @@
 #include "files/PatternDialog.h"
 #include "files/PatternDrop.h"
 #include "files/PatternFolder.h"
+#include "files/ProgramCommand.h"
 #include "form/CaptionButton.h"
 #include "form/KeyboardBack.h"
 #include "form/LedStroke.h"
@@ -200,6 +201,9 @@ void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
     pictures_ = new PictureCommands(*this, DocumentPictureTargets(document_, *boardPicture_, *files_), dialog,
                                     report_);
     export_ = new ExportCommand(*this, document_, dialog, report_);
+    intoProgram_ = new ProgramCommand(*this, document_, *files_, dialog, report_, [this](const QString& note) {
+        note_->Show(note, PassingNote::ReadingTime);
+    });
     const QList<QAction*> more = QList<QAction*>{draw_.menu->menuAction()} + pictures_->Actions()
                                  + sequence_->MenuEntries();
     menu_ = new PatternMenu(actions_, more, document_, *this);
@@ -230,6 +234,7 @@ MenuEntries Form1::Menus() const
                   savePicture,
                   saveAnimation,
                   export_->Action(),
+                  intoProgram_->Action(),
                   nullptr,
                   actions_.quit};
     menus.edit = {actions_.undo, actions_.redo, nullptr};

@@ -12,6 +12,7 @@
 class BoardPicture;
 class CaptionButton;
 class ExportCommand;
+class ProgramCommand;
 class FailureReport;
 class FileCommands;
 class LedGrid;
@@ -108,6 +109,7 @@ private:
     SequenceActions* sequence_ = nullptr;
     PictureCommands* pictures_ = nullptr;
     ExportCommand* export_ = nullptr;
+    ProgramCommand* intoProgram_ = nullptr;
     PatternActions actions_;
     HelpActions help_;
     DrawingInput* drawing_ = nullptr;
