@@ -1,5 +1,7 @@
 #include "export/ExportDialog.h"
 
+#include "BoardBytes.h"
+#include "CompactExport.h"
 #include "export/PreviewThreads.h"
 #include "FileName.h"
 #include "FileSave.h"
@@ -8,6 +10,7 @@
 #include "PatternDocument.h"
 #include "TemplateExport.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
@@ -39,6 +42,20 @@ QString FromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The forms whose data lies on the board as arrays: they alone can be
+// compact and have a size there.
+bool IsBoardArray(int format)
+{
+    return format == static_cast<int>(ExportFormat::CArray) || format == static_cast<int>(ExportFormat::Arduino);
+}
+
+std::string BuiltInExport(int format, bool compact, const Sequence& exported)
+{
+    if (compact && IsBoardArray(format))
+        return CompactExportText(exported, format == static_cast<int>(ExportFormat::Arduino));
+    return ExportText(static_cast<ExportFormat>(format), exported);
+}
+
 // The preview's longest text: laying out all of 10 000 frames at every
 // change of an LED would hold up the window for a noticeable time, and a
 // template's export may be far longer than anyone reads.
@@ -48,12 +65,12 @@ constexpr std::size_t PreviewMostBytes = std::size_t{1024} * 1024;
 // The start of the export as the preview shows it, with a note when more
 // follows. Made on the preview's own thread.
 QString PreviewOf(const Sequence& exported, const std::optional<ExportTemplate>& exportTemplate, int format,
-                  std::stop_token stop)
+                  bool compact, std::stop_token stop)
 {
     const ExportStart start =
         exportTemplate
             ? ExportStartWithTemplate(*exportTemplate, exported.frames, PreviewMostLines, PreviewMostBytes, stop)
-            : StartOf(ExportText(static_cast<ExportFormat>(format), exported), PreviewMostLines, PreviewMostBytes);
+            : StartOf(BuiltInExport(format, compact, exported), PreviewMostLines, PreviewMostBytes);
     const QString shown = FromUtf8(start.text);
     if (!start.cut)
         return shown;
@@ -113,6 +130,7 @@ ExportDialog::ExportDialog(PatternDocument& document, PatternDialog& dialog, Fai
 
     connect(format_, &QComboBox::currentIndexChanged, this, &ExportDialog::FormatChosen);
     connect(range_, &QComboBox::currentIndexChanged, this, &ExportDialog::Refresh);
+    connect(compact_, &QCheckBox::toggled, this, &ExportDialog::Refresh);
     for (QPlainTextEdit* field : {beginning_, frame_, end_})
         connect(field, &QPlainTextEdit::textChanged, this, &ExportDialog::Refresh);
     connect(name_, &QLineEdit::textChanged, this, [this] {
@@ -144,6 +162,12 @@ void ExportDialog::BuildControls()
     range_->setObjectName(QStringLiteral("ExportRange"));
     range_->addItems({CurrentFrame, WholeSequence});
     range_->setCurrentIndex(1);
+    compact_ = new QCheckBox(QStringLiteral("k&ompakt"), this);
+    compact_->setObjectName(QStringLiteral("ExportCompact"));
+    compact_->setToolTip(QStringLiteral("Jedes verschiedene Bild nur einmal, dazu je Bild seine Nummer und Dauer"));
+    boardBytes_ = new QLabel(this);
+    boardBytes_->setObjectName(QStringLiteral("BoardBytes"));
+    boardBytes_->setTextFormat(Qt::PlainText);
 
     templateArea_ = new QWidget(this);
     beginning_ = TextField("TemplateBeginning", 2, templateArea_);
@@ -184,7 +208,18 @@ void ExportDialog::BuildControls()
 
     auto* choices = new QFormLayout;
     choices->addRow(QStringLiteral("&Format:"), format_);
-    choices->addRow(QStringLiteral("&Bilder:"), range_);
+    // Beside the frames, so that the dialog is no taller than before: it
+    // still fits above or below the window on a small screen.
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(range_);
+    frames->addSpacing(compact_->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    frames->addWidget(compact_);
+    frames->addSpacing(compact_->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    frames->addWidget(boardBytes_);
+    frames->addStretch();
+    auto* framesLabel = new QLabel(QStringLiteral("&Bilder:"), this);
+    framesLabel->setBuddy(range_);
+    choices->addRow(framesLabel, frames);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy_);
     buttons->addWidget(save_);
@@ -217,6 +252,7 @@ void ExportDialog::FormatChosen()
 {
     const int format = format_->currentData().toInt();
     templateArea_->setVisible(format >= SequenceTemplate);
+    compact_->setEnabled(IsBoardArray(format));
     if (format == SequenceTemplate) {
         sequenceTemplateShown_ = TemplateOf(document_.Frames());
         ShowTemplate(sequenceTemplateShown_);
@@ -236,6 +272,22 @@ std::optional<ExportTemplate> ExportDialog::TemplateInFields() const
     return ExportTemplate{TemplateLines(beginning_->toPlainText().toStdString()),
                           TemplateLines(frame_->toPlainText().toStdString()),
                           TemplateLines(end_->toPlainText().toStdString())};
+}
+
+bool ExportDialog::Compact() const
+{
+    return compact_->isChecked() && IsBoardArray(format_->currentData().toInt());
+}
+
+void ExportDialog::ShowBoardBytes(const Sequence& exported)
+{
+    const bool shown = IsBoardArray(format_->currentData().toInt());
+    std::string line;
+    if (shown)
+        line = Compact() ? CompactBoardBytesText(exported.frames.size(), DistinctFramesOf(exported.frames).words.size())
+                         : PlainBoardBytesText(exported.frames.size());
+    boardBytes_->setText(FromUtf8(line));
+    boardBytes_->setVisible(shown);
 }
 
 void ExportDialog::ShowTemplate(const ExportTemplate& exportTemplate)
@@ -267,9 +319,12 @@ void ExportDialog::Refresh()
         StopPreview();
         previewShown_.clear();
         preview_->clear();
+        ShowBoardBytes(Exported());
         return;
     }
-    MakePreview(Exported(), exportTemplate);
+    Sequence exported = Exported();
+    ShowBoardBytes(exported);
+    MakePreview(std::move(exported), exportTemplate);
 }
 
 Sequence ExportDialog::Exported() const
@@ -298,9 +353,10 @@ void ExportDialog::MakePreview(Sequence exported, std::optional<ExportTemplate> 
     watcher->setFuture(promise->future());
     promise->start();
     PreviewThreads().start([promise, exported = std::move(exported), exportTemplate = std::move(exportTemplate),
-                            format = format_->currentData().toInt(), stop = previewStop_.get_token()] {
+                            format = format_->currentData().toInt(), compact = Compact(),
+                            stop = previewStop_.get_token()] {
         if (!stop.stop_requested())
-            promise->addResult(PreviewOf(exported, exportTemplate, format, stop));
+            promise->addResult(PreviewOf(exported, exportTemplate, format, compact, stop));
         promise->finish();
     });
 }
@@ -329,7 +385,7 @@ std::optional<std::string> ExportDialog::WholeExport()
         }
         return std::move(written.text);
     }
-    return ExportText(static_cast<ExportFormat>(format_->currentData().toInt()), exported);
+    return BuiltInExport(format_->currentData().toInt(), Compact(), exported);
 }
 
 void ExportDialog::DocumentChangedSoon()
