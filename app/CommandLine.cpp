@@ -19,6 +19,7 @@ namespace {
 
 const QString printLines = QStringLiteral("print-lines");
 const QString exportOption = QStringLiteral("export");
+const QString compactOption = QStringLiteral("kompakt");
 const QString gifOption = QStringLiteral("gif");
 const QString pngOption = QStringLiteral("png");
 const QString scaleOption = QStringLiteral("scale");
@@ -73,6 +74,8 @@ void Describe(QCommandLineParser& parser, bool qtOptionsShown)
                                      "Byte-Liste, C-Array, Arduino, Python oder JSON, oder nach der Vorlage in der "
                                      "Datei FORMAT."),
                       QStringLiteral("FORMAT")});
+    parser.addOption({compactOption, QStringLiteral("Zu --export C-Array oder Arduino: jedes verschiedene Bild nur "
+                                                    "einmal, dazu je Bild seine Nummer und Dauer.")});
     parser.addOption({gifOption, QStringLiteral("Schreibt die Bildfolge als animiertes GIF."),
                       QStringLiteral("BILD.gif")});
     parser.addOption({pngOption, QStringLiteral("Schreibt das (erste) Bild der Datei als PNG."),
@@ -170,6 +173,8 @@ CommandLine CommandLineParser::Parse(QStringList arguments)
         if (!number || line.scale < 1 || line.scale > 8)
             return wrong(QStringLiteral("Zu --scale gehört eine ganze Zahl von 1 bis 8."));
     }
+    if (parser_.isSet(compactOption) && !parser_.isSet(exportOption))
+        return wrong(QStringLiteral("--kompakt gilt nur für --export C-Array und --export Arduino."));
     if (parser_.isSet(exportOption)) {
         const QStringList formats = parser_.values(exportOption);
         if (formats.size() != 1 || files.size() != 1)
@@ -182,6 +187,9 @@ CommandLine CommandLineParser::Parse(QStringList arguments)
                                             "sind Programmzeilen, Byte-Liste, C-Array, Arduino, Python und JSON.")
                                  .arg(Visible(QStringLiteral("„") + formats.front() + QStringLiteral("“"))));
         }
+        line.compact = parser_.isSet(compactOption);
+        if (line.compact && !IsCompactFormatName(line.format))
+            return wrong(QStringLiteral("--kompakt gilt nur für --export C-Array und --export Arduino."));
         line.request = CommandLine::Request::Export;
         line.file = AbsolutePath(files.front());
         return line;
@@ -234,7 +242,7 @@ int CommandLineParser::RunWithoutWindow(const CommandLine& line)
     case CommandLine::Request::PrintLines:
         return PrintProgramLines(line.file);
     case CommandLine::Request::Export:
-        return PrintExport(line.format, line.file);
+        return PrintExport(line.format, line.file, line.compact);
     case CommandLine::Request::Gif:
         return WriteGifOf(line.file, line.picture, line.scale);
     case CommandLine::Request::Png:

@@ -9,6 +9,7 @@
 //   zelvan --print-lines DATEI.LED  the file's twelve program lines on standard output
 //   zelvan --print-lines DATEI.LEDS the program lines of every frame of the sequence
 //   zelvan --export FORMAT DATEI    the export in a built-in format or through a template file
+//   zelvan --export C-Array|Arduino --kompakt DATEI   the header with each distinct frame once
 //   zelvan --gif BILD.gif [--scale N] DATEI.LEDS   the sequence as an animated GIF
 //   zelvan --png BILD.png [--scale N] DATEI        the (first) frame as PNG
 //   zelvan -h | --help | --help-all | -v | --version
@@ -18,6 +19,7 @@ struct CommandLine {
     Request request = Request::Window;
     QString file;     // whole path: the window's file (empty for none) or the one to print
     QString format;   // of the export: a built-in format's name, or the whole path of a template file
+    bool compact = false;  // the C or Arduino export with each distinct frame once
     QString picture;  // whole path of the GIF or PNG to write
     int scale = 1;    // of the picture
     QString wrongUse; // what is wrong, for a person

@@ -1,5 +1,6 @@
 #include "ExportWithoutWindow.h"
 
+#include "CompactExport.h"
 #include "Console.h"
 #include "Encoding.h"
 #include "ExportFormats.h"
@@ -44,10 +45,13 @@ std::optional<Sequence> SequenceOf(const QString& path)
 
 // The export, or nothing when the template cannot be read or its export
 // would pass ExportMaxBytes; then its message is on standard error.
-std::optional<std::string> ExportOf(const QString& format, const Sequence& sequence)
+std::optional<std::string> ExportOf(const QString& format, const Sequence& sequence, bool compact)
 {
-    if (const std::optional<ExportFormat> builtIn = ExportFormatNamed(format.toStdString()))
+    if (const std::optional<ExportFormat> builtIn = ExportFormatNamed(format.toStdString())) {
+        if (compact && IsCompactFormatName(format))
+            return CompactExportText(sequence, *builtIn == ExportFormat::Arduino);
         return ExportText(*builtIn, sequence);
+    }
     const TemplateReadOutcome read = ReadTemplateFile(format);
     if (!read.ok) {
         PrintToStandardError(read.message);
@@ -76,12 +80,18 @@ bool IsExportFormatName(const QString& format)
     return ExportFormatNamed(format.toStdString()).has_value();
 }
 
-int PrintExport(const QString& format, const QString& path)
+bool IsCompactFormatName(const QString& format)
+{
+    const std::optional<ExportFormat> builtIn = ExportFormatNamed(format.toStdString());
+    return builtIn == ExportFormat::CArray || builtIn == ExportFormat::Arduino;
+}
+
+int PrintExport(const QString& format, const QString& path, bool compact)
 {
     const std::optional<Sequence> sequence = SequenceOf(path);
     if (!sequence)
         return 1;
-    const std::optional<std::string> text = ExportOf(format, *sequence);
+    const std::optional<std::string> text = ExportOf(format, *sequence, compact);
     if (!text)
         return 1;
     return PrintToStandardOutput(*text, "Der Export konnte nicht ausgegeben werden.");

@@ -11,8 +11,9 @@
 // The export in the built-in format of that name (ExportFormatNames, any
 // letter case) or through the template in the file `format` names, on
 // standard output. An export larger than ExportMaxBytes writes nothing: its
-// message on standard error, and 1.
-int PrintExport(const QString& format, const QString& path);
+// message on standard error, and 1. `compact` writes the C or Arduino header
+// with each distinct frame once.
+int PrintExport(const QString& format, const QString& path, bool compact);
 
 // The sequence as an animated GIF, as "Folge als GIF speichern…" writes it.
 int WriteGifOf(const QString& path, const QString& gif, int scale);
@@ -23,3 +24,5 @@ int WritePngOf(const QString& path, const QString& png, int scale);
 
 // Whether `format` names a built-in format.
 bool IsExportFormatName(const QString& format);
+// Whether it names one that can be compact: C-Array or Arduino.
+bool IsCompactFormatName(const QString& format);
