@@ -279,15 +279,20 @@ bool ExportDialog::Compact() const
     return compact_->isChecked() && IsBoardArray(format_->currentData().toInt());
 }
 
-void ExportDialog::ShowBoardBytes(const Sequence& exported)
+void ExportDialog::ShowBoardBytes()
 {
     const bool shown = IsBoardArray(format_->currentData().toInt());
-    std::string line;
-    if (shown)
-        line = Compact() ? CompactBoardBytesText(exported.frames.size(), DistinctFramesOf(exported.frames).words.size())
-                         : PlainBoardBytesText(exported.frames.size());
-    boardBytes_->setText(FromUtf8(line));
     boardBytes_->setVisible(shown);
+    if (!shown) {
+        boardBytes_->clear();
+        return;
+    }
+    const std::vector<SequenceFrame>& frames = document_.Frames().frames;
+    const bool alone = range_->currentIndex() == 0;
+    const std::size_t count = alone ? 1 : frames.size();
+    boardBytes_->setText(FromUtf8(
+        Compact() ? CompactBoardBytesText(count, alone ? 1 : DistinctFramesOf(frames).words.size())
+                  : PlainBoardBytesText(count)));
 }
 
 void ExportDialog::ShowTemplate(const ExportTemplate& exportTemplate)
@@ -304,6 +309,7 @@ void ExportDialog::Refresh()
 {
     const Sequence& sequence = document_.Frames();
     const std::optional<ExportTemplate> exportTemplate = TemplateInFields();
+    ShowBoardBytes();
     bool sound = true;
     if (exportTemplate) {
         const std::optional<TemplateFault> fault = TemplateFaultOf(*exportTemplate);
@@ -319,12 +325,9 @@ void ExportDialog::Refresh()
         StopPreview();
         previewShown_.clear();
         preview_->clear();
-        ShowBoardBytes(Exported());
         return;
     }
-    Sequence exported = Exported();
-    ShowBoardBytes(exported);
-    MakePreview(std::move(exported), exportTemplate);
+    MakePreview(Exported(), exportTemplate);
 }
 
 Sequence ExportDialog::Exported() const

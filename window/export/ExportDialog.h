@@ -63,7 +63,8 @@ private:
     std::optional<ExportTemplate> TemplateInFields() const;
     // Whether the C or Arduino form is written compact.
     bool Compact() const;
-    void ShowBoardBytes(const Sequence& exported);
+    // The size line, for the frames the range chooses.
+    void ShowBoardBytes();
     void ShowTemplate(const ExportTemplate& exportTemplate);
     void Refresh();
     // The frames the range chooses.
