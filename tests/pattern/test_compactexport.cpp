@@ -243,6 +243,51 @@ private slots:
         QVERIFY(read.frames.empty());
     }
 
+    // A header changed by hand, byte by byte: read as the frames it now
+    // says or refused whole, never a frame outside a sequence's limits.
+    void aChangedHeaderIsReadOrRefusedWhole()
+    {
+        Sequence sequence;
+        sequence.frames = {{PatternWith({1, 10, 15, 120}), 250}, {AllOn(), 10}, {PatternWith({1, 10, 15, 120}), 60000}};
+        const std::string original = CompactExportText(sequence, true);
+        const std::string alphabet = "0123456789{},; =[]\r\n-x#";
+        std::mt19937 random(5);
+        std::uniform_int_distribution<std::size_t> changes(1, 4);
+        std::uniform_int_distribution<int> kind(0, 2);
+        int read = 0;
+        for (int round = 0; round < 3000; ++round) {
+            std::string text = original;
+            for (std::size_t change = changes(random); change > 0 && !text.empty(); --change) {
+                const std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(random);
+                const char c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+                switch (kind(random)) {
+                case 0:
+                    text[at] = c;
+                    break;
+                case 1:
+                    text.insert(at, 1, c);
+                    break;
+                default:
+                    text.erase(at, 1);
+                }
+            }
+            const CompactRead outcome = ReadCompactExport(text);
+            if (!outcome.ok()) {
+                QVERIFY(outcome.frames.empty());
+                continue;
+            }
+            ++read;
+            QVERIFY(!outcome.frames.empty() && outcome.frames.size() <= SequenceMaxFrames);
+            for (const SequenceFrame& frame : outcome.frames)
+                QVERIFY(frame.durationMs >= FrameMinDurationMs && frame.durationMs <= FrameMaxDurationMs);
+            Sequence again;
+            again.frames = outcome.frames;
+            QVERIFY(ReadCompactExport(CompactExportText(again, false)).frames == outcome.frames);
+        }
+        // Most changes fall in comments and names, or change a number.
+        QVERIFY(read > 0);
+    }
+
     void thePlainHeaderIsNoCompactOne()
     {
         for (ExportFormat format : {ExportFormat::CArray, ExportFormat::Arduino, ExportFormat::Json})
