@@ -337,13 +337,13 @@ private slots:
 
         driver.Click("ExportCompact");
         QVERIFY(compact->isChecked());
-        QCOMPARE(size->text(), QStringLiteral("43 Bilder, 5 verschiedene: 249 Byte statt 1 118 Byte"));
+        QTRY_COMPARE(size->text(), QStringLiteral("43 Bilder, 5 verschiedene: 249 Byte statt 1 118 Byte"));
         const std::string c = CompactExportText(FivePictures(), false);
         QCOMPARE(driver.Copied(), Bytes(c));
         QTRY_COMPARE(driver.Preview(), QString::fromStdString(c).replace("\r\n", "\n"));
 
         driver.Choose("ExportFormat", QStringLiteral("Arduino"));
-        QCOMPARE(size->text(), QStringLiteral("43 Bilder, 5 verschiedene: 249 Byte statt 1 118 Byte"));
+        QTRY_COMPARE(size->text(), QStringLiteral("43 Bilder, 5 verschiedene: 249 Byte statt 1 118 Byte"));
         QCOMPARE(driver.Copied(), Bytes(CompactExportText(FivePictures(), true)));
         const QString path = driver.folder.filePath(QStringLiteral("kompakt.h"));
         driver.dialog.exportPaths.enqueue(path);
@@ -354,7 +354,7 @@ private slots:
         QVERIFY(read.frames == FivePictures().frames);
 
         driver.Choose("ExportRange", QStringLiteral("aktuelles Bild"));
-        QCOMPARE(size->text(), QStringLiteral("1 Bild, 1 verschiedenes: 27 Byte statt 26 Byte"));
+        QTRY_COMPARE(size->text(), QStringLiteral("1 Bild, 1 verschiedenes: 27 Byte statt 26 Byte"));
         driver.Choose("ExportRange", QStringLiteral("ganze Folge"));
 
         // Unchecked, the plain form again.
@@ -363,16 +363,19 @@ private slots:
         QCOMPARE(driver.Copied(), Bytes(ExportText(ExportFormat::Arduino, FivePictures())));
     }
 
-    // The size follows the sequence as it changes.
+    // The size follows the sequence as it changes, by a file or an LED.
     void theSizeLineFollowsTheSequence()
     {
         ExportDriver driver;
         driver.Choose("ExportFormat", QStringLiteral("C-Array"));
         driver.Click("ExportCompact");
         auto* size = driver.In<QLabel>("BoardBytes");
-        QCOMPARE(size->text(), QStringLiteral("2 Bilder, 2 verschiedene: 54 Byte statt 52 Byte"));
+        QTRY_COMPARE(size->text(), QStringLiteral("2 Bilder, 2 verschiedene: 54 Byte statt 52 Byte"));
         driver.Load(FivePictures());
         QTRY_COMPARE(size->text(), QStringLiteral("43 Bilder, 5 verschiedene: 249 Byte statt 1 118 Byte"));
+        // LED 1 switched off on the first frame: a sixth picture, all dark.
+        driver.ClickLed(1);
+        QTRY_COMPARE(size->text(), QStringLiteral("43 Bilder, 6 verschiedene: 273 Byte statt 1 118 Byte"));
     }
 
     // The other forms have no size on the board and no compact form: a

@@ -283,16 +283,11 @@ void ExportDialog::ShowBoardBytes()
 {
     const bool shown = IsBoardArray(format_->currentData().toInt());
     boardBytes_->setVisible(shown);
-    if (!shown) {
+    if (!shown)
         boardBytes_->clear();
-        return;
-    }
-    const std::vector<SequenceFrame>& frames = document_.Frames().frames;
-    const bool alone = range_->currentIndex() == 0;
-    const std::size_t count = alone ? 1 : frames.size();
-    boardBytes_->setText(FromUtf8(
-        Compact() ? CompactBoardBytesText(count, alone ? 1 : DistinctFramesOf(frames).words.size())
-                  : PlainBoardBytesText(count)));
+    else if (!Compact())
+        boardBytes_->setText(
+            FromUtf8(PlainBoardBytesText(range_->currentIndex() == 0 ? 1 : document_.Frames().frames.size())));
 }
 
 void ExportDialog::ShowTemplate(const ExportTemplate& exportTemplate)
@@ -339,27 +334,37 @@ Sequence ExportDialog::Exported() const
 void ExportDialog::MakePreview(Sequence exported, std::optional<ExportTemplate> exportTemplate)
 {
     StopPreview();
-    auto* watcher = new QFutureWatcher<QString>(this);
+    auto* watcher = new QFutureWatcher<PreviewMade>(this);
     previewWatcher_ = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        // Laid out again only when it shows something else: a change past
-        // its first lines leaves it as it is.
-        if (watcher == previewWatcher_ && watcher->future().resultCount() > 0 && watcher->result() != previewShown_) {
-            previewShown_ = watcher->result();
-            preview_->setPlainText(previewShown_);
+        if (watcher == previewWatcher_ && watcher->future().resultCount() > 0) {
+            const PreviewMade made = watcher->result();
+            if (!made.boardBytes.isEmpty())
+                boardBytes_->setText(made.boardBytes);
+            // Laid out again only when it shows something else: a change
+            // past its first lines leaves it as it is.
+            if (made.text != previewShown_) {
+                previewShown_ = made.text;
+                preview_->setPlainText(previewShown_);
+            }
         }
         watcher->deleteLater();
         if (watcher == previewWatcher_)
             previewWatcher_ = nullptr;
     });
-    auto promise = std::make_shared<QPromise<QString>>();
+    auto promise = std::make_shared<QPromise<PreviewMade>>();
     watcher->setFuture(promise->future());
     promise->start();
     PreviewThreads().start([promise, exported = std::move(exported), exportTemplate = std::move(exportTemplate),
                             format = format_->currentData().toInt(), compact = Compact(),
                             stop = previewStop_.get_token()] {
-        if (!stop.stop_requested())
-            promise->addResult(PreviewOf(exported, exportTemplate, format, compact, stop));
+        if (!stop.stop_requested()) {
+            PreviewMade made{PreviewOf(exported, exportTemplate, format, compact, stop), {}};
+            if (compact)
+                made.boardBytes = FromUtf8(CompactBoardBytesText(exported.frames.size(),
+                                                                 DistinctFramesOf(exported.frames).words.size()));
+            promise->addResult(std::move(made));
+        }
         promise->finish();
     });
 }

@@ -63,7 +63,9 @@ private:
     std::optional<ExportTemplate> TemplateInFields() const;
     // Whether the C or Arduino form is written compact.
     bool Compact() const;
-    // The size line, for the frames the range chooses.
+    // The size line, for the frames the range chooses; the compact one
+    // comes with the preview, as finding the distinct frames of 10 000
+    // would hold up the window at each change.
     void ShowBoardBytes();
     void ShowTemplate(const ExportTemplate& exportTemplate);
     void Refresh();
@@ -91,7 +93,13 @@ private:
     // of it shows there too unless the user changed the fields since.
     ExportTemplate sequenceTemplateShown_;
     std::stop_source previewStop_;
-    QFutureWatcher<QString>* previewWatcher_ = nullptr;  // of the newest preview
+    // What the preview's thread makes: the start of the export and, for a
+    // compact header, the size line.
+    struct PreviewMade {
+        QString text;
+        QString boardBytes;
+    };
+    QFutureWatcher<PreviewMade>* previewWatcher_ = nullptr;  // of the newest preview
     QString previewShown_;  // as made, its line ends CR LF
     bool documentChanged_ = false;  // since the export was last written
 
