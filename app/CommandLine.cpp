@@ -19,6 +19,7 @@ namespace {
 
 const QString printLines = QStringLiteral("print-lines");
 const QString exportOption = QStringLiteral("export");
+const QString compactOption = QStringLiteral("kompakt");
 const QString gifOption = QStringLiteral("gif");
 const QString pngOption = QStringLiteral("png");
 const QString scaleOption = QStringLiteral("scale");
@@ -81,6 +82,8 @@ void Describe(QCommandLineParser& parser, bool qtOptionsShown)
                                      "Standardausgabe; eine Datei dieses Namens bleibt, wie sie war, wenn das "
                                      "Schreiben scheitert."),
                       QStringLiteral("DATEI")});
+    parser.addOption({compactOption, QStringLiteral("Zu --export C-Array oder Arduino: jedes verschiedene Bild nur "
+                                                    "einmal, dazu je Bild seine Nummer und Dauer.")});
     parser.addOption({gifOption, QStringLiteral("Schreibt die Bildfolge als animiertes GIF."),
                       QStringLiteral("BILD.gif")});
     parser.addOption({pngOption, QStringLiteral("Schreibt das (erste) Bild der Datei als PNG."),
@@ -223,6 +226,8 @@ CommandLine CommandLineParser::Parse(QStringList arguments)
             return wrong(QStringLiteral("Zu --output gehört genau ein Dateiname."));
         line.output = AbsolutePath(outputs.front());
     }
+    if (parser_.isSet(compactOption) && !parser_.isSet(exportOption))
+        return wrong(QStringLiteral("--kompakt gilt nur für --export C-Array und --export Arduino."));
     if (parser_.isSet(exportOption)) {
         const QStringList formats = parser_.values(exportOption);
         if (formats.size() != 1 || files.size() != 1)
@@ -232,6 +237,9 @@ CommandLine CommandLineParser::Parse(QStringList arguments)
                                         "sind %2.")
                              .arg(Visible(QStringLiteral("„") + formats.front() + QStringLiteral("“")),
                                   Visible(QLocale(QLocale::German).createSeparatedList(ExportNames()))));
+        line.compact = parser_.isSet(compactOption);
+        if (line.compact && !(line.format.kind == ExportChoice::Kind::BuiltIn && IsCompactFormatName(line.format.name)))
+            return wrong(QStringLiteral("--kompakt gilt nur für --export C-Array und --export Arduino."));
         line.request = CommandLine::Request::Export;
         line.file = AbsolutePath(files.front());
         return line;
@@ -294,7 +302,7 @@ int CommandLineParser::RunWithoutWindow(const CommandLine& line)
     case CommandLine::Request::PrintLines:
         return PrintProgramLines(line.file, line.output);
     case CommandLine::Request::Export:
-        return PrintExport(line.format, line.file, line.output);
+        return PrintExport(line.format, line.file, line.output, line.compact);
     case CommandLine::Request::Gif:
         return WriteGifOf(line.file, line.picture, line.scale);
     case CommandLine::Request::Png:

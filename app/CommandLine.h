@@ -13,11 +13,12 @@
 //   zelvan --export FORMAT DATEI    the export in a built-in format, through the sequence's
 //                                   own template ("Folge"), a kept template or a template file
 //   --output DATEI | -o DATEI       beside --print-lines and --export: into that file
-// DATEI may also be a program for the board or an export (FileReading.h).
+//   zelvan --export C-Array|Arduino --kompakt DATEI   the header with each distinct frame once
 //   zelvan --gif BILD.gif [--scale N] DATEI.LEDS   the sequence as an animated GIF
 //   zelvan --png BILD.png [--scale N] DATEI        the (first) frame as PNG
 //   zelvan --update-program PROGRAMM DATEI         the file's frames written into the board's program
 //   zelvan -h | --help | --help-all | -v | --version
+// DATEI may also be a program for the board or an export (FileReading.h).
 // Qt's own options (-platform, -style ...) may stand beside any of these.
 struct CommandLine {
     enum class Request { Window, PrintLines, Export, Gif, Png, UpdateProgram, Help, HelpAll, Version, WrongUse };
@@ -25,6 +26,7 @@ struct CommandLine {
     QString file;     // whole path: the window's file (empty for none) or the one to print
     ExportChoice format;  // of the export
     QString output;   // whole path of the file --output names; empty for standard output
+    bool compact = false;  // the C or Arduino export with each distinct frame once
     QString picture;  // whole path of the GIF or PNG to write
     int scale = 1;    // of the picture
     QString program;  // whole path of the board's program the frames are written into

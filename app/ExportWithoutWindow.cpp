@@ -1,5 +1,6 @@
 #include "ExportWithoutWindow.h"
 
+#include "CompactExport.h"
 #include "Encoding.h"
 #include "ExportFormats.h"
 #include "FileReading.h"
@@ -69,11 +70,14 @@ std::optional<ExportTemplate> TemplateFor(const ExportChoice& choice, const Sequ
 
 // The export, or nothing when the template cannot be read or its export
 // would pass ExportMaxBytes; then its message is on standard error.
-std::optional<std::string> ExportOf(const ExportChoice& choice, const Sequence& sequence)
+std::optional<std::string> ExportOf(const ExportChoice& choice, const Sequence& sequence, bool compact)
 {
     if (choice.kind == ExportChoice::Kind::BuiltIn) {
-        if (const std::optional<ExportFormat> builtIn = ExportFormatNamed(choice.name.toStdString()))
+        if (const std::optional<ExportFormat> builtIn = ExportFormatNamed(choice.name.toStdString())) {
+            if (compact && IsCompactFormatName(choice.name))
+                return CompactExportText(sequence, *builtIn == ExportFormat::Arduino);
             return ExportText(*builtIn, sequence);
+        }
     }
     const std::optional<ExportTemplate> exportTemplate = TemplateFor(choice, sequence);
     if (!exportTemplate)
@@ -126,12 +130,18 @@ QStringList ExportNames()
     return names + NamedTemplates().Names();
 }
 
-int PrintExport(const ExportChoice& choice, const QString& path, const QString& output)
+bool IsCompactFormatName(const QString& format)
+{
+    const std::optional<ExportFormat> builtIn = ExportFormatNamed(format.toStdString());
+    return builtIn == ExportFormat::CArray || builtIn == ExportFormat::Arduino;
+}
+
+int PrintExport(const ExportChoice& choice, const QString& path, const QString& output, bool compact)
 {
     const std::optional<Sequence> sequence = SequenceOf(path);
     if (!sequence)
         return 1;
-    const std::optional<std::string> text = ExportOf(choice, *sequence);
+    const std::optional<std::string> text = ExportOf(choice, *sequence, compact);
     if (!text)
         return 1;
     return WriteOutput(*text, output, "Der Export konnte nicht ausgegeben werden.");

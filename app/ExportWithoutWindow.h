@@ -35,7 +35,8 @@ QStringList ExportNames();
 // The export on standard output, or into the file `output` names. An export
 // larger than ExportMaxBytes writes nothing: its message on standard error,
 // and 1.
-int PrintExport(const ExportChoice& choice, const QString& path, const QString& output);
+// `compact` writes the C or Arduino header with each distinct frame once.
+int PrintExport(const ExportChoice& choice, const QString& path, const QString& output, bool compact);
 
 // The sequence as an animated GIF, as "Folge als GIF speichern…" writes it.
 int WriteGifOf(const QString& path, const QString& gif, int scale);
@@ -49,3 +50,7 @@ int WritePngOf(const QString& path, const QString& png, int scale);
 // on standard error. A program they cannot go into is left as it was: why,
 // on standard error, and 1.
 int WriteIntoProgram(const QString& program, const QString& path);
+
+// Whether `format` names a built-in format that can be compact: C-Array or
+// Arduino.
+bool IsCompactFormatName(const QString& format);

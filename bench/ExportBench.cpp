@@ -1,14 +1,16 @@
 // What the export of the longest sequence costs. Prints rows of the table
 // that bench/run heads.
 //
-//   bench_export formats [ROUNDS]          10 000 frames in each built-in format and a template, 30 rounds by default
+//   bench_export formats [ROUNDS]          10 000 frames in each built-in format, compact and a template, 30 rounds by default
 //   bench_export gif ZELVAN [ROUNDS]       `zelvan --gif` of 10 000 frames at 1×, the whole process, 5 rounds by default
-//   bench_export dialog [REPETITIONS]      the export dialog opened on 10 000 frames, and LED clicks while the
-//                                          preview of a heavy template is made, 200 repetitions by default
+//   bench_export dialog [REPETITIONS]      the export dialog opened on 10 000 frames, and LED clicks while it
+//                                          shows the compact C header and its size, and while the preview of a
+//                                          heavy template is made, 200 repetitions by default
 #include "LongSequence.h"
 #include "ScriptedSeams.h"
 #include "Statistics.h"
 
+#include "CompactExport.h"
 #include "export/PreviewThreads.h"
 #include "ExportFormats.h"
 #include "form/Form1.h"
@@ -20,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -79,6 +82,14 @@ void Formats(int rounds)
         name.append(named.name).push_back('"');
         FormatRow(name.c_str(), rounds, [&] { return ExportText(named.format, sequence).size(); });
     }
+    FormatRow("\"C-Array\" kompakt", rounds, [&] { return CompactExportText(sequence, false).size(); });
+    // Every frame a picture of its own: the most distinct frames to find.
+    Sequence distinct = sequence;
+    for (std::size_t index = 0; index < distinct.frames.size(); ++index)
+        for (std::size_t bit = 0; bit < 14; ++bit)
+            distinct.frames[index].pattern[bit] = ((index >> bit) & 1u) != 0;
+    FormatRow("\"Arduino\" kompakt, every frame a picture of its own", rounds,
+              [&] { return CompactExportText(distinct, true).size(); });
     const ExportTemplate everything{{"// {count}"}, {"{n} {ms}: {words:hex} | {bytes} | {w1:bin}", "{lines}"}, {"// Ende"}};
     FormatRow("a template of every placeholder", rounds,
               [&] { return ExportWithTemplate(everything, sequence.frames).text.size(); });
@@ -240,6 +251,19 @@ void Dialog(int argc, char* argv[], int repetitions)
     QCoreApplication::processEvents();
     auto& exportDialog = Named<QDialog>(window, "ExportDialog");
     auto& format = Named<QComboBox>(exportDialog, "ExportFormat");
+    // The compact header's size line finds the distinct frames at each change.
+    format.setCurrentIndex(format.findText(QStringLiteral("C-Array")));
+    Named<QCheckBox>(exportDialog, "ExportCompact").setChecked(true);
+    PreviewThreads().waitForDone();
+    QCoreApplication::processEvents();
+    Timed compact;
+    for (int repetition = 0; repetition < repetitions; ++repetition)
+        click(compact, repetition);
+    DialogRows("LED click on 10 000 frames, the dialog showing \"C-Array\" kompakt and its size on the board, until "
+               "its events are done",
+               compact, 2);
+    PreviewThreads().waitForDone();
+    QCoreApplication::processEvents();
     format.setCurrentIndex(format.findText(QStringLiteral("Vorlage der Folge")));
     auto& preview = Named<QPlainTextEdit>(exportDialog, "ExportPreview");
     // Each click asks for a new preview of the heavy template before the

@@ -1,6 +1,7 @@
 // The export and the pictures without a window, each case a process of its
 // own with no display: the text or file byte for byte as the window's own
 // code writes it, and every wrong use with its status.
+#include "CompactExport.h"
 #include "Encoding.h"
 #include "ExportFormats.h"
 #include "FileBytes.h"
@@ -136,6 +137,10 @@ private slots:
             << QStringList{"--export", "Programmzeilen", sequence_} << Run({"--print-lines", sequence_}).out;
         QTest::newRow("through a template file") << QStringList{"--export", template_, sequence_}
                                                  << Bytes(ExportWithTemplate(Words, Two.frames).text);
+        QTest::newRow("compact C") << QStringList{"--export", "C-Array", "--kompakt", sequence_}
+                                   << Bytes(CompactExportText(Two, false));
+        QTest::newRow("compact Arduino, the name in other letters")
+            << QStringList{"--kompakt", "--export=arduino", sequence_} << Bytes(CompactExportText(Two, true));
         QTest::newRow("the file after a lone --") << QStringList{"--export", "Python", "--", sequence_}
                                                   << Bytes(ExportText(ExportFormat::Python, Two));
     }
@@ -221,6 +226,12 @@ private slots:
                                                    << 2 << QStringLiteral("von 1 bis 8");
         QTest::newRow("a scale without a picture") << QStringList{"--export", "JSON", "--scale", "2", sequence_} << 2
                                                    << QStringLiteral("--scale gilt nur");
+        const QString compactOnly = QStringLiteral("--kompakt gilt nur für --export C-Array und --export Arduino.");
+        QTest::newRow("JSON compact") << QStringList{"--export", "JSON", "--kompakt", sequence_} << 2 << compactOnly;
+        QTest::newRow("a template compact") << QStringList{"--kompakt", "--export", template_, sequence_} << 2
+                                            << compactOnly;
+        QTest::newRow("a GIF compact") << QStringList{"--gif", Path("x.gif"), "--kompakt", sequence_} << 2
+                                       << compactOnly;
         QTest::newRow("a GIF without its file") << QStringList{"--gif", Path("x.gif")} << 2
                                                 << QStringLiteral("Zu --gif gehören der Name des Bildes");
         QTest::newRow("a missing file") << QStringList{"--export", "JSON", Path("fehlt.LEDS")} << 1

@@ -1,3 +1,5 @@
+#include "BoardBytes.h"
+#include "CompactExport.h"
 #include "Encoding.h"
 #include "ExportFormats.h"
 #include "PatternWith.h"
@@ -10,10 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tuple>
+
 // Each built-in format read back by the program it is written for: the C
-// header compiled as C and as C++ with every warning an error, the Python
-// list evaluated, the JSON parsed. All must give the words and durations
-// the sequence holds.
+// header, plain and compact, compiled as C and as C++ with every warning an
+// error, the Python list evaluated, the JSON parsed. All must give the words
+// and durations the sequence holds.
 
 namespace {
 
@@ -21,6 +25,25 @@ Sequence ThreeFrames()
 {
     Sequence sequence;
     sequence.frames = {{PatternWith({1, 10, 15, 120}), 200}, {AllOn(), 10}, {PatternWith({55}), 60000}};
+    return sequence;
+}
+
+// Pictures shown again and again, as a compact header holds them: the three
+// frames above and then `extra` frames of as many distinct pictures, each
+// shown twice.
+Sequence Repeated(int extra)
+{
+    Sequence sequence = ThreeFrames();
+    sequence.frames.push_back(sequence.frames[0]);
+    sequence.frames.push_back({sequence.frames[1].pattern, 4000});
+    for (int number = 0; number < extra; ++number) {
+        LedPattern pattern{};
+        for (int bit = 0; bit < 10; ++bit)
+            pattern[static_cast<std::size_t>(30 + bit)] = ((number >> bit) & 1) != 0;
+        pattern[119] = true;
+        sequence.frames.push_back({pattern, 10 + number});
+        sequence.frames.push_back({pattern, 60000 - number});
+    }
     return sequence;
 }
 
@@ -51,6 +74,38 @@ int main(void)
             printf(" %u", (unsigned)zelvan_frames[frame][column]);
         printf("\n");
     }
+    return 0;
+}
+)";
+
+// The bytes the arrays take, then as Reader prints them, each frame found
+// through its number.
+constexpr char CompactReader[] = R"(#include "frames.h"
+#include <stdio.h>
+
+int main(void)
+{
+    int frame;
+    int column;
+    printf("%u\n", (unsigned)(sizeof zelvan_distinct_frames + sizeof zelvan_frame_index + sizeof zelvan_durations_ms));
+    printf("%d\n", (int)(sizeof zelvan_frame_index / sizeof zelvan_frame_index[0]));
+    for (frame = 0; frame < ZELVAN_FRAME_COUNT; ++frame) {
+        printf("%u:", (unsigned)zelvan_durations_ms[frame]);
+        for (column = 0; column < ZELVAN_COLUMN_COUNT; ++column)
+            printf(" %u", (unsigned)zelvan_distinct_frames[zelvan_frame_index[frame]][column]);
+        printf("\n");
+    }
+    return (int)(sizeof zelvan_distinct_frames / sizeof zelvan_distinct_frames[0]) == ZELVAN_DISTINCT_COUNT ? 0 : 3;
+}
+)";
+
+// The bytes of the plain header's arrays.
+constexpr char PlainSize[] = R"(#include "frames.h"
+#include <stdio.h>
+
+int main(void)
+{
+    printf("%u\n", (unsigned)(sizeof zelvan_frames + sizeof zelvan_durations_ms));
     return 0;
 }
 )";
@@ -128,6 +183,83 @@ private slots:
         const Run read = Started(program, {});
         QCOMPARE(read.status, 0);
         QCOMPARE(read.out, Expected(sequence));
+    }
+
+    // Compiled under each standard the header is written for, the compact
+    // header gives the frames and takes on the board what the size line says.
+    void theCompactHeaderCompilesAndHoldsTheFrames_data()
+    {
+        QTest::addColumn<QString>("compiler");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<bool>("programMemory");
+        QTest::addColumn<int>("extra");
+        for (const auto& [compiler, language, standard] :
+             {std::tuple{"cc", "c", "c99"}, std::tuple{"cc", "c", "c11"}, std::tuple{"c++", "c++", "c++17"}}) {
+            for (bool programMemory : {false, true}) {
+                const char* form = programMemory ? "Arduino" : "C-Array";
+                QTest::addRow("%s, %s, byte numbers", form, standard)
+                    << compiler << language << standard << programMemory << 3;
+                QTest::addRow("%s, %s, 300 distinct", form, standard)
+                    << compiler << language << standard << programMemory << 297;
+            }
+        }
+    }
+    void theCompactHeaderCompilesAndHoldsTheFrames()
+    {
+        QFETCH(QString, compiler);
+        QFETCH(QString, language);
+        QFETCH(QString, standard);
+        QFETCH(bool, programMemory);
+        QFETCH(int, extra);
+        const QString found = QStandardPaths::findExecutable(compiler);
+        if (found.isEmpty())
+            QSKIP("the compiler is not installed");
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const Sequence sequence = Repeated(extra);
+        QVERIFY(Written(folder.filePath("frames.h"), QByteArray::fromStdString(CompactExportText(sequence, programMemory))));
+        QVERIFY(Written(folder.filePath("reader.src"), CompactReader));
+        const QString program = folder.filePath("reader");
+        const Run compiled = Started(found, {"-std=" + standard, "-Wall", "-Wextra", "-Wpedantic", "-Werror", "-x",
+                                             language, folder.filePath("reader.src"), "-o", program});
+        QVERIFY2(compiled.status == 0, compiled.errors.constData());
+        QVERIFY2(compiled.errors.isEmpty(), compiled.errors.constData());
+
+        const Run read = Started(program, {});
+        QCOMPARE(read.status, 0);
+        const std::size_t distinct = DistinctFramesOf(sequence.frames).words.size();
+        QCOMPARE(distinct, static_cast<std::size_t>(3 + extra));
+        QCOMPARE(read.out, QByteArray::number(CompactBoardBytes(sequence.frames.size(), distinct)) + '\n' +
+                               Expected(sequence));
+    }
+
+    void thePlainHeaderTakesWhatTheSizeLineSays_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addRow("C-Array") << static_cast<int>(ExportFormat::CArray);
+        QTest::addRow("Arduino") << static_cast<int>(ExportFormat::Arduino);
+    }
+    void thePlainHeaderTakesWhatTheSizeLineSays()
+    {
+        QFETCH(int, format);
+        const QString found = QStandardPaths::findExecutable("cc");
+        if (found.isEmpty())
+            QSKIP("the compiler is not installed");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const Sequence sequence = Repeated(40);
+        QVERIFY(Written(folder.filePath("frames.h"),
+                        QByteArray::fromStdString(ExportText(static_cast<ExportFormat>(format), sequence))));
+        QVERIFY(Written(folder.filePath("size.c"), PlainSize));
+        const QString program = folder.filePath("size");
+        const Run compiled = Started(found, {"-std=c99", "-Wall", "-Wextra", "-Werror", folder.filePath("size.c"),
+                                             "-o", program});
+        QVERIFY2(compiled.status == 0, compiled.errors.constData());
+        const Run read = Started(program, {});
+        QCOMPARE(read.status, 0);
+        QCOMPARE(read.out, QByteArray::number(PlainBoardBytes(sequence.frames.size())) + '\n');
     }
 
     void pythonEvaluatesTheList()

@@ -1,11 +1,13 @@
 // The export dialog driven as a person drives it: opened by Ctrl+E beside
 // the window, each format previewed, copied and saved byte for byte, the
-// current frame alone, a template typed with its fault named, taken as the
+// current frame alone, the C and Arduino forms' size on the board and their
+// compact form, a template typed with its fault named, taken as the
 // sequence's own (one undo step, saved in the file) and kept under a name
 // across runs.
 
 #include "WindowDriver.h"
 
+#include "CompactExport.h"
 #include "export/PreviewThreads.h"
 #include "ExportFormats.h"
 #include "look/Colours.h"
@@ -13,6 +15,7 @@
 #include "TemplateExport.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -33,6 +36,16 @@ namespace {
 Sequence TwoFrames()
 {
     return Sequence{{{PatternWith({1, 10, 15, 120}), 250}, {PatternWith({60}), 40}}, "Waitms {ms}"};
+}
+
+// 43 frames that show five pictures (LED 1, 2, ... 5 alone) in turn.
+Sequence FivePictures()
+{
+    Sequence sequence;
+    sequence.frames.clear();
+    for (int frame = 0; frame < 43; ++frame)
+        sequence.frames.push_back({PatternWith({frame % 5 + 1}), 100 + frame});
+    return sequence;
 }
 
 class ExportDriver : public WindowDriver {
@@ -75,6 +88,14 @@ public:
         box->setCurrentIndex(index);
     }
     void Press(const char* button) const { QTest::mouseClick(In<QPushButton>(button), Qt::LeftButton); }
+    void Click(const char* box) const { QTest::mouseClick(In<QCheckBox>(box), Qt::LeftButton); }
+    void Load(const Sequence& sequence)
+    {
+        const QString path = folder.filePath(QStringLiteral("geladen.LEDS"));
+        if (!WriteSequenceFile(path, sequence).ok)
+            qFatal("cannot write the sequence");
+        window.LoadFile(path);
+    }
     void Type(const char* field, const QString& text) const
     {
         auto* edit = In<QPlainTextEdit>(field);
@@ -296,6 +317,90 @@ private slots:
         const QString refusal = QStringLiteral("Der Export wäre größer als 256 MiB und wird nicht geschrieben; so viel "
                                                "nimmt kein Programm der Platine auf.");
         QCOMPARE(driver.report.messages, QStringList({refusal, refusal}));
+    }
+
+    // The size line says what the C form's data takes on the board; checked,
+    // "kompakt" writes each of the five pictures once and says how much less
+    // that takes; the current frame alone is one frame.
+    void theSizeLineAndTheCompactForm()
+    {
+        ExportDriver driver(false);
+        driver.Load(FivePictures());
+        driver.Choose("ExportFormat", QStringLiteral("C-Array"));
+        auto* size = driver.In<QLabel>("BoardBytes");
+        auto* compact = driver.In<QCheckBox>("ExportCompact");
+        QVERIFY(size->isVisible());
+        QCOMPARE(size->text(), QStringLiteral("43 Bilder: 1 118 Byte"));
+        QVERIFY(compact->isEnabled());
+        QVERIFY(!compact->isChecked());
+        QCOMPARE(compact->text().remove(QLatin1Char('&')), QStringLiteral("kompakt"));
+
+        driver.Click("ExportCompact");
+        QVERIFY(compact->isChecked());
+        QTRY_COMPARE(size->text(), QStringLiteral("43 Bilder, 5 verschiedene: 249 Byte statt 1 118 Byte"));
+        const std::string c = CompactExportText(FivePictures(), false);
+        QCOMPARE(driver.Copied(), Bytes(c));
+        QTRY_COMPARE(driver.Preview(), QString::fromStdString(c).replace("\r\n", "\n"));
+
+        driver.Choose("ExportFormat", QStringLiteral("Arduino"));
+        QTRY_COMPARE(size->text(), QStringLiteral("43 Bilder, 5 verschiedene: 249 Byte statt 1 118 Byte"));
+        QCOMPARE(driver.Copied(), Bytes(CompactExportText(FivePictures(), true)));
+        const QString path = driver.folder.filePath(QStringLiteral("kompakt.h"));
+        driver.dialog.exportPaths.enqueue(path);
+        driver.Press("SaveExport");
+        QCOMPARE(driver.dialog.lastProposedFile, QStringLiteral("geladen.h"));
+        QCOMPARE(FileBytes(path), Bytes(CompactExportText(FivePictures(), true)));
+        const CompactRead read = ReadCompactExport(FileBytes(path).toStdString());
+        QVERIFY(read.frames == FivePictures().frames);
+
+        driver.Choose("ExportRange", QStringLiteral("aktuelles Bild"));
+        QTRY_COMPARE(size->text(), QStringLiteral("1 Bild, 1 verschiedenes: 27 Byte statt 26 Byte"));
+        driver.Choose("ExportRange", QStringLiteral("ganze Folge"));
+
+        // Unchecked, the plain form again.
+        driver.Click("ExportCompact");
+        QCOMPARE(size->text(), QStringLiteral("43 Bilder: 1 118 Byte"));
+        QCOMPARE(driver.Copied(), Bytes(ExportText(ExportFormat::Arduino, FivePictures())));
+    }
+
+    // The size follows the sequence as it changes, by a file or an LED.
+    void theSizeLineFollowsTheSequence()
+    {
+        ExportDriver driver;
+        driver.Choose("ExportFormat", QStringLiteral("C-Array"));
+        driver.Click("ExportCompact");
+        auto* size = driver.In<QLabel>("BoardBytes");
+        QTRY_COMPARE(size->text(), QStringLiteral("2 Bilder, 2 verschiedene: 54 Byte statt 52 Byte"));
+        driver.Load(FivePictures());
+        QTRY_COMPARE(size->text(), QStringLiteral("43 Bilder, 5 verschiedene: 249 Byte statt 1 118 Byte"));
+        // LED 1 switched off on the first frame: a sixth picture, all dark.
+        driver.ClickLed(1);
+        QTRY_COMPARE(size->text(), QStringLiteral("43 Bilder, 6 verschiedene: 273 Byte statt 1 118 Byte"));
+    }
+
+    // The other forms have no size on the board and no compact form: a
+    // checked box leaves them as they are.
+    void onlyTheBoardArraysAreCompact_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("Programmzeilen") << QStringLiteral("Programmzeilen");
+        QTest::newRow("Byte-Liste") << QStringLiteral("Byte-Liste");
+        QTest::newRow("Python") << QStringLiteral("Python");
+        QTest::newRow("JSON") << QStringLiteral("JSON");
+        QTest::newRow("Vorlage der Folge") << QStringLiteral("Vorlage der Folge");
+    }
+    void onlyTheBoardArraysAreCompact()
+    {
+        QFETCH(QString, format);
+        ExportDriver driver;
+        driver.Choose("ExportFormat", QStringLiteral("C-Array"));
+        driver.Click("ExportCompact");
+        driver.Choose("ExportFormat", format);
+        QVERIFY(!driver.In<QCheckBox>("ExportCompact")->isEnabled());
+        QVERIFY(!driver.In<QLabel>("BoardBytes")->isVisible());
+        const std::optional<ExportFormat> builtIn = ExportFormatNamed(format.toStdString());
+        QCOMPARE(driver.Copied(), Bytes(builtIn ? ExportText(*builtIn, TwoFrames())
+                                                : ExportWithTemplate(TemplateOf(TwoFrames()), TwoFrames().frames).text));
     }
 
     void thePreviewFollowsTheLeds()

@@ -1036,8 +1036,9 @@ def case_drawing(window):
 def case_export(window):
     """Ctrl+E opens "Exportieren" beside the main window; Alt+B and Up choose
     "aktuelles Bild", Alt+K ("Kopieren") puts the program lines of the LEDs
-    on screen on the clipboard, as the export's first format gives them, and
-    Escape closes it."""
+    on screen on the clipboard, as the export's first format gives them;
+    "C-Array" chosen and "kompakt" checked by the keyboard, it puts the frame
+    there as a compact header; Escape closes it."""
     window.focus()
     before = settled(window)
     opened = window.windows()
@@ -1056,6 +1057,21 @@ def case_export(window):
         return done.returncode == 0 and done.stdout.startswith(expected)
 
     until("the program lines of the LEDs on screen on the clipboard", clipboard)
+    # Alt+F and Down twice choose "C-Array"; Alt+O checks "kompakt", and the
+    # copy holds the frame's words once, with its number.
+    key("alt+f")
+    key("Down")
+    key("Down")
+    key("alt+o")
+    key("alt+k")
+    row = b"    {" + b", ".join(b"%d" % word for word in words) + b"},\r\n"
+
+    def compact():
+        done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=WAIT)
+        return (done.returncode == 0 and done.stdout.startswith(b"/* Dravik-Platine, kompakt. Bilder: 1,")
+                and row in done.stdout and b"zelvan_frame_index[ZELVAN_FRAME_COUNT] = {\r\n    0,\r\n};" in done.stdout)
+
+    until("the frame as a compact C header on the clipboard", compact)
     key("Escape")
     gone(window, dialog, "the export dialog")
     stays(window, before, "after the export dialog was closed")
@@ -1769,7 +1785,7 @@ CASES = [
     ("11b a rectangle, a fill, an ellipse and a selection cut and pasted elsewhere", case_drawing),
     ("12 zoom to 200 % by its keys, a click there, back to 100 %", case_zoom),
     ("13 zoom kept for the next start", case_zoom_kept),
-    ("14 export dialog opened beside, copied, closed", case_export),
+    ("14 export dialog opened beside, copied plain and compact, closed", case_export),
     ("15 a frame command right after the sequence's save dialog, saved again", case_frame_after_save),
     ("16 menus opened and their entries clicked with the real mouse", case_menus_by_mouse),
     ("17 menus by their Alt letters, the arrow keys, Return and Escape", case_menus_by_alt),

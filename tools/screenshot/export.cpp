@@ -1,19 +1,24 @@
-// Makes the README's picture of the export dialog: the heart on the board
-// as an Arduino header, and, with "template", written through a template of
-// its own. With "dark" the desktop has a dark theme.
+// Makes the README's picture of the export dialog: a heart swaying right and
+// back on the board, four frames of two pictures, as a compact Arduino
+// header with its size on the board, and, with "template", the heart
+// written through a template of its own. With "dark" the desktop has a dark
+// theme.
 //
 //   zelvan_export_screenshot <picture.png> [scale factor] [dark|template]
 
+#include "export/PreviewThreads.h"
 #include "form/Form1.h"
 #include "QtTexts.h"
 #include "ShotScene.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QThreadPool>
 #include <QTranslator>
 
 #include <cstdio>
@@ -48,9 +53,19 @@ int main(int argc, char* argv[])
         exportDialog->findChild<QPlainTextEdit*>(QStringLiteral("TemplateFrame"))
             ->setPlainText(QStringLiteral("Data {words:hex}\nWaitms {ms}"));
     } else {
+        for (const char* step : {"DuplicateFrame", "ShiftRight", "DuplicateFrame", "ShiftLeft", "DuplicateFrame",
+                                 "ShiftRight"})
+            window.findChild<QAction*>(QString::fromLatin1(step))->trigger();
         format->setCurrentIndex(format->findText(QStringLiteral("Arduino")));
+        exportDialog->findChild<QCheckBox*>(QStringLiteral("ExportCompact"))->setChecked(true);
     }
+    // The preview is made beside the window; it is shown once made, and its
+    // scroll bars follow once it is laid out.
+    QApplication::processEvents();
+    PreviewThreads().waitForDone();
+    QApplication::processEvents();
     exportDialog->adjustSize();
+    QApplication::processEvents();
     QApplication::processEvents();
     return SaveShot(exportDialog->grab(), argv[1]) ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "export/ExportDialog.h"
 
+#include "BoardBytes.h"
+#include "CompactExport.h"
 #include "export/PreviewThreads.h"
 #include "FileName.h"
 #include "FileSave.h"
@@ -8,6 +10,7 @@
 #include "PatternDocument.h"
 #include "TemplateExport.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
@@ -39,6 +42,20 @@ QString FromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The forms whose data lies on the board as arrays: they alone can be
+// compact and have a size there.
+bool IsBoardArray(int format)
+{
+    return format == static_cast<int>(ExportFormat::CArray) || format == static_cast<int>(ExportFormat::Arduino);
+}
+
+std::string BuiltInExport(int format, bool compact, const Sequence& exported)
+{
+    if (compact && IsBoardArray(format))
+        return CompactExportText(exported, format == static_cast<int>(ExportFormat::Arduino));
+    return ExportText(static_cast<ExportFormat>(format), exported);
+}
+
 // The preview's longest text: laying out all of 10 000 frames at every
 // change of an LED would hold up the window for a noticeable time, and a
 // template's export may be far longer than anyone reads.
@@ -48,12 +65,12 @@ constexpr std::size_t PreviewMostBytes = std::size_t{1024} * 1024;
 // The start of the export as the preview shows it, with a note when more
 // follows. Made on the preview's own thread.
 QString PreviewOf(const Sequence& exported, const std::optional<ExportTemplate>& exportTemplate, int format,
-                  std::stop_token stop)
+                  bool compact, std::stop_token stop)
 {
     const ExportStart start =
         exportTemplate
             ? ExportStartWithTemplate(*exportTemplate, exported.frames, PreviewMostLines, PreviewMostBytes, stop)
-            : StartOf(ExportText(static_cast<ExportFormat>(format), exported), PreviewMostLines, PreviewMostBytes);
+            : StartOf(BuiltInExport(format, compact, exported), PreviewMostLines, PreviewMostBytes);
     const QString shown = FromUtf8(start.text);
     if (!start.cut)
         return shown;
@@ -113,6 +130,7 @@ ExportDialog::ExportDialog(PatternDocument& document, PatternDialog& dialog, Fai
 
     connect(format_, &QComboBox::currentIndexChanged, this, &ExportDialog::FormatChosen);
     connect(range_, &QComboBox::currentIndexChanged, this, &ExportDialog::Refresh);
+    connect(compact_, &QCheckBox::toggled, this, &ExportDialog::Refresh);
     for (QPlainTextEdit* field : {beginning_, frame_, end_})
         connect(field, &QPlainTextEdit::textChanged, this, &ExportDialog::Refresh);
     connect(name_, &QLineEdit::textChanged, this, [this] {
@@ -144,6 +162,12 @@ void ExportDialog::BuildControls()
     range_->setObjectName(QStringLiteral("ExportRange"));
     range_->addItems({CurrentFrame, WholeSequence});
     range_->setCurrentIndex(1);
+    compact_ = new QCheckBox(QStringLiteral("k&ompakt"), this);
+    compact_->setObjectName(QStringLiteral("ExportCompact"));
+    compact_->setToolTip(QStringLiteral("Jedes verschiedene Bild nur einmal, dazu je Bild seine Nummer und Dauer"));
+    boardBytes_ = new QLabel(this);
+    boardBytes_->setObjectName(QStringLiteral("BoardBytes"));
+    boardBytes_->setTextFormat(Qt::PlainText);
 
     templateArea_ = new QWidget(this);
     beginning_ = TextField("TemplateBeginning", 2, templateArea_);
@@ -184,7 +208,18 @@ void ExportDialog::BuildControls()
 
     auto* choices = new QFormLayout;
     choices->addRow(QStringLiteral("&Format:"), format_);
-    choices->addRow(QStringLiteral("&Bilder:"), range_);
+    // Beside the frames, so that the dialog is no taller than before: it
+    // still fits above or below the window on a small screen.
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(range_);
+    frames->addSpacing(compact_->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    frames->addWidget(compact_);
+    frames->addSpacing(compact_->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    frames->addWidget(boardBytes_);
+    frames->addStretch();
+    auto* framesLabel = new QLabel(QStringLiteral("&Bilder:"), this);
+    framesLabel->setBuddy(range_);
+    choices->addRow(framesLabel, frames);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy_);
     buttons->addWidget(save_);
@@ -217,6 +252,7 @@ void ExportDialog::FormatChosen()
 {
     const int format = format_->currentData().toInt();
     templateArea_->setVisible(format >= SequenceTemplate);
+    compact_->setEnabled(IsBoardArray(format));
     if (format == SequenceTemplate) {
         sequenceTemplateShown_ = TemplateOf(document_.Frames());
         ShowTemplate(sequenceTemplateShown_);
@@ -238,6 +274,22 @@ std::optional<ExportTemplate> ExportDialog::TemplateInFields() const
                           TemplateLines(end_->toPlainText().toStdString())};
 }
 
+bool ExportDialog::Compact() const
+{
+    return compact_->isChecked() && IsBoardArray(format_->currentData().toInt());
+}
+
+void ExportDialog::ShowBoardBytes()
+{
+    const bool shown = IsBoardArray(format_->currentData().toInt());
+    boardBytes_->setVisible(shown);
+    if (!shown)
+        boardBytes_->clear();
+    else if (!Compact())
+        boardBytes_->setText(
+            FromUtf8(PlainBoardBytesText(range_->currentIndex() == 0 ? 1 : document_.Frames().frames.size())));
+}
+
 void ExportDialog::ShowTemplate(const ExportTemplate& exportTemplate)
 {
     const QSignalBlocker quietBeginning(beginning_);
@@ -252,6 +304,7 @@ void ExportDialog::Refresh()
 {
     const Sequence& sequence = document_.Frames();
     const std::optional<ExportTemplate> exportTemplate = TemplateInFields();
+    ShowBoardBytes();
     bool sound = true;
     if (exportTemplate) {
         const std::optional<TemplateFault> fault = TemplateFaultOf(*exportTemplate);
@@ -281,26 +334,37 @@ Sequence ExportDialog::Exported() const
 void ExportDialog::MakePreview(Sequence exported, std::optional<ExportTemplate> exportTemplate)
 {
     StopPreview();
-    auto* watcher = new QFutureWatcher<QString>(this);
+    auto* watcher = new QFutureWatcher<PreviewMade>(this);
     previewWatcher_ = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        // Laid out again only when it shows something else: a change past
-        // its first lines leaves it as it is.
-        if (watcher == previewWatcher_ && watcher->future().resultCount() > 0 && watcher->result() != previewShown_) {
-            previewShown_ = watcher->result();
-            preview_->setPlainText(previewShown_);
+        if (watcher == previewWatcher_ && watcher->future().resultCount() > 0) {
+            const PreviewMade made = watcher->result();
+            if (!made.boardBytes.isEmpty())
+                boardBytes_->setText(made.boardBytes);
+            // Laid out again only when it shows something else: a change
+            // past its first lines leaves it as it is.
+            if (made.text != previewShown_) {
+                previewShown_ = made.text;
+                preview_->setPlainText(previewShown_);
+            }
         }
         watcher->deleteLater();
         if (watcher == previewWatcher_)
             previewWatcher_ = nullptr;
     });
-    auto promise = std::make_shared<QPromise<QString>>();
+    auto promise = std::make_shared<QPromise<PreviewMade>>();
     watcher->setFuture(promise->future());
     promise->start();
     PreviewThreads().start([promise, exported = std::move(exported), exportTemplate = std::move(exportTemplate),
-                            format = format_->currentData().toInt(), stop = previewStop_.get_token()] {
-        if (!stop.stop_requested())
-            promise->addResult(PreviewOf(exported, exportTemplate, format, stop));
+                            format = format_->currentData().toInt(), compact = Compact(),
+                            stop = previewStop_.get_token()] {
+        if (!stop.stop_requested()) {
+            PreviewMade made{PreviewOf(exported, exportTemplate, format, compact, stop), {}};
+            if (compact)
+                made.boardBytes = FromUtf8(CompactBoardBytesText(exported.frames.size(),
+                                                                 DistinctFramesOf(exported.frames).words.size()));
+            promise->addResult(std::move(made));
+        }
         promise->finish();
     });
 }
@@ -329,7 +393,7 @@ std::optional<std::string> ExportDialog::WholeExport()
         }
         return std::move(written.text);
     }
-    return ExportText(static_cast<ExportFormat>(format_->currentData().toInt()), exported);
+    return BuiltInExport(format_->currentData().toInt(), Compact(), exported);
 }
 
 void ExportDialog::DocumentChangedSoon()

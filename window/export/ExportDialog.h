@@ -13,6 +13,7 @@
 class FailureReport;
 class PatternDialog;
 class PatternDocument;
+class QCheckBox;
 class QComboBox;
 template <typename T>
 class QFutureWatcher;
@@ -27,6 +28,9 @@ class QWidget;
 // by objectName:
 //   ExportFormat      the built-in formats, "Vorlage der Folge" and the kept templates
 //   ExportRange       "aktuelles Bild" or "ganze Folge"
+//   ExportCompact     "kompakt": the C and Arduino forms with each distinct frame once
+//   BoardBytes        the bytes the C or Arduino form's data takes on the board,
+//                     "43 Bilder: 1 118 Byte"; hidden for the other forms
 //   TemplateBeginning, TemplateFrame, TemplateEnd   the template's blocks, while a template is chosen
 //   TemplateFault     what is wrong with the template, with block, line and column
 //   TakeTemplate      "Für die Folge übernehmen": the template becomes the sequence's own, one undo step
@@ -57,6 +61,12 @@ private:
     void FillFormats(int selected);
     void FormatChosen();
     std::optional<ExportTemplate> TemplateInFields() const;
+    // Whether the C or Arduino form is written compact.
+    bool Compact() const;
+    // The size line, for the frames the range chooses; the compact one
+    // comes with the preview, as finding the distinct frames of 10 000
+    // would hold up the window at each change.
+    void ShowBoardBytes();
     void ShowTemplate(const ExportTemplate& exportTemplate);
     void Refresh();
     // The frames the range chooses.
@@ -83,12 +93,20 @@ private:
     // of it shows there too unless the user changed the fields since.
     ExportTemplate sequenceTemplateShown_;
     std::stop_source previewStop_;
-    QFutureWatcher<QString>* previewWatcher_ = nullptr;  // of the newest preview
+    // What the preview's thread makes: the start of the export and, for a
+    // compact header, the size line.
+    struct PreviewMade {
+        QString text;
+        QString boardBytes;
+    };
+    QFutureWatcher<PreviewMade>* previewWatcher_ = nullptr;  // of the newest preview
     QString previewShown_;  // as made, its line ends CR LF
     bool documentChanged_ = false;  // since the export was last written
 
     QComboBox* format_ = nullptr;
     QComboBox* range_ = nullptr;
+    QCheckBox* compact_ = nullptr;
+    QLabel* boardBytes_ = nullptr;
     QWidget* templateArea_ = nullptr;
     QPlainTextEdit* beginning_ = nullptr;
     QPlainTextEdit* frame_ = nullptr;
