@@ -11,7 +11,6 @@
 #include "QtOptionFiles.h"
 #include "QtOptions.h"
 #include "QtTexts.h"
-#include "SignalsWithoutWindow.h"
 #ifdef Q_OS_UNIX
 #include "recovery/CloseOnSignal.h"
 #endif
@@ -42,7 +41,6 @@ int main(int argc, char* argv[])
 {
     // Printing the lines, the help and the version need no display.
     if (!MayAskForWindow(argc, argv)) {
-        EndCleanlyOnSignals();
         QCoreApplication application(argc, argv);
         // The settings the window keeps its templates in, for --export.
         QCoreApplication::setOrganizationName(QStringLiteral("Zelvan"));
@@ -80,7 +78,6 @@ int main(int argc, char* argv[])
     // What is left once Qt has taken out its own options.
     const CommandLine line = parser.Parse(ArgumentsOf(qtArguments.Count(), qtArguments.Values()));
     if (line.request != CommandLine::Request::Window) {
-        EndCleanlyOnSignals();
         return parser.RunWithoutWindow(line);
     }
 

@@ -2,7 +2,9 @@
 // that bench/run heads.
 //
 //   bench_export formats [ROUNDS]          10 000 frames in each built-in format, compact and a template, 30 rounds by default
-//   bench_export gif ZELVAN [ROUNDS]       `zelvan --gif` of 10 000 frames at 1×, the whole process, 5 rounds by default
+//   bench_export gif ZELVAN [ROUNDS] [SCALE]
+//                                          `zelvan --gif` of 10 000 frames at 1× (or SCALE), the whole process,
+//                                          5 rounds by default
 //   bench_export dialog [REPETITIONS]      the export dialog opened on 10 000 frames, and LED clicks while it
 //                                          shows the compact C header and its size, and while the preview of a
 //                                          heavy template is made, 200 repetitions by default
@@ -36,6 +38,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -96,8 +99,11 @@ void Formats(int rounds)
 }
 
 // The whole process, start to exit, and its peak resident memory.
-void Gif(const char* zelvan, int rounds)
+void Gif(const char* zelvan, int rounds, int scale)
 {
+    // Within 2 s at 1×, 15 s at 8×.
+    const double budgetMs = scale == 1 ? 2000 : 15000;
+    const std::string scaleText = std::to_string(scale);
     QTemporaryDir folder;
     if (!folder.isValid())
         Fail("no temporary folder");
@@ -109,7 +115,7 @@ void Gif(const char* zelvan, int rounds)
     std::vector<double> samples;
     long peakKiB = 0;
     for (int round = 0; round < rounds; ++round) {
-        const char* arguments[] = {zelvan, "--gif", output.c_str(), "--scale", "1", input.c_str(), nullptr};
+        const char* arguments[] = {zelvan, "--gif", output.c_str(), "--scale", scaleText.c_str(), input.c_str(), nullptr};
         const auto start = std::chrono::steady_clock::now();
         pid_t child = 0;
         if (posix_spawn(&child, zelvan, nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
@@ -122,9 +128,10 @@ void Gif(const char* zelvan, int rounds)
         peakKiB = std::max(peakKiB, usage.ru_maxrss);
     }
     const double worst = Percentile(samples, 1.0);
-    std::printf("| `zelvan --gif` of 10 000 frames at 1×, the whole process: median / worst (%d runs); peak resident "
-                "memory | %.0f / %.0f ms; %.1f MiB | | | | under 2 s | %s |\n",
-                rounds, Median(samples), worst, static_cast<double>(peakKiB) / 1024.0, worst < 2000 ? "yes" : "no");
+    std::printf("| `zelvan --gif` of 10 000 frames at %d×, the whole process: median / worst (%d runs); peak resident "
+                "memory | %.0f / %.0f ms; %.1f MiB | | | | under %.0f s | %s |\n",
+                scale, rounds, Median(samples), worst, static_cast<double>(peakKiB) / 1024.0, budgetMs / 1000,
+                worst < budgetMs ? "yes" : "no");
 }
 
 class FailOnReport : public FailureReport {
@@ -293,8 +300,8 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (argc >= 3 && std::strcmp(argv[1], "gif") == 0) {
-        Gif(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 5);
+        Gif(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 5, argc > 4 ? std::clamp(std::atoi(argv[4]), 1, 8) : 1);
         return 0;
     }
-    Fail("usage: bench_export formats [ROUNDS] | gif ZELVAN [ROUNDS] | dialog [REPETITIONS]");
+    Fail("usage: bench_export formats [ROUNDS] | gif ZELVAN [ROUNDS] [SCALE] | dialog [REPETITIONS]");
 }

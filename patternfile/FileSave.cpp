@@ -3,9 +3,9 @@
 #include "FileName.h"
 #include "RegularFile.h"
 
-#ifdef Q_OS_WIN
-
 #include <QSaveFile>
+
+#ifdef Q_OS_WIN
 
 // Windows lets no one change a folder's files while barring new ones in the
 // usual way, so the file beside and the rename are all there is.
@@ -18,31 +18,28 @@ FileSave::~FileSave() = default;
 
 QString FileSave::Open()
 {
-    auto file = std::make_unique<QSaveFile>(path_);
-    if (!file->open(QIODevice::WriteOnly))
-        return file->errorString();
-    beside_ = std::move(file);
+    saveFile_ = std::make_unique<QSaveFile>(path_);
+    if (!saveFile_->open(QIODevice::WriteOnly))
+        return saveFile_->errorString();
     return {};
 }
 
 QIODevice& FileSave::Device()
 {
-    return *beside_;
+    return *saveFile_;
 }
 
 QString FileSave::WriteFailure() const
 {
-    const auto& file = static_cast<const QSaveFile&>(*beside_);
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    return saveFile_->error() == QFileDevice::NoError ? QString() : saveFile_->errorString();
 }
 
 QString FileSave::Commit()
 {
-    auto& file = static_cast<QSaveFile&>(*beside_);
     // The bytes may wait in a buffer; commit() alone would not notice that
     // writing them failed.
-    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit())
-        return file.errorString();
+    if (!saveFile_->flush() || saveFile_->error() != QFileDevice::NoError || !saveFile_->commit())
+        return saveFile_->errorString();
     return {};
 }
 
@@ -133,17 +130,6 @@ QByteArray FinalPath(const QByteArray& native)
     return path;
 }
 
-// The old file's permissions, or those a new file gets.
-mode_t ModeFor(const QByteArray& native)
-{
-    struct stat status {};
-    if (::stat(native.constData(), &status) == 0)
-        return status.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // Makes sure `size` bytes from the start fit, touching none of the file's
 // bytes; 0 or the error's number.
 int Reserve(int descriptor, off_t oldSize, off_t size)
@@ -189,28 +175,32 @@ FileSave::~FileSave()
 {
     if (descriptor_ >= 0)
         ::close(descriptor_);
-    if (!partial_.path.isEmpty())
-        ::unlink(partial_.path.constData());
-    ForgetPartialSave(partial_);
 }
 
 QString FileSave::Open()
 {
     if (const QString refusal = NotATargetReason(); !refusal.isEmpty())
         return refusal;
-    const QByteArray folder = FolderOf(native_);
-    RemoveLeftPartialSaves(folder);
-    partial_ = CreatePartialSave(folder);
-    descriptor_ = partial_.descriptor;
-    if (descriptor_ < 0) {
+    // The path as the user gave it where no link was followed, so that a
+    // name the system keeps in bytes Qt would not read back stays the same.
+    auto file = std::make_unique<QSaveFile>(native_ == NativeFileName(path_) ? path_ : QFile::decodeName(native_));
+    errno = 0;
+    if (!file->open(QIODevice::WriteOnly)) {
+        // Qt names the commonest reasons in English only.
+        const int error = errno;
         struct stat status {};
-        if (TakesNoNewFile(partial_.error) && ::stat(native_.constData(), &status) == 0)
+        if (TakesNoNewFile(error) && ::stat(native_.constData(), &status) == 0)
             return OpenInPlace();
-        return SystemErrorText(partial_.error);
+        return error != 0 ? SystemErrorText(error) : file->errorString();
     }
-    if (::fchmod(descriptor_, ModeFor(native_)) != 0)
+    // Qt would let the owner write a read-only file from now on.
+    struct stat status {};
+    if (::stat(native_.constData(), &status) == 0 && ::fchmod(file->handle(), status.st_mode & 07777) != 0)
         return SystemErrorText(errno);
-    beside_ = std::make_unique<DescriptorDevice>(descriptor_);
+    // Written past Qt's buffer, so that a failed write keeps the system's
+    // reason; the file stays Qt's to sync and put in place.
+    beside_ = std::make_unique<DescriptorDevice>(file->handle());
+    saveFile_ = std::move(file);
     return {};
 }
 
@@ -256,9 +246,10 @@ QString FileSave::WriteFailure() const
 
 QString FileSave::Commit()
 {
-    const QString reason = inPlace_ ? CommitInPlace() : CommitBeside();
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
+    if (!inPlace_)
+        return CommitBeside();
+    const QString reason = CommitInPlace();
+    ::close(descriptor_);
     descriptor_ = -1;
     return reason;
 }
@@ -267,24 +258,14 @@ QString FileSave::CommitBeside()
 {
     if (const QString failure = WriteFailure(); !failure.isEmpty())
         return failure;
-    if (::fsync(descriptor_) != 0)
-        return SystemErrorText(errno);
-    // The lock lives on in the copy until the rename, so that no other save's
-    // clean-up takes the file for a leftover in between.
-    const int lock = ::dup(descriptor_);
-    if (lock < 0)
-        return SystemErrorText(errno);
-    const int closed = ::close(descriptor_);
-    descriptor_ = lock;
-    if (closed != 0)
-        return SystemErrorText(errno);
     // A FIFO or device put at the path while the bytes were written is not
     // replaced either.
     if (const QString refusal = NotATargetReason(); !refusal.isEmpty())
         return refusal;
-    if (::rename(partial_.path.constData(), native_.constData()) != 0)
-        return SystemErrorText(errno);
-    ForgetPartialSave(partial_);
+    // Synced to the disk before it takes the old file's place.
+    errno = 0;
+    if (!saveFile_->commit())
+        return errno != 0 ? SystemErrorText(errno) : saveFile_->errorString();
     return {};
 }
 

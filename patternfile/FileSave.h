@@ -3,19 +3,18 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
+#include <QSaveFile>
 #include <QString>
-
-#include "PartialSave.h"
 
 #include <memory>
 
 // The one way every file of the program goes to disk (patterns, sequences,
 // pictures), so that a save never destroys the old file:
 //  - Where the folder takes a new file, the bytes go to one beside the old
-//    file, which is synced and then takes the old one's place by rename.
-//    That file is a partial file (PartialSave.h): before one is made, those
-//    left in the folder by saves cut short are removed, and
-//    RemovePartialSave() takes away this process's on a signal.
+//    file (QSaveFile: one without a name until it is complete, where the
+//    file system has them, so that a save cut short leaves nothing), which
+//    is synced and then takes the old one's place by rename, with the old
+//    one's permissions.
 //  - Where it takes none (the user may change its files, not add to it) and
 //    the file may be written, the file is written in place: the new bytes
 //    wait in memory until Commit, the space they need is reserved first,
@@ -51,10 +50,10 @@ private:
 
     QString path_;
     QByteArray native_;     // the bytes of the path the file ends at
-    PartialSave partial_;   // the file beside, while it is written
-    int descriptor_ = -1;
+    std::unique_ptr<QSaveFile> saveFile_;  // the file beside, while it is written
+    std::unique_ptr<QIODevice> beside_;    // writes into it
+    int descriptor_ = -1;   // the file itself, saved in place
     bool inPlace_ = false;
-    std::unique_ptr<QIODevice> beside_;
     QByteArray held_;
     QBuffer buffer_{&held_};
 };

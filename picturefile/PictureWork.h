@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <ctime>
+#include <functional>
+#include <utility>
 
 // What a long reading or writing of a picture shares with the window while
 // it runs on another thread: the window may cancel it at any moment, and
@@ -37,7 +39,11 @@ public:
     {
         total_ = total;
         done_ = done;
+        if (listener_)
+            listener_(done, total);
     }
+    // Told each SetProgress, on the work's thread; set before the work starts.
+    void SetProgressListener(std::function<void(int done, int total)> listener) { listener_ = std::move(listener); }
     int Done() const { return done_; }
     int Total() const { return total_; }
 
@@ -48,4 +54,5 @@ private:
     std::atomic<long> elsewhereMs_{0};
     std::atomic<int> done_{0};
     std::atomic<int> total_{0};
+    std::function<void(int, int)> listener_;
 };

@@ -1,6 +1,6 @@
 // The pictures zelvan writes from the command line, when the run is cut
-// short, when the disk is full and when the path is no file to replace: no
-// partial file is left behind, the old file stays as it was, and standard
+// short, when the disk is full and when the path is no file to replace:
+// nothing of the new file is left behind, the old file stays as it was, and standard
 // error holds the German message alone.
 #include "FileName.h"
 #include "FolderSnapshot.h"
@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -76,15 +77,21 @@ QStringList Names(const QString& folder)
                                   QDir::Name);
 }
 
-// The files beside the picture in the folder that hold bytes already: the
-// partial file of the export, by whatever name it has.
-QStringList PartialFilesWritten(const QString& folder)
+// The files in the folder, other than the picture, that the run has open
+// and that hold bytes already: the new picture, which has no name in the
+// folder until it is complete.
+QStringList FilesBeingWritten(const QProcess& process, const QString& folder)
 {
     QStringList written;
-    const QDir dir(folder);
-    for (const QString& name : Names(folder))
-        if (name != QStringLiteral("bild.gif") && QFileInfo(dir.filePath(name)).size() > 0)
-            written.append(name);
+    const QString descriptors = QStringLiteral("/proc/%1/fd").arg(process.processId());
+    for (const QFileInfo& descriptor : QDir(descriptors).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = descriptor.symLinkTarget();
+        struct stat status {};
+        if (target.startsWith(folder + QLatin1Char('/')) && !target.endsWith(QStringLiteral("/bild.gif"))
+            && ::stat(QFile::encodeName(descriptor.filePath()).constData(), &status) == 0 && S_ISREG(status.st_mode)
+            && status.st_size > 0)
+            written.append(target);
+    }
     return written;
 }
 
@@ -146,8 +153,8 @@ class CommandLineSaveTest : public QObject {
     QString pattern_;
 
     // An export of the long sequence into `folder`, with an old picture
-    // there, held stopped once its partial file there holds bytes; that
-    // file's name, or nothing when it was never seen.
+    // there, held stopped once its new picture there holds bytes; where the
+    // run has that file, or nothing when it was never seen.
     QString StartLongExport(QProcess& process, const QString& folder)
     {
         if (!WriteFile(QDir(folder).filePath(QStringLiteral("bild.gif")), OldBytes))
@@ -163,9 +170,9 @@ class CommandLineSaveTest : public QObject {
         if (!process.waitForStarted(LongWait))
             return {};
         // Looked at once more after the stop: the export was still writing.
-        if (!QTest::qWaitFor([&] { return PartialFilesWritten(folder).size() == 1; }, LongWait) || !Stop(process))
+        if (!QTest::qWaitFor([&] { return FilesBeingWritten(process, folder).size() == 1; }, LongWait) || !Stop(process))
             return {};
-        const QStringList written = PartialFilesWritten(folder);
+        const QStringList written = FilesBeingWritten(process, folder);
         return written.size() == 1 ? written.front() : QString();
     }
 
@@ -180,8 +187,8 @@ private slots:
     }
 
     // Ctrl+C, a kill and a closed terminal in the middle of an export: the
-    // program ends by that signal, as the shell expects, with the partial
-    // file taken away and the old picture as it was.
+    // program ends by that signal, as the shell expects, with nothing of the
+    // new picture left and the old picture as it was.
     void interruptedExportLeavesNothing_data()
     {
         QTest::addColumn<int>("signal");
@@ -232,19 +239,19 @@ private slots:
         QVERIFY(Read(folder.filePath(QStringLiteral("bild.gif"))).startsWith("GIF89a"));
     }
 
-    // A kill no program can catch leaves the partial file; the next save into
-    // the folder, by any later run, removes it.
-    void killedExportsPartialFileGoesWithTheNextSave()
+    // A kill no program can catch leaves nothing of the new picture either;
+    // the next save into the folder goes as usual.
+    void killedExportLeavesNothing()
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess process;
-        const QString left = StartLongExport(process, folder.path());
-        QVERIFY(!left.isEmpty());
+        QVERIFY(!StartLongExport(process, folder.path()).isEmpty());
 
         QVERIFY(Send(process, SIGKILL));
         QCOMPARE(WaitFor(process).status, QProcess::CrashExit);
-        QCOMPARE(Names(folder.path()), (QStringList{left, QStringLiteral("bild.gif")}));
+        QCOMPARE(Names(folder.path()), QStringList{QStringLiteral("bild.gif")});
+        QCOMPARE(Read(folder.filePath(QStringLiteral("bild.gif"))), OldBytes);
 
         const Finished next = Run({QStringLiteral("--png"), folder.filePath(QStringLiteral("bild.png")), pattern_});
         QCOMPARE(next.status, QProcess::NormalExit);
@@ -253,19 +260,19 @@ private slots:
         QCOMPARE(Read(folder.filePath(QStringLiteral("bild.gif"))), OldBytes);
     }
 
-    // A save into the folder while another run is still writing there leaves
-    // that run's partial file alone, and both pictures are made.
-    void exportInProgressKeepsItsPartialFile()
+    // A save into the folder while another run is still writing there
+    // leaves that run's work alone, and both pictures are made.
+    void exportInProgressGoesOnBesideAnotherSave()
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess process;
-        const QString writing = StartLongExport(process, folder.path());
-        QVERIFY(!writing.isEmpty());
+        QVERIFY(!StartLongExport(process, folder.path()).isEmpty());
 
         const Finished other = Run({QStringLiteral("--png"), folder.filePath(QStringLiteral("bild.png")), pattern_});
         QCOMPARE(other.code, 0);
-        QCOMPARE(Names(folder.path()), (QStringList{writing, QStringLiteral("bild.gif"), QStringLiteral("bild.png")}));
+        QCOMPARE(Names(folder.path()), (QStringList{QStringLiteral("bild.gif"), QStringLiteral("bild.png")}));
+        QCOMPARE(Read(folder.filePath(QStringLiteral("bild.gif"))), OldBytes);
 
         QVERIFY(Send(process, SIGCONT));
         const Finished finished = WaitFor(process);

@@ -420,7 +420,8 @@ private slots:
         harness.Press(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
         // The reading runs, the window's key has come back, and nothing shows yet.
         QVERIFY(!harness.commands.findChildren<LongWork*>().isEmpty());
-        QVERIFY(harness.window.findChild<QProgressDialog*>() == nullptr);
+        const auto* early = harness.window.findChild<QProgressDialog*>();
+        QVERIFY(early == nullptr || !early->isVisible());
 
         QProgressDialog* progress = ShownProgress(harness.window);
         QVERIFY(progress);

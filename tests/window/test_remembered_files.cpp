@@ -125,6 +125,20 @@ private slots:
         QCOMPARE(second.Label2(), QDir::toNativeSeparators(paths.at(7)));
     }
 
+    // A list that an earlier version kept, under the same key of the
+    // settings file, is the menu's at the next start.
+    void aListKeptByAnEarlierRunIsRead()
+    {
+        QTemporaryDir folder;
+        const QString first = PatternFileIn(folder, QStringLiteral("alt1.LED"), {3});
+        const QString second = PatternFileIn(folder, QStringLiteral("alt2.LED"), {4});
+        QSettings().setValue(QStringLiteral("Dateien/ZuletztGeoeffnet"), QStringList{second, first});
+        WindowDriver driver;
+        QCOMPARE(RecentEntries(driver), (QStringList{QStringLiteral("&1 alt2.LED"), QStringLiteral("&2 alt1.LED")}));
+        ClickRecent(driver, 1);
+        QCOMPARE(driver.Pattern(), PatternWith({3}));
+    }
+
     void aGoneFileIsDroppedWithAMessage()
     {
         QTemporaryDir folder;

@@ -2,46 +2,21 @@
 
 #include "TemplateFile.h"
 
-#include <QSettings>
+#include "look/Settings.h"
 
 #include <utility>
-#include <vector>
-
-namespace {
-
-const QString Group = QStringLiteral("Exportvorlagen");
-const QString NameKey = QStringLiteral("Name");
-const QString TextKey = QStringLiteral("Vorlage");
-
-
-using Kept = std::vector<std::pair<QString, QByteArray>>;
-
-Kept ReadKept()
-{
-    QSettings settings;
-    Kept kept;
-    const int count = settings.beginReadArray(Group);
-    for (int index = 0; index < count; ++index) {
-        settings.setArrayIndex(index);
-        kept.emplace_back(settings.value(NameKey).toString(), settings.value(TextKey).toByteArray());
-    }
-    settings.endArray();
-    return kept;
-}
-
-} // namespace
 
 QStringList NamedTemplates::Names() const
 {
     QStringList names;
-    for (const auto& [name, text] : ReadKept())
+    for (const auto& [name, text] : Settings().NamedTemplates())
         names.append(name);
     return names;
 }
 
 std::optional<ExportTemplate> NamedTemplates::Named(const QString& name) const
 {
-    for (const auto& [keptName, text] : ReadKept()) {
+    for (const auto& [keptName, text] : Settings().NamedTemplates()) {
         if (keptName != name)
             continue;
         // A settings file edited by hand may hold anything: only a sound template is offered.
@@ -54,7 +29,8 @@ std::optional<ExportTemplate> NamedTemplates::Named(const QString& name) const
 
 void NamedTemplates::Keep(const QString& name, const ExportTemplate& exportTemplate)
 {
-    Kept kept = ReadKept();
+    Settings settings;
+    Settings::NamedTemplateTexts kept = settings.NamedTemplates();
     const QByteArray text = QByteArray::fromStdString(TemplateBytes(exportTemplate));
     bool replaced = false;
     for (auto& [keptName, keptText] : kept) {
@@ -65,13 +41,5 @@ void NamedTemplates::Keep(const QString& name, const ExportTemplate& exportTempl
     }
     if (!replaced)
         kept.emplace_back(name, text);
-    QSettings settings;
-    settings.beginWriteArray(Group, static_cast<int>(kept.size()));
-    for (std::size_t index = 0; index < kept.size(); ++index) {
-        settings.setArrayIndex(static_cast<int>(index));
-        settings.setValue(NameKey, kept[index].first);
-        settings.setValue(TextKey, kept[index].second);
-    }
-    settings.endArray();
-    settings.sync();
+    settings.SetNamedTemplates(kept);
 }

@@ -8,8 +8,7 @@
 #include <optional>
 
 // The export templates the user kept under a name, across runs, in the
-// program's settings (QSettings of the application's names); each as a
-// template file holds it.
+// program's settings (look/Settings.h); each as a template file holds it.
 class NamedTemplates {
 public:
     // In the order they were first kept.

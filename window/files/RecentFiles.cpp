@@ -1,21 +1,13 @@
 #include "files/RecentFiles.h"
 
 #include "FileName.h"
+#include "look/Settings.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <utility>
-
-namespace {
-
-// In the program's one settings file, in the desktop's standard place
-// (~/.config/Zelvan/zelvan.conf on Linux).
-const QString Key = QStringLiteral("Dateien/ZuletztGeoeffnet");
-
-} // namespace
 
 RecentFiles::RecentFiles(std::function<void(const QString&)> open, std::function<void(const QString&)> gone,
                          QWidget* menuOwner)
@@ -38,7 +30,7 @@ RecentFiles::~RecentFiles()
 
 QStringList RecentFiles::Files() const
 {
-    return unwritten_ ? *unwritten_ : QSettings().value(Key).toStringList();
+    return unwritten_ ? *unwritten_ : Settings().RecentFiles();
 }
 
 void RecentFiles::Store(const QStringList& files)
@@ -51,7 +43,7 @@ void RecentFiles::WriteChange()
 {
     writeLater_.stop();
     if (unwritten_)
-        QSettings().setValue(Key, *unwritten_);
+        Settings().SetRecentFiles(*unwritten_);
     unwritten_.reset();
 }
 

@@ -10,8 +10,8 @@
 #include <optional>
 
 // The files last opened or saved, patterns and sequences, newest first, at
-// most Kept of them, across runs: kept with QSettings in the desktop's
-// standard place. Its menu ("Zuletzt geöffnet") lists them as it opens; a
+// most Kept of them, across runs: kept in the program's settings
+// (look/Settings.h). Its menu ("Zuletzt geöffnet") lists them as it opens; a
 // file chosen there that has gone is dropped from the list, and `gone`
 // tells why. A change is written to the settings file a moment later, once
 // for a run of loads and saves, and at the latest when the list goes:

@@ -1,63 +1,32 @@
 #include "pictures/LongWork.h"
 
 #include <QProgressDialog>
+#include <QPromise>
 #include <QPushButton>
-#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 
 namespace {
 
-// How often the progress dialog looks at how far the work got.
-constexpr int ProgressEveryMs = 100;
+// How often a time limit is looked at.
+constexpr int LimitEveryMs = 100;
 
 } // namespace
 
 LongWork::LongWork(QObject& owner, QWidget& window, const QString& title, const QString& label, std::function<void(PictureWork&)> run,
                    std::function<void(const PictureWork&, bool)> done, int mostMilliseconds)
     : QObject(&owner),
-      window_(window),
-      title_(title),
-      label_(label),
       work_(mostMilliseconds),
       done_(std::move(done))
 {
-    thread_ = QThread::create([this, run = std::move(run)] { run(work_); });
-    connect(thread_, &QThread::finished, this, &LongWork::ThreadEnded);
-    thread_->start();
-    QTimer::singleShot(QuietMs, this, &LongWork::ShowProgress);
-    // The time limit ends the work for the window, whether or not the
-    // thread has seen it yet.
-    if (mostMilliseconds > 0) {
-        auto* limit = new QTimer(this);
-        connect(limit, &QTimer::timeout, this, [this, limit] {
-            if (work_.OutOfTime() && !thread_->isFinished()) {
-                limit->stop();
-                End(false);
-            }
-        });
-        limit->start(ProgressEveryMs);
-    }
-}
-
-LongWork::~LongWork()
-{
-    work_.Cancel();
-    thread_->wait();
-    delete thread_;
-    delete progress_;
-}
-
-void LongWork::ShowProgress()
-{
-    if (!running_ || thread_->isFinished())
-        return;
-    progress_ = new QProgressDialog(&window_);
+    progress_ = new QProgressDialog(&window);
     progress_->setObjectName(QStringLiteral("Progress"));
-    progress_->setWindowTitle(title_);
-    progress_->setLabelText(label_);
+    progress_->setWindowTitle(title);
+    progress_->setLabelText(label);
     auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), progress_);
     cancel->setObjectName(QStringLiteral("Cancel"));
     progress_->setCancelButton(cancel);
@@ -65,22 +34,58 @@ void LongWork::ShowProgress()
     progress_->setWindowModality(Qt::NonModal);
     progress_->setAutoReset(false);
     progress_->setAutoClose(false);
-    progress_->setMinimumDuration(0);
-    // Until the work knows how much there is, the bar only shows that it runs.
+    // Its timer is a coarse one, which may fire a twentieth early.
+    progress_->setMinimumDuration(QuietMs * 20 / 19 + 1);
+    // Until the work knows how much there is, the bar only shows that it
+    // runs; the first value starts the wait before it shows.
     progress_->setRange(0, 0);
+    progress_->setValue(0);
     connect(progress_, &QProgressDialog::canceled, this, [this] {
         work_.Cancel();
         End(false);
     });
-    auto* poll = new QTimer(progress_);
-    connect(poll, &QTimer::timeout, progress_, [this] {
-        if (work_.Total() > 0 && !work_.Cancelled()) {
-            progress_->setMaximum(work_.Total());
-            progress_->setValue(work_.Done());
-        }
+    connect(&watcher_, &QFutureWatcherBase::progressRangeChanged, progress_, [this](int, int total) {
+        progress_->setMaximum(total);
     });
-    poll->start(ProgressEveryMs);
-    progress_->show();
+    connect(&watcher_, &QFutureWatcherBase::progressValueChanged, progress_, &QProgressDialog::setValue);
+    connect(&watcher_, &QFutureWatcherBase::finished, this, [this] {
+        End(true);
+        deleteLater();
+    });
+
+    auto promise = std::make_shared<QPromise<void>>();
+    watcher_.setFuture(promise->future());
+    work_.SetProgressListener([promise, total = 0](int done, int newTotal) mutable {
+        if (newTotal != total) {
+            total = newTotal;
+            promise->setProgressRange(0, total);
+        }
+        promise->setProgressValue(done);
+    });
+    promise->start();
+    QThreadPool::globalInstance()->start([this, promise, run = std::move(run)] {
+        run(work_);
+        promise->finish();
+    });
+    // The time limit ends the work for the window, whether or not the
+    // work has seen it yet.
+    if (mostMilliseconds > 0) {
+        auto* limit = new QTimer(this);
+        connect(limit, &QTimer::timeout, this, [this, limit] {
+            if (work_.OutOfTime() && !watcher_.isFinished()) {
+                limit->stop();
+                End(false);
+            }
+        });
+        limit->start(LimitEveryMs);
+    }
+}
+
+LongWork::~LongWork()
+{
+    work_.Cancel();
+    watcher_.waitForFinished();
+    delete progress_;
 }
 
 void LongWork::End(bool ran)
@@ -94,10 +99,4 @@ void LongWork::End(bool ran)
         progress_->deleteLater();
     }
     done_(work_, ran);
-}
-
-void LongWork::ThreadEnded()
-{
-    End(true);
-    deleteLater();
 }

@@ -2,6 +2,7 @@
 
 #include "PictureWork.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,19 +10,19 @@
 #include <functional>
 
 class QProgressDialog;
-class QThread;
 class QWidget;
 
 // Work that may take long (a picture read, an animation written), done on a
-// thread of its own while the window answers. After half a second a
-// progress dialog beside the window (objectName Progress, not modal: the
-// window goes on taking input) says what is being done and how far it got;
-// its button "Abbrechen" (objectName Cancel, also Escape) cancels the work.
+// thread of the pool while the window answers. Once it has run half a
+// second, or sooner where it is sure to take longer, a progress dialog
+// beside the window (objectName Progress, not modal: the window goes on
+// taking input) says what is being done and how far it got; its button
+// "Abbrechen" (objectName Cancel, also Escape) cancels the work.
 // Cancelled, or out of its time, the work is over for the window at once:
 // the progress goes, `done` is told that the run did not end, and the
-// thread, told to stop, ends by itself. Deletes itself once the thread has
+// work, told to stop, ends by itself. Deletes itself once the work has
 // ended and `done` has been told; deleted before (with `owner`), it cancels
-// the work and waits for its thread, and `done` is not told.
+// the work and waits for it, and `done` is not told.
 class LongWork : public QObject {
     Q_OBJECT
 
@@ -41,17 +42,12 @@ public:
     static constexpr int QuietMs = 500;
 
 private:
-    void ShowProgress();
     // The work over for the window; `done` told.
     void End(bool ran);
-    void ThreadEnded();
 
-    QWidget& window_;
-    QString title_;
-    QString label_;
     PictureWork work_;
     std::function<void(const PictureWork&, bool)> done_;
-    QThread* thread_ = nullptr;
+    QFutureWatcher<void> watcher_;
     QPointer<QProgressDialog> progress_;
     bool running_ = true;
 };

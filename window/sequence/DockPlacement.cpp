@@ -1,34 +1,32 @@
 #include "sequence/DockPlacement.h"
 
+#include "look/Settings.h"
+
 #include <QDockWidget>
-#include <QGuiApplication>
-#include <QRect>
-#include <QScreen>
-#include <QSettings>
+#include <QMainWindow>
 
 namespace {
 
-const QString FloatingKey = QStringLiteral("Bildfolge/schwebend");
-const QString PlaceKey = QStringLiteral("Bildfolge/Ort");
+// A floating dock keeps its main window as parent.
+QMainWindow* MainWindowOf(const QDockWidget& dock)
+{
+    return qobject_cast<QMainWindow*>(dock.parentWidget());
+}
 
 } // namespace
 
 void KeepDockPlacement(const QDockWidget& dock)
 {
-    QSettings settings;
-    settings.setValue(FloatingKey, dock.isFloating());
-    if (dock.isFloating())
-        settings.setValue(PlaceKey, dock.geometry());
+    if (QMainWindow* main = MainWindowOf(dock))
+        Settings().SetWindowState(main->saveState());
 }
 
 void RestoreDockPlacement(QDockWidget& dock)
 {
-    QSettings settings;
-    if (!settings.value(FloatingKey, false).toBool())
+    QMainWindow* main = MainWindowOf(dock);
+    if (main == nullptr)
         return;
-    // Read before it floats: floating, it is kept where it first stands.
-    const QRect place = settings.value(PlaceKey).toRect();
-    dock.setFloating(true);
-    if (place.isValid() && QGuiApplication::screenAt(place.center()) != nullptr)
-        dock.setGeometry(place);
+    main->restoreState(Settings().WindowState());
+    // The dock's signals on the way kept a state half restored.
+    KeepDockPlacement(dock);
 }

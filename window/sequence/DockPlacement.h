@@ -2,10 +2,8 @@
 
 class QDockWidget;
 
-// Whether the sequence's dock stands in the main window or floats in a
-// window of its own, and where it floats, kept in the program's settings
-// (QSettings of the application's names) across runs.
+// Where the sequence's dock stands, docked or floating and where it floats,
+// kept across runs as its main window's state (look/Settings.h). Without a
+// kept state it docks below the board.
 void KeepDockPlacement(const QDockWidget& dock);
-// As kept; a floating place on no screen of this run is left to the
-// system.
 void RestoreDockPlacement(QDockWidget& dock);

@@ -1,26 +1,18 @@
 #include "zoom/RememberedZoom.h"
 
+#include "look/Settings.h"
 #include "zoom/WindowZoom.h"
-
-#include <QSettings>
 
 #include <algorithm>
 
-namespace {
-
-constexpr char ZoomKey[] = "Ansicht/Zoom";
-
-} // namespace
-
 int RememberedZoom()
 {
-    bool isNumber = false;
-    const int percent = QSettings().value(QLatin1String(ZoomKey)).toInt(&isNumber);
-    const bool isStep = std::find(ZoomSteps.begin(), ZoomSteps.end(), percent) != ZoomSteps.end();
-    return isNumber && isStep ? percent : ZoomSteps.front();
+    const std::optional<int> percent = Settings().Zoom();
+    const bool isStep = percent && std::find(ZoomSteps.begin(), ZoomSteps.end(), *percent) != ZoomSteps.end();
+    return isStep ? *percent : ZoomSteps.front();
 }
 
 void RememberZoom(int percent)
 {
-    QSettings().setValue(QLatin1String(ZoomKey), percent);
+    Settings().SetZoom(percent);
 }
