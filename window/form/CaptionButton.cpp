@@ -16,7 +16,7 @@ constexpr int CaptionMargin = 2;
 } // namespace
 
 CaptionButton::CaptionButton(QWidget* parent)
-    : OpaqueAfterPolish(parent)
+    : QAbstractButton(parent)
 {
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "form/OpaqueAfterPolish.h"
-
 #include <QAbstractButton>
 
 // A push button whose caption wraps onto further lines, at blanks, when it is
 // wider than the button, instead of being cut. Made checkable it stays
 // pressed while on (Check121).
-class CaptionButton : public OpaqueAfterPolish<QAbstractButton> {
+class CaptionButton : public QAbstractButton {
     Q_OBJECT
 
 public:
