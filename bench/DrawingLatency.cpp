@@ -74,12 +74,13 @@ int LedOf(int repetition)
     return (repetition % LedCount + LedCount) % LedCount + 1;
 }
 
+// `p99Goal` 0: none, for comparison.
 void Row(const char* caption, int repetitions, const std::vector<double>& milliseconds, const char* goal,
          double p99Goal)
 {
     const double p99 = Percentile(milliseconds, 0.99);
     std::printf("| %s: median / 99th percentile (%d repetitions) | %.4f / %.4f ms | | | | %s | %s |\n", caption,
-                repetitions, Median(milliseconds), p99, goal, p99 < p99Goal ? "yes" : "no");
+                repetitions, Median(milliseconds), p99, goal, p99Goal <= 0 ? "" : p99 < p99Goal ? "yes" : "no");
 }
 
 } // namespace
