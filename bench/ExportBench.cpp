@@ -252,7 +252,7 @@ void Dialog(int argc, char* argv[], int repetitions)
     Timed alone;
     for (int repetition = 0; repetition < repetitions; ++repetition)
         click(alone, repetition);
-    DialogRows("LED click on 10 000 frames, the export dialog closed, until its events are done", alone);
+    DialogRows("LED click on 10 000 frames, the export dialog closed, until its events are done", alone, 2);
 
     open.trigger();
     QCoreApplication::processEvents();

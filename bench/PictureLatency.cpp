@@ -189,14 +189,14 @@ int main(int argc, char* argv[])
 
     Row(qPrintable(QStringLiteral("text rendered and placed: a key typed after „Hallo“ (%1) until its preview")
                        .arg(typedFont)),
-        repetitions, typed, 16);
+        repetitions, typed, 2);
     Row(qPrintable(QStringLiteral("100-character scrolling text made (%1, %2 frames)")
                        .arg(font.name)
                        .arg(frames)),
         repetitions, scrolling, 50);
     Row("640 × 480 picture imported, preview following the slider: one key step until its preview", repetitions,
-        stepped, 16);
+        stepped, 2);
     Row("640 × 480 picture read and decoded, its dialog opened with the first preview and closed", imports,
-        imported, 0);
+        imported, 16);
     return 0;
 }

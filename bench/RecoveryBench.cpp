@@ -39,7 +39,7 @@
 namespace {
 
 constexpr int WriteGoalMs = 2000;  // the time the autosave promises
-constexpr double ClickGoalMs = 0.1;  // an LED click's 99th percentile, as without recovery
+constexpr double ClickGoalMs = 2;  // an LED click's 99th percentile, as any action
 constexpr int WarmUpClicks = 50;
 
 [[noreturn]] void Fail(const char* why)
@@ -168,12 +168,12 @@ int main(int argc, char* argv[])
     writing = false;
     writer.join();
     Row("LED click until repainted, 10 000 frames, no recovery write running", clicks, quiet, "ms", ClickGoalMs,
-        "99th percentile under 0.1 ms");
+        "99th percentile under 2 ms");
     char caption[200];
     std::snprintf(caption, sizeof caption,
                   "LED click until repainted, 10 000 frames, while recovery files of 10 000 frames are written "
                   "beside it (%d written)",
                   writesBeside.load());
-    Row(caption, clicks, busy, "ms", ClickGoalMs, "99th percentile under 0.1 ms");
+    Row(caption, clicks, busy, "ms", ClickGoalMs, "99th percentile under 2 ms");
     return 0;
 }

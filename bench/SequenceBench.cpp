@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int LoadSaveGoalMs = 100;
+// A file loaded or saved, as any file of the window.
+constexpr int LoadSaveGoalMs = 16;
 
 [[noreturn]] void Fail(const char* why)
 {

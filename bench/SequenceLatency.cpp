@@ -162,14 +162,14 @@ int main(int argc, char* argv[])
     }
 
     Row("open a sequence file of 9 999 frames, the sequence window made", firstOpenings,
-        "99th percentile under 100 ms", 100);
-    Row("load a sequence file of 9 999 frames, the window open", loads, "99th percentile under 100 ms", 100);
+        "99th percentile under 16 ms", 16);
+    Row("load a sequence file of 9 999 frames, the window open", loads, "99th percentile under 16 ms", 16);
     Row("click a frame of 9 999 in the strip until the main window shows it", clicks,
         "99th percentile under 2 ms", 2);
     Row("move a frame of 9 999 (Ctrl+Shift+Right)", moves, "99th percentile under 2 ms", 2);
     Row("add the 10 000th frame (Ctrl+N)", newFrames, "99th percentile under 2 ms", 2);
     Row("next frame shown while playing 9 999 frames", played, "99th percentile under 2 ms", 2);
-    Row("show the dock of 9 999 frames (Ctrl+B), the window grown", shown, "99th percentile under 16 ms", 16);
-    Row("hide the dock (Ctrl+B), the window shrunk back", hidden, "99th percentile under 16 ms", 16);
+    Row("show the dock of 9 999 frames (Ctrl+B), the window grown", shown, "99th percentile under 2 ms", 2);
+    Row("hide the dock (Ctrl+B), the window shrunk back", hidden, "99th percentile under 2 ms", 2);
     return 0;
 }

@@ -1,15 +1,16 @@
-// Runs three start-up programs in turn, A T B A T B ..., and prints for each
-// the median wall time from process start to exit, the median processor time
-// and the median peak resident memory, with the ratio of A to B, as rows of
-// the table that bench/run heads: measure | A | T | B | ratio | goal | met.
-// T, shown with its own ratio to B, is for comparison: the window with text
-// only, the floor of any window that shows text.
+// Runs four start-up programs in turn, A F T B A F T B ..., and prints for
+// each the median wall time from process start to exit, the median processor
+// time and the median peak resident memory, as rows of the table that
+// bench/run heads: measure | A | F (ratio to B) | T (ratio to B) | B | goal |
+// met. F is the floor that A is judged by: a main window of the same text
+// with a menu bar and a hidden dock. T, the window with text only, and B, the
+// bare window, are for comparison.
 //
-//   bench_startup_runner ROUNDS PROGRAM_A PROGRAM_T PROGRAM_B DISPLAY [COMMAND ARGUMENT...]
+//   bench_startup_runner ROUNDS PROGRAM_A PROGRAM_F PROGRAM_T PROGRAM_B DISPLAY [COMMAND ARGUMENT...]
 //
 // DISPLAY names where the windows were shown, for the measure column. A
 // COMMAND (a whole process, such as printing a file's program lines) is run
-// in the same turns, A T B C ..., and given one row of its median wall time
+// in the same turns, A F T B C ..., and given one row of its median wall time
 // and peak memory beside B's.
 // Taking the programs in turn keeps a slow phase of the machine from landing
 // on one of them only. Each program runs once untimed first, so all start
@@ -29,11 +30,12 @@
 
 namespace {
 
-// How far the window may stay above the bare one, in time and in memory.
-// Goals against the window with text only, the floor of any window that
-// shows text: its time and its memory.
+// How far the window may stay above its floor, in time and in memory, and
+// the time to its first paint that a person does not wait for even on a
+// board ten times slower than the machine measured.
 constexpr double TimeGoalRatio = 1.10;
-constexpr double MemoryGoalRatio = 1.08;
+constexpr double MemoryGoalRatio = 1.06;
+constexpr double TimeGoalMilliseconds = 100;
 
 struct Run {
     double milliseconds;
@@ -99,32 +101,39 @@ Summary Summarise(const std::vector<Run>& runs)
     return {Median(times), Median(cpuTimes), Median(peaks)};
 }
 
-// `goalRatio` 0: none.
-void PrintRow(const std::string& measure, const char* unit, double a, double t, double b, double goalRatio)
+// `goalRatio` 0: none; `goalAbsolute` 0: none beside the ratio.
+void PrintRow(const std::string& measure, const char* unit, double a, double f, double t, double b, double goalRatio,
+              double goalAbsolute = 0)
 {
-    std::printf("| %s | %.1f %s | %.1f %s (%.2f) | %.1f %s | %.2f | ", measure.c_str(), a, unit, t, unit, t / b, b, unit,
-                a / b);
-    if (goalRatio > 0)
-        std::printf("at most %.2f × the window with text only (now %.2f) | %s |\n", goalRatio, a / t,
-                    a / t <= goalRatio ? "yes" : "no");
-    else
+    std::printf("| %s | %.1f %s (%.2f) | %.1f %s (%.2f) | %.1f %s (%.2f) | %.1f %s | ", measure.c_str(), a, unit, a / b,
+                f, unit, f / b, t, unit, t / b, b, unit);
+    if (goalRatio <= 0) {
         std::printf("none, for comparison | |\n");
+        return;
+    }
+    const bool met = a / f <= goalRatio && (goalAbsolute <= 0 || a < goalAbsolute);
+    if (goalAbsolute > 0)
+        std::printf("under %.0f %s and ", goalAbsolute, unit);
+    std::printf("at most %.2f × the floor (now %.2f) | %s |\n", goalRatio, a / f, met ? "yes" : "no");
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 6 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM_A PROGRAM_T PROGRAM_B DISPLAY [COMMAND ARGUMENT...]\n", argv[0]);
+    if (argc < 7 || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM_A PROGRAM_F PROGRAM_T PROGRAM_B DISPLAY [COMMAND ARGUMENT...]\n",
+                     argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
     // Each an argument list for execv, ended by a null pointer.
-    std::vector<std::vector<char*>> commands{{argv[2], nullptr}, {argv[3], nullptr}, {argv[4], nullptr}};
-    if (argc > 6)
-        commands.emplace_back(argv + 6, argv + argc + 1);
-    const std::string runs = " (" + std::string(argv[5]) + ", median of " + std::to_string(rounds) + " runs)";
+    std::vector<std::vector<char*>> commands{
+        {argv[2], nullptr}, {argv[3], nullptr}, {argv[4], nullptr}, {argv[5], nullptr}};
+    constexpr int CommandAt = 7;
+    if (argc > CommandAt)
+        commands.emplace_back(argv + CommandAt, argv + argc + 1);
+    const std::string runs = " (" + std::string(argv[6]) + ", median of " + std::to_string(rounds) + " runs)";
 
     for (const std::vector<char*>& command : commands)
         RunOnce(command);
@@ -133,31 +142,32 @@ int main(int argc, char* argv[])
         for (std::size_t at = 0; at < commands.size(); ++at)
             runsOf[at].push_back(RunOnce(commands[at]));
     const Summary a = Summarise(runsOf[0]);
-    const Summary t = Summarise(runsOf[1]);
-    const Summary b = Summarise(runsOf[2]);
+    const Summary f = Summarise(runsOf[1]);
+    const Summary t = Summarise(runsOf[2]);
+    const Summary b = Summarise(runsOf[3]);
 
-    PrintRow("start-up: process start to first paint" + runs, "ms", a.medianMilliseconds, t.medianMilliseconds,
-             b.medianMilliseconds, TimeGoalRatio);
+    PrintRow("start-up: process start to first paint" + runs, "ms", a.medianMilliseconds, f.medianMilliseconds,
+             t.medianMilliseconds, b.medianMilliseconds, TimeGoalRatio, TimeGoalMilliseconds);
     PrintRow("start-up: processor time, user + system" + runs, "ms", a.medianCpuMilliseconds,
-             t.medianCpuMilliseconds, b.medianCpuMilliseconds, 0);
-    PrintRow("peak resident memory" + runs, "MiB", a.medianPeakMebibytes, t.medianPeakMebibytes,
-             b.medianPeakMebibytes, MemoryGoalRatio);
-    if (commands.size() > 3) {
-        const Summary c = Summarise(runsOf[3]);
+             f.medianCpuMilliseconds, t.medianCpuMilliseconds, b.medianCpuMilliseconds, 0);
+    PrintRow("peak resident memory" + runs, "MiB", a.medianPeakMebibytes, f.medianPeakMebibytes,
+             t.medianPeakMebibytes, b.medianPeakMebibytes, MemoryGoalRatio);
+    if (commands.size() > 4) {
+        const Summary c = Summarise(runsOf[4]);
         // The command by its file names only, so the row reads the same on every machine.
         std::string shown = "`";
-        for (int at = 6; at < argc; ++at) {
+        for (int at = CommandAt; at < argc; ++at) {
             const std::string argument = argv[at];
-            if (at > 6)
+            if (at > CommandAt)
                 shown += ' ';
             shown.append(argument, argument.rfind('/') + 1);
         }
         shown += "`";
-        std::printf("| %s, the whole process: start to exit / peak resident memory%s | %.1f ms / %.1f MiB | | "
-                    "%.1f ms / %.1f MiB (window start-up) | %.2f / %.2f | none, for comparison | |\n",
-                    shown.c_str(), runs.c_str(), c.medianMilliseconds, c.medianPeakMebibytes, b.medianMilliseconds,
-                    b.medianPeakMebibytes, c.medianMilliseconds / b.medianMilliseconds,
-                    c.medianPeakMebibytes / b.medianPeakMebibytes);
+        std::printf("| %s, the whole process: start to exit / peak resident memory%s | %.1f ms / %.1f MiB "
+                    "(%.2f / %.2f) | | | %.1f ms / %.1f MiB (window start-up) | none, for comparison | |\n",
+                    shown.c_str(), runs.c_str(), c.medianMilliseconds, c.medianPeakMebibytes,
+                    c.medianMilliseconds / b.medianMilliseconds, c.medianPeakMebibytes / b.medianPeakMebibytes,
+                    b.medianMilliseconds, b.medianPeakMebibytes);
     }
     return 0;
 }

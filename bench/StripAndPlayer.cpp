@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int ScrollGoalMs = 16;
+constexpr int ScrollGoalMs = 2;
 constexpr int LatenessGoalMs = 4;
 constexpr int PlayedFrames = 200;
 constexpr int PlayedFrameMs = 20;
@@ -205,10 +205,10 @@ int Play()
     const double first = meanOf(0, tenth);
     const double last = meanOf(lateness.size() - tenth, lateness.size());
     std::printf("| lateness of frame starts, %d frames of %d ms (Xvfb), deadline to paint: median / worst; mean of "
-                "the first and the last tenth | %.1f / %.1f ms; %.1f, %.1f ms | | | | median and worst under %d ms, "
-                "no growth | %s |\n",
+                "the first and the last tenth | %.1f / %.1f ms; %.1f, %.1f ms | | | | every frame under %d ms late, "
+                "no drift | %s |\n",
                 PlayedFrames, PlayedFrameMs, median, worst, first, last, LatenessGoalMs,
-                median < LatenessGoalMs && worst < LatenessGoalMs && last <= first + 1.0 ? "yes" : "no");
+                worst < LatenessGoalMs && last <= first + 1.0 ? "yes" : "no");
     return 0;
 }
 

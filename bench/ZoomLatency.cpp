@@ -102,7 +102,7 @@ void MeasureSteps(MainWindow& window, int repetitions, const char* shown)
                 "none, for comparison | |\n",
                 shown, *std::max_element(first.begin(), first.end()));
     const std::string measure = std::string("zoom step, Ctrl+Plus or Ctrl+Minus until repainted, ") + shown;
-    Row(measure.c_str(), steps, "99th percentile under 50 ms", 50.0);
+    Row(measure.c_str(), steps, "99th percentile under 2 ms", 2.0);
     std::printf("| zoom step, %s: processor time of the window's thread, median / 99th percentile | %.3f / %.3f ms "
                 "| | | | none, for comparison | |\n",
                 shown, Median(processor), Percentile(processor, 0.99));

@@ -24,7 +24,6 @@ public:
     // The document and the clock must outlive the player.
     SequencePlayer(PatternDocument& document, PlayClock& clock, QObject* parent);
 
-    bool IsLooping() const { return looping_; }
     void SetLooping(bool looping);
 
     void Play();

@@ -168,7 +168,7 @@ std::string CheckPatternFileBytes(const QByteArray& bytes, const QString& folder
         return fault;
 
     const ReadOutcome read = ReadPatternFile(path);
-    if (bytes.size() > PatternFileMaxBytes) {
+    if (bytes.size() > FileMaxBytes) {
         if (read.ok || read.message.isEmpty() || !read.byteList.empty())
             return "a file over 1 MiB is not refused with a message";
         return {};

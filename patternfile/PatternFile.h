@@ -9,8 +9,6 @@
 
 // Lines written: the first 25 entries, empty lines where the list is shorter.
 inline constexpr int PatternFileLineCount = 25;
-// A pattern file holds about a hundred bytes.
-inline constexpr qint64 PatternFileMaxBytes = FileMaxBytes;
 
 struct ReadOutcome {
     bool ok = false;

@@ -1,7 +1,6 @@
 #include "TemplateFile.h"
 
 #include "FileName.h"
-#include "FileSave.h"
 #include "QuotedExcerpt.h"
 #include "SplitLines.h"
 #include "TemplateExport.h"
@@ -128,12 +127,4 @@ TemplateReadOutcome ReadTemplateFile(const QString& path)
     if (!parsed.ok)
         return {false, {}, Failure(verb, path, QString::fromStdString(parsed.message))};
     return {true, std::move(parsed.exportTemplate), {}};
-}
-
-WriteOutcome WriteTemplateFile(const QString& path, const ExportTemplate& exportTemplate)
-{
-    const QString reason = WriteFileBytes(path, QByteArray::fromStdString(TemplateBytes(exportTemplate)));
-    if (!reason.isEmpty())
-        return {false, Failure(QStringLiteral("geschrieben"), path, reason)};
-    return {true, {}};
 }

@@ -53,4 +53,3 @@ struct TemplateReadOutcome {
 };
 
 TemplateReadOutcome ReadTemplateFile(const QString& path);
-WriteOutcome WriteTemplateFile(const QString& path, const ExportTemplate& exportTemplate);

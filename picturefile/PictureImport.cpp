@@ -321,11 +321,3 @@ std::vector<SequenceFrame> FramesOf(const std::vector<GreyFrame>& frames, int th
         fitted.push_back({FitAndThreshold(frame.image, threshold, invert), frame.durationMs});
     return fitted;
 }
-
-PictureReadOutcome ReadPicture(const QString& path, int threshold, bool invert)
-{
-    GreyPictureOutcome grey = ReadGreyPicture(path);
-    if (!grey.ok)
-        return {false, {}, grey.message};
-    return {true, FramesOf(grey.frames, threshold, invert), {}};
-}

@@ -30,14 +30,6 @@ inline constexpr int PictureMostReadMs = 2000;
 // Frames that do not say how long they show, or say 0, show 100 ms.
 inline constexpr int PictureDefaultFrameMs = 100;
 
-struct PictureReadOutcome {
-    bool ok = false;
-    std::vector<SequenceFrame> frames;  // each duration held to 10 to 60 000 ms
-    QString message;  // on failure, for a person
-};
-
-PictureReadOutcome ReadPicture(const QString& path, int threshold = DefaultThreshold, bool invert = false);
-
 // A picture of the file in shades of grey, with how long it shows.
 struct GreyFrame {
     GreyImage image;
@@ -52,7 +44,7 @@ struct GreyPictureOutcome {
 };
 
 // The file's pictures decoded once, under the limits above, so that a new
-// threshold needs no second reading: ReadPicture is this and FramesOf.
+// threshold needs no second reading (FramesOf).
 // `work` may be cancelled from another thread, is told how many pictures
 // are read, and its time limit stops the reading.
 GreyPictureOutcome ReadGreyPicture(const QString& path, PictureWork& work);

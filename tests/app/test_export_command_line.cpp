@@ -88,7 +88,7 @@ private slots:
         refused_ = Path("kaputt.LEDS");
         QVERIFY(WriteSequenceFile(sequence_, Two).ok);
         QVERIFY(WritePatternFile(pattern_, EncodePattern(Lit({1, 10, 15, 120})).byteList).ok);
-        QVERIFY(WriteTemplateFile(template_, Words).ok);
+        WriteBytes(template_, QByteArray::fromStdString(TemplateBytes(Words)));
         WriteBytes(brokenTemplate_, "Vorlage Anfang:\r\nVorlage je Bild:\r\n| {lines}\r\n| {mss}\r\nVorlage Ende:\r\n");
         WriteBytes(refused_, "Zelvan-Bildfolge 1\r\n");
         // 10 000 frames through 200 times their program lines: some 300 MB.
@@ -100,7 +100,7 @@ private slots:
         std::string programLines;
         for (int times = 0; times < 200; ++times)
             programLines += "{lines}";
-        QVERIFY(WriteTemplateFile(heavyTemplate_, ExportTemplate{{}, {programLines}, {}}).ok);
+        WriteBytes(heavyTemplate_, QByteArray::fromStdString(TemplateBytes(ExportTemplate{{}, {programLines}, {}})));
 
         // The frames of Two as a program for the board, in a loop.
         program_ = Path("programm.bas");

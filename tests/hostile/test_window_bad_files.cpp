@@ -80,7 +80,7 @@ private slots:
             QTest::newRow(name) << Entry::File << bytes << leds;
         };
         const QByteArray sevens(400, '7');
-        const QByteArray mib(PatternFileMaxBytes, 'x');
+        const QByteArray mib(FileMaxBytes, 'x');
         // Column 1 all on, then one long line that fills the file up to 1 MiB.
         const QByteArray columnOne(" 255\r\n 3\r\n");
         const QByteArray oneMiB = columnOne + mib.left(mib.size() - columnOne.size() - 2) + "\r\n";
@@ -102,7 +102,7 @@ private slots:
             high += char(byte);
         file("bytes 128 to 255", high + "\r\n 5" + high + "\r\n", {9});
         // 1...1 (1048576 digits) keeps 29127 = 0x71C7.
-        file("one 1 MiB line without a line end", QByteArray(PatternFileMaxBytes, '1'), {1, 2, 3, 7, 8});
+        file("one 1 MiB line without a line end", QByteArray(FileMaxBytes, '1'), {1, 2, 3, 7, 8});
         file("file of exactly 1 MiB", oneMiB, LedRange(1, 10));
         file("file of 1 MiB and 1 byte", oneMiB + "\n", Refused);
 

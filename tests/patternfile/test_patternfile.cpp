@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, reason);
 
         QVERIFY(QDir(folder.path()).mkpath("a-folder.LED"));
-        WriteBytes(PathOf("large.LED"), QByteArray(PatternFileMaxBytes + 1, '1'));
+        WriteBytes(PathOf("large.LED"), QByteArray(FileMaxBytes + 1, '1'));
 
         const ReadOutcome outcome = ReadPatternFile(PathOf(name));
         QVERIFY(!outcome.ok);
@@ -137,7 +137,7 @@ private slots:
     void readsAFileOfExactlyOneMiB()
     {
         const QString path = PathOf("limit.LED");
-        WriteBytes(path, QByteArray(PatternFileMaxBytes, '7'));
+        WriteBytes(path, QByteArray(FileMaxBytes, '7'));
         const ReadOutcome outcome = ReadPatternFile(path);
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
         QCOMPARE(outcome.byteList.size(), std::size_t(1));

@@ -21,6 +21,22 @@
 
 namespace {
 
+// A file read as the import dialog reads it and put onto the board at one
+// threshold: its frames, or its message.
+struct OntoBoard {
+    bool ok = false;
+    std::vector<SequenceFrame> frames;
+    QString message;
+};
+
+OntoBoard ReadOntoBoard(const QString& path, int threshold = DefaultThreshold, bool invert = false)
+{
+    const GreyPictureOutcome grey = ReadGreyPicture(path);
+    if (!grey.ok)
+        return {false, {}, grey.message};
+    return {true, FramesOf(grey.frames, threshold, invert), {}};
+}
+
 // A picture of `block` × `block` pixels to a LED, white where the LED is
 // checkered, else `dark`.
 QImage CheckeredPicture(int block, QRgb dark = qRgb(0, 0, 0))
@@ -137,14 +153,14 @@ private slots:
         image.setPixel(11, 9, qRgb(128, 128, 128));
         const QString path = Written(folder, "bild." + format, image, format);
 
-        const PictureReadOutcome read = ReadPicture(path);
+        const OntoBoard read = ReadOntoBoard(path);
         QVERIFY2(read.ok, qPrintable(read.message));
         QCOMPARE(read.frames.size(), std::size_t{1});
         QCOMPARE(LedsOn(read.frames[0].pattern),
             LedsWhere([](int column, int row) { return Checkered(column, row) || (column == 12 && row == 9); }));
         QCOMPARE(read.frames[0].durationMs, PictureDefaultFrameMs);
 
-        const PictureReadOutcome inverted = ReadPicture(path, DefaultThreshold, true);
+        const OntoBoard inverted = ReadOntoBoard(path, DefaultThreshold, true);
         QVERIFY(inverted.ok);
         QCOMPARE(LedsOn(inverted.frames[0].pattern),
             LedsWhere([](int column, int row) { return !Checkered(column, row) && !(column == 12 && row == 9); }));
@@ -174,7 +190,7 @@ private slots:
         QFETCH(QList<int>, leds);
         QTemporaryDir folder;
         const QImage image = CheckeredPicture(50, threshold > 128 ? qRgb(150, 150, 150) : qRgb(0, 0, 0));
-        const PictureReadOutcome read = ReadPicture(Written(folder, "gross." + format, image, format), threshold, invert);
+        const OntoBoard read = ReadOntoBoard(Written(folder, "gross." + format, image, format), threshold, invert);
         QVERIFY2(read.ok, qPrintable(read.message));
         QCOMPARE(read.frames.size(), std::size_t{1});
         QCOMPARE(LedsOn(read.frames[0].pattern), leds);
@@ -185,7 +201,7 @@ private slots:
         QTemporaryDir folder;
         QImage image(100, 300, QImage::Format_RGB32);
         image.fill(Qt::white);
-        const PictureReadOutcome read = ReadPicture(Written(folder, "hoch.png", image, "png"));
+        const OntoBoard read = ReadOntoBoard(Written(folder, "hoch.png", image, "png"));
         QVERIFY(read.ok);
         // 10 rows high, so 3.3 columns wide: 3, in columns 5 to 7.
         QCOMPARE(LedsOn(read.frames[0].pattern), Block(5, 7, 0, 9));
@@ -198,7 +214,7 @@ private slots:
         image.fill(qRgba(255, 255, 255, 0));
         image.setPixel(0, 0, qRgba(255, 255, 255, 255));
         image.setPixel(1, 0, qRgba(255, 255, 255, 100));
-        const PictureReadOutcome read = ReadPicture(Written(folder, "durchsichtig.png", image, "png"));
+        const OntoBoard read = ReadOntoBoard(Written(folder, "durchsichtig.png", image, "png"));
         QVERIFY(read.ok);
         QCOMPARE(LedsOn(read.frames[0].pattern), QList<int>{LedAt(1, 0)});
     }
@@ -216,7 +232,7 @@ private slots:
         const QString path = folder.filePath("lauf.gif");
         QVERIFY(WriteAnimationGif(path, frames, 1).ok);
 
-        const PictureReadOutcome read = ReadPicture(path, 35);
+        const OntoBoard read = ReadOntoBoard(path, 35);
         QVERIFY2(read.ok, qPrintable(read.message));
         QCOMPARE(read.frames.size(), frames.size());
         for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -228,7 +244,7 @@ private slots:
     void givesFramesWithoutADelayATenth()
     {
         QTemporaryDir folder;
-        const PictureReadOutcome read = ReadPicture(WrittenBytes(folder, "klein.gif", TinyGif({0, 2, 7})));
+        const OntoBoard read = ReadOntoBoard(WrittenBytes(folder, "klein.gif", TinyGif({0, 2, 7})));
         QVERIFY2(read.ok, qPrintable(read.message));
         QCOMPARE(read.frames.size(), std::size_t{3});
         QCOMPARE(read.frames[0].durationMs, 100);
@@ -279,7 +295,7 @@ private slots:
     void readsAPackedSvg()
     {
         QTemporaryDir folder;
-        const PictureReadOutcome read = ReadPicture(WrittenBytes(folder, "weiss.svgz", PackedSvg(1000)));
+        const OntoBoard read = ReadOntoBoard(WrittenBytes(folder, "weiss.svgz", PackedSvg(1000)));
         QVERIFY2(read.ok, qPrintable(read.message));
         QCOMPARE(read.frames.size(), std::size_t{1});
         QCOMPARE(LedsOn(read.frames[0].pattern), Block(1, 12, 0, 9));
@@ -323,7 +339,7 @@ private slots:
             twice.resize(static_cast<qsizetype>(stream.total_out));
             deflateEnd(&stream);
         }
-        const PictureReadOutcome read = ReadPicture(WrittenBytes(folder, "doppelt.svgz", twice));
+        const OntoBoard read = ReadOntoBoard(WrittenBytes(folder, "doppelt.svgz", twice));
         QVERIFY(!read.ok);
         QVERIFY2(read.message.endsWith("Die Datei ist kein Bild, das sich lesen lässt, oder sie ist beschädigt."),
                  qPrintable(read.message));
@@ -337,7 +353,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(PictureMostFileBytes + 1));
         file.close();
-        const PictureReadOutcome read = ReadPicture(path);
+        const OntoBoard read = ReadOntoBoard(path);
         QVERIFY(!read.ok);
         QVERIFY2(read.message.endsWith("Die Datei ist größer als 64 MiB."), qPrintable(read.message));
     }
@@ -360,7 +376,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QTemporaryDir folder;
-        const PictureReadOutcome read = ReadPicture(WrittenBytes(folder, name, bytes));
+        const OntoBoard read = ReadOntoBoard(WrittenBytes(folder, name, bytes));
         QVERIFY(!read.ok);
         QVERIFY2(read.message.endsWith("Es zu lesen dauert länger als 2 Sekunden."), qPrintable(read.message));
     }
@@ -452,7 +468,7 @@ private slots:
     {
         QFETCH(QByteArray, svg);
         QTemporaryDir folder;
-        const PictureReadOutcome read = ReadPicture(WrittenBytes(folder, "bild.svg", svg));
+        const OntoBoard read = ReadOntoBoard(WrittenBytes(folder, "bild.svg", svg));
         QVERIFY2(read.ok, qPrintable(read.message));
         QCOMPARE(read.frames.size(), std::size_t{1});
         QCOMPARE(LedsOn(read.frames[0].pattern), Block(1, 12, 0, 9));
@@ -483,7 +499,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.resize(file.size() / 2));
         file.close();
-        const PictureReadOutcome read = ReadPicture(path);
+        const OntoBoard read = ReadOntoBoard(path);
         QVERIFY(!read.ok);
         QVERIFY(read.frames.empty());
         QVERIFY2(read.message.startsWith("Das Bild „"), qPrintable(read.message));
@@ -493,7 +509,7 @@ private slots:
     {
         QTemporaryDir folder;
         for (const QString& path : {folder.path(), folder.filePath("fehlt.png")}) {
-            const PictureReadOutcome read = ReadPicture(path);
+            const OntoBoard read = ReadOntoBoard(path);
             QVERIFY(!read.ok);
             QVERIFY2(read.message.startsWith(QString("Das Bild „%1“ kann nicht gelesen werden: ").arg(QDir::toNativeSeparators(path))),
                 qPrintable(read.message));

@@ -331,7 +331,7 @@ private slots:
         QVERIFY(harness.NoDialogLeft());
     }
 
-    // No dialog opens for a file that cannot be read; ReadPicture's message
+    // No dialog opens for a file that cannot be read; the reading's message
     // is reported.
     void unreadablePictureIsRefused_data()
     {
@@ -375,7 +375,7 @@ private slots:
             QVERIFY2(std::any_of(reasons.begin(), reasons.end(), [&](const QString& reason) { return message.endsWith(reason); }),
                      qPrintable(message));
         if (reasons.size() <= 1)
-            QCOMPARE(message, ReadPicture(path).message);
+            QCOMPARE(message, ReadGreyPicture(path).message);
         QVERIFY(harness.NoDialogLeft());
         QVERIFY(harness.targets.previews.empty());
         QVERIFY(harness.targets.ChangedNothing());

@@ -448,7 +448,7 @@ private slots:
         QTest::newRow("missing file") << "fehlt.LED" << MadeAt([](const QString&) {});
         QTest::newRow("a folder") << "ordner.LED" << MadeAt([](const QString& path) { QVERIFY(QDir().mkdir(path)); });
         QTest::newRow("too large") << "riesig.LED" << MadeAt([](const QString& path) {
-            WriteBytes(path, QByteArray(" 1\r\n").repeated(PatternFileMaxBytes / 4 + 1));
+            WriteBytes(path, QByteArray(" 1\r\n").repeated(FileMaxBytes / 4 + 1));
         });
     }
     void failedLoadLeavesTheNamedState()

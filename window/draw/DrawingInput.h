@@ -43,7 +43,6 @@ public:
     void SetTool(DrawTool tool);
 
     const std::optional<BoardBox>& Selection() const { return selection_; }
-    bool Floating() const { return piece_.has_value(); }
 
     void SelectAll();
     void SelectNothing();

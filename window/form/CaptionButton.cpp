@@ -3,8 +3,6 @@
 #include "look/Bevel.h"
 #include "look/Colours.h"
 
-#include <QMetaObject>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -18,59 +16,8 @@ constexpr int CaptionMargin = 2;
 } // namespace
 
 CaptionButton::CaptionButton(QWidget* parent)
-    : OpaqueAfterPolish(parent)
+    : QAbstractButton(parent)
 {
-}
-
-void CaptionButton::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !hitButton(event->position().toPoint())) {
-        event->ignore();
-        return;
-    }
-    held_ = true;
-    heldShown_ = false;
-    pointerOn_ = true;
-    QMetaObject::invokeMethod(this, &CaptionButton::ShowHeld, Qt::QueuedConnection);
-}
-
-void CaptionButton::ShowHeld()
-{
-    if (!held_ || heldShown_)
-        return;
-    heldShown_ = true;
-    setDown(pointerOn_);
-}
-
-void CaptionButton::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!held_) {
-        event->ignore();
-        return;
-    }
-    // Pressed while the pointer is on it, raised while it is off.
-    pointerOn_ = hitButton(event->position().toPoint());
-    if (heldShown_ && isDown() != pointerOn_)
-        setDown(pointerOn_);
-}
-
-void CaptionButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !held_) {
-        event->ignore();
-        return;
-    }
-    LetGo();
-    if (hitButton(event->position().toPoint()))
-        click();
-}
-
-void CaptionButton::LetGo()
-{
-    held_ = false;
-    heldShown_ = false;
-    if (isDown())
-        setDown(false);
 }
 
 void CaptionButton::SetZoom(qreal zoom)
@@ -104,12 +51,8 @@ void CaptionButton::focusInEvent(QFocusEvent* event)
 
 void CaptionButton::focusOutEvent(QFocusEvent* event)
 {
-    // A button held down is let go, and shows it; its release no longer
-    // clicks it.
-    const bool wasDown = isDown();
-    if (held_)
-        LetGo();
-    if (ShowsFocus() || wasDown)
+    // A button held down is let go, and shows it.
+    if (ShowsFocus() || isDown())
         QAbstractButton::focusOutEvent(event);
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "form/OpaqueAfterPolish.h"
-
 #include <QAbstractButton>
 
 // A push button whose caption wraps onto further lines, at blanks, when it is
 // wider than the button, instead of being cut. Made checkable it stays
-// pressed while on (Check121). A click paints it once.
-class CaptionButton : public OpaqueAfterPolish<QAbstractButton> {
+// pressed while on (Check121).
+class CaptionButton : public QAbstractButton {
     Q_OBJECT
 
 public:
@@ -31,27 +29,11 @@ protected:
     // click that takes the focus from another button repaints neither.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // Qt's button repaints at once on the press and again on the release.
-    // This one shows the press from the event loop, so a press and a release
-    // that both come before it leave the button as it was painted, and it
-    // paints again only where its look has changed. A command that opens a
-    // dialog sees the button raised from the dialog's event loop.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // The button's rectangle in its own pixels.
     QRect OwnArea() const;
     bool ShowsFocus() const;
-    void ShowHeld();
-    void LetGo();
 
-    // The left button went down on this one and is not yet up.
-    bool held_ = false;
-    // The press has been shown, or would have been but for the pointer
-    // being off the button.
-    bool heldShown_ = false;
-    bool pointerOn_ = false;
     qreal zoom_ = 1;
 };

@@ -1,17 +1,15 @@
 #include "form/ProgramLinesPanel.h"
 
-#include "form/OpaqueAfterPolish.h"
-
 #include <QPlainTextEdit>
 
 #include <utility>
 
 namespace {
 
-class LinesField : public OpaqueAfterPolish<QPlainTextEdit> {
+class LinesField : public QPlainTextEdit {
 public:
     explicit LinesField(QWidget* parent)
-        : OpaqueAfterPolish(parent)
+        : QPlainTextEdit(parent)
     {
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);

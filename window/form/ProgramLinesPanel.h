@@ -7,8 +7,7 @@ class QPlainTextEdit;
 
 // The program-lines panel (Text3): a multi-line field without scroll bars,
 // framed by a plain one-pixel line, that lies over the board picture when
-// shown. Tab leaves it rather than typing a tab. Its frame and text area
-// cover every pixel, so showing it repaints nothing behind it.
+// shown. Tab leaves it rather than typing a tab.
 //
 // While the LEDs differ from the pattern the lines were written from, the
 // lines are shown as out of date: greyed, with a tooltip that says how to

@@ -45,61 +45,32 @@ std::vector<LedCaptionText> Widest(const std::vector<LedCaptionText>& all)
     return {all.begin() + (first - 1), all.end()};
 }
 
-// The captions of `leds` laid out in `font`. They are laid out together, in
-// one line with a blank between each two, and cut apart: one layout instead
-// of one for each caption, each caption's glyphs placed as they would be
-// alone, kerning between its digits included. Where the line does not give a
-// glyph for each character, each is laid out alone.
+// The captions of `leds` laid out in `font`, each alone.
 std::vector<LedCaptionText> LaidOut(const QFont& font, const std::vector<int>& leds)
 {
-    QString line;
-    std::vector<qsizetype> starts;
-    for (int led : leds) {
-        if (!line.isEmpty())
-            line += QLatin1Char(' ');
-        starts.push_back(line.size());
-        line += Caption(led);
-    }
-    QTextLayout layout(line, font);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine laidOut = layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = laidOut.glyphRuns();
-    const bool glyphPerCharacter =
-        runs.size() == 1 && runs.front().glyphIndexes().size() == line.size() && laidOut.textLength() == line.size();
-    if (!glyphPerCharacter && leds.size() > 1) {
-        std::vector<LedCaptionText> captions;
-        captions.reserve(leds.size());
-        for (int led : leds)
-            captions.push_back(LaidOut(font, {led}).front());
-        return captions;
-    }
-
-    const QList<quint32> glyphs = runs.front().glyphIndexes();
-    const QList<QPointF> positions = runs.front().positions();
-    // A caption alone is as wide as its advance and the ink its last digit
-    // puts beyond it.
+    // A caption is as wide as its advance and the ink its last digit puts
+    // beyond it.
     const QFontMetricsF metrics(font);
-    const auto overhang = [&metrics](QChar digit) { return std::max(0.0, -metrics.rightBearing(digit)); };
     std::vector<LedCaptionText> captions;
     captions.reserve(leds.size());
-    for (std::size_t index = 0; index < leds.size(); ++index) {
-        const qsizetype start = starts[index];
-        const qsizetype length = Caption(leds[index]).size();
-        const qsizetype end = start + length;
-        const QPointF origin(positions[start].x(), 0);
-        // Up to the blank after it, or the line's end.
-        const qreal right = end < line.size() ? positions[end].x() : laidOut.horizontalAdvance();
-        QList<QPointF> placed;
-        placed.reserve(length);
-        for (qsizetype glyph = start; glyph < end; ++glyph)
-            placed.push_back(positions[glyph] - origin);
+    for (int led : leds) {
+        const QString text = Caption(led);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = line.glyphRuns();
         LedCaptionText& caption = captions.emplace_back();
+        if (runs.isEmpty())
+            continue;
+        QList<QPointF> placed = runs.front().positions();
+        const QPointF origin(placed.front().x(), 0);
+        for (QPointF& position : placed)
+            position -= origin;
         caption.glyphs.setRawFont(runs.front().rawFont());
-        caption.glyphs.setGlyphIndexes(glyphs.mid(start, length));
+        caption.glyphs.setGlyphIndexes(runs.front().glyphIndexes());
         caption.glyphs.setPositions(placed);
-        caption.width = right - origin.x() + overhang(line[end - 1]);
+        caption.width = line.horizontalAdvance() - origin.x() + std::max(0.0, -metrics.rightBearing(text.back()));
     }
     return captions;
 }
