@@ -505,7 +505,7 @@ private slots:
 
     // Ctrl+S saves what closing would save: the pattern while the sequence
     // is one frame of no file, the sequence once it is more, or came from a
-    // sequence file.
+    // sequence file; into that file, once there is one.
     void ctrlSSavesWhatClosingWould()
     {
         MainDriver driver;
@@ -531,8 +531,15 @@ private slots:
         QCOMPARE(driver.Frames(), 2);
         Activate(driver.window);
         driver.ClickLed(9);
-        driver.dialog.sequenceSavePaths.enqueue(driver.PathIn("zweite"));
         QTest::keyClick(driver.Grid(), Qt::Key_S, Qt::ControlModifier);
+        // Into the sequence file it came from, with no dialog.
+        QCOMPARE(driver.dialog.saveDialogs, 2);
+        const SequenceReadOutcome back = ReadSequenceFile(driver.PathIn("folge.LEDS"));
+        QVERIFY(back.ok);
+        QCOMPARE(back.sequence.frames.front().pattern, PatternWith({8, 9}));
+        driver.dialog.sequenceSavePaths.enqueue(driver.PathIn("zweite"));
+        QTest::keyClick(driver.Grid(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(driver.dialog.saveDialogs, 3);
         QVERIFY(QFileInfo::exists(driver.PathIn("zweite.LEDS")));
         QVERIFY(!QFileInfo::exists(driver.PathIn("zweite.LED")));
         QVERIFY(driver.report.messages.isEmpty());

@@ -22,6 +22,10 @@ struct DrawToolEntry {
 
 extern const std::array<DrawToolEntry, 8> DrawTools;
 
+// Swaps the state the shapes and the fill draw in, on the grid and the
+// board picture.
+inline constexpr QKeyCombination SwapDrawStateKey{Qt::Key_X};
+
 const DrawToolEntry& DrawToolEntryOf(DrawTool tool);
 
 // The shape a tool draws; none for the pen, the fill and the selection.

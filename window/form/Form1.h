@@ -17,7 +17,6 @@ class FileCommands;
 class LedGrid;
 class PathLabel;
 class PatternDialog;
-class PassingNote;
 class PatternMenu;
 class PictureCommands;
 class QDockWidget;
@@ -26,6 +25,7 @@ class ProgramLinesPanel;
 class QLabel;
 class QLineEdit;
 class SequenceActions;
+class StatusLine;
 class WindowZoom;
 
 // The main window: the board picture with one indicator per LED, the grid of
@@ -68,6 +68,9 @@ public:
     // The sequence's dock, hidden until asked for, for the window that
     // holds this one to dock under it.
     QDockWidget* SequenceDock() const;
+    // The status line, for the window that holds this one to put under it;
+    // the notes of the window go there.
+    StatusLine* Status() const { return status_; }
 
     // Whether the window may close, asking first when a file does not hold
     // what closing would lose; the sequence window goes with it.
@@ -126,5 +129,6 @@ private:
     CaptionButton* loadButton_ = nullptr;
     QLineEdit* folderField_ = nullptr;
     PathLabel* pathLabel_ = nullptr;
-    PassingNote* note_ = nullptr;
+    // Made here, held by the main window once it takes it.
+    StatusLine* status_ = nullptr;
 };
