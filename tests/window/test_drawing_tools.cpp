@@ -409,6 +409,7 @@ private slots:
             const QString path = folder.filePath(QStringLiteral("f.LEDS"));
             WriteBytes(path, QByteArray::fromStdString(SequenceFileBytes(two)));
             driver.dialog.openPaths.enqueue(path);
+            driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Discard;
             driver.Named<QAction>(QStringLiteral("Open"))->trigger();
         });
         QTest::newRow("new sequence") << WindowStep([](WindowDriver& driver) {

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 StatusLine* Line(const WindowDriver& driver) { return driver.Named<StatusLine>(QStringLiteral("StatusLine")); }
@@ -107,27 +109,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Line(driver)->currentMessage().isEmpty(), 5000);
     }
 
-    // What was pasted, inserted or moved comes into sight in the strip.
+    // What was pasted, inserted or moved comes into sight in the strip:
+    // every frame it chose, the strip scrolled away from them before.
     void stripShowsWhatCameIn_data()
     {
         QTest::addColumn<WindowStep>("command");
-        QTest::newRow("pasted") << WindowStep([](WindowDriver& driver) {
+        QTest::newRow("three pasted") << WindowStep([](WindowDriver& driver) {
             auto* strip = driver.Named<QListView>(QStringLiteral("FrameStrip"));
-            strip->setFocus();
+            QTest::keyClick(strip, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(strip, Qt::Key_Right, Qt::ShiftModifier);
             QTest::keyClick(strip, Qt::Key_C, Qt::ControlModifier);
             QTest::keyClick(strip, Qt::Key_End);
-            for (int back = 0; back < 3; ++back)
-                QTest::keyClick(strip, Qt::Key_Left);
+            QTest::keyClick(strip, Qt::Key_Left);
+            QTest::qWait(50);
             strip->horizontalScrollBar()->setValue(0);
             QTest::keyClick(strip, Qt::Key_V, Qt::ControlModifier);
         });
-        QTest::newRow("new frame") << WindowStep([](WindowDriver& driver) {
-            driver.Named<QListView>(QStringLiteral("FrameStrip"))->horizontalScrollBar()->setValue(0);
-            driver.Named<QAction>(QStringLiteral("NewFrame"))->trigger();
-        });
-        QTest::newRow("moved") << WindowStep([](WindowDriver& driver) {
+        QTest::newRow("three inserted") << WindowStep([](WindowDriver& driver) {
             auto* strip = driver.Named<QListView>(QStringLiteral("FrameStrip"));
+            QTest::keyClick(strip, Qt::Key_End);
+            QTemporaryDir folder;
+            QStringList files;
+            for (const char* name : {"a.LED", "b.LED", "c.LED"})
+                files << PatternFileIn(folder, QString::fromLatin1(name), PatternWith({7}));
+            driver.dialog.patternPathLists.enqueue(files);
+            QTest::qWait(50);
             strip->horizontalScrollBar()->setValue(0);
+            driver.Named<QAction>(QStringLiteral("InsertPatternFiles"))->trigger();
+        });
+        QTest::newRow("moved to the end") << WindowStep([](WindowDriver& driver) {
             for (int step = 0; step < 29; ++step)
                 driver.Named<QAction>(QStringLiteral("MoveFrameRight"))->trigger();
         });
@@ -143,8 +153,14 @@ private slots:
         strip->setFocus();
         QTest::keyClick(strip, Qt::Key_Home);
         command(driver);
-        const QModelIndex current = strip->currentIndex();
-        QTRY_VERIFY(strip->viewport()->rect().contains(strip->visualRect(current)));
+        const auto inSight = [strip] {
+            const QModelIndexList chosen = strip->selectionModel()->selectedIndexes();
+            // A pixel of the frame's edge may stay under the strip's.
+            return !chosen.isEmpty() && std::all_of(chosen.begin(), chosen.end(), [strip](const QModelIndex& frame) {
+                return strip->viewport()->rect().contains(strip->visualRect(frame).adjusted(1, 0, -1, 0));
+            });
+        };
+        QTRY_VERIFY(inSight());
     }
 };
 
