@@ -209,14 +209,14 @@ void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
     });
     // F6 goes round the panes; also from the sequence's dock when it floats,
     // as Ctrl+Shift+S does.
-    const auto* panes = new PaneCycle(*this, [this] {
+    panes_ = new PaneCycle(*this, [this] {
         QList<QWidget*> panes{ledGrid_, boardPicture_};
         for (const char* name : {"FrameStrip", "Duration", "ExportLine"})
             if (auto* pane = SequenceDock()->findChild<QWidget*>(QString::fromLatin1(name)))
                 panes.append(pane);
         return panes;
     });
-    SequenceDock()->addActions({panes->Next(), panes->Previous(), actions_.saveAs});
+    SequenceDock()->addActions({panes_->Next(), panes_->Previous(), actions_.saveAs});
     pictures_ = new PictureCommands(*this, DocumentPictureTargets(document_, *boardPicture_, *files_), dialog,
                                     report_);
     export_ = new ExportCommand(*this, document_, dialog, report_);
@@ -269,6 +269,7 @@ MenuEntries Form1::Menus() const
                        sequence_->NewSequenceAction(), sequence_->LoadSequenceAction()};
     menus.insert = {writeText, importPicture};
     menus.view = zoom_->MenuEntries();
+    menus.view += {nullptr, panes_->Next(), panes_->Previous()};
     menus.help = {help_.keys, help_.about};
     return menus;
 }

@@ -15,6 +15,7 @@ class ExportCommand;
 class FailureReport;
 class FileCommands;
 class LedGrid;
+class PaneCycle;
 class PathLabel;
 class PatternDialog;
 class PatternMenu;
@@ -116,6 +117,7 @@ private:
     DrawingInput* drawing_ = nullptr;
     DrawActions draw_;
     WindowZoom* zoom_ = nullptr;
+    PaneCycle* panes_ = nullptr;
 
     QLabel* heading_ = nullptr;
     QLabel* pictureHeading_ = nullptr;
