@@ -277,8 +277,8 @@ def main():
                  lambda: heard.description == "Werkzeug: Auswahl, Auswahl 12 × 10")
 
         # The state the shapes draw in, checked in the menu as chosen.
-        switch_on = wait_for('"Einschalten" in the menu', lambda: named(app, "Einschalten", pyatspi.ROLE_CHECK_MENU_ITEM))
-        switch_off = wait_for('"Ausschalten" in the menu', lambda: named(app, "Ausschalten", pyatspi.ROLE_CHECK_MENU_ITEM))
+        switch_on = wait_for('"Einschalten" in the menu', lambda: named(app, "Einschalten", pyatspi.ROLE_MENU_ITEM))
+        switch_off = wait_for('"Ausschalten" in the menu', lambda: named(app, "Ausschalten", pyatspi.ROLE_MENU_ITEM))
         if not switch_on.getState().contains(pyatspi.STATE_CHECKED) or key_binding(switch_off).lower() != "x":
             sys.exit('"Einschalten" is not checked at start, or "Ausschalten" tells no X: %r' % key_binding(switch_off))
         press(switch_off, ("Toggle", "Press"))

@@ -1056,6 +1056,8 @@ def case_drawing_state(window):
     second = frozenset(led_at(4, row) for row in range(7, 10))
     drag(window, window.toggle_centre(led_at(1, 7)), window.toggle_centre(led_at(4, 7)))
     shows(window, start | first, "after the first side of an outline")
+    # Off the corner first: a move to where the pointer is would wait forever.
+    xdotool("mousemove", "--sync", *window.toggle_centre(led_at(6, 5)))
     drag(window, window.toggle_centre(led_at(4, 7)), window.toggle_centre(led_at(4, 9)))
     shows(window, start | first | second, "after the second side, drawn from the lit corner")
     key("x")

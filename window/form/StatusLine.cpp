@@ -18,6 +18,8 @@ QLabel* Part(QStatusBar& line, const char* name, const QString& accessibleName)
     part->setObjectName(QString::fromLatin1(name));
     part->setTextFormat(Qt::PlainText);
     part->setAccessibleDescription(accessibleName);
+    // A little air between the parts and off the window's edge.
+    part->setContentsMargins(6, 0, 6, 0);
     line.addPermanentWidget(part);
     return part;
 }
