@@ -1073,16 +1073,19 @@ def case_drawing_state(window):
 
 
 def case_panes(window):
-    """With the sequence docked, F6 twice from the grid gives the strip the
-    keyboard, and the current frame shows a ring there; three F6 more (the
-    duration, the export line) come round to the grid, the ring gone;
-    Shift+F6 and F6 go to the export line and back, where Space switches
-    the LED the keyboard was on."""
+    """With the sequence docked (Ctrl+B gives the strip the keyboard) and
+    LED 33 clicked, the current frame shows a ring; F6 three times (the
+    duration, the export line, the grid) takes the ring away; Shift+F6
+    three times brings it back on the strip, and twice more (the board
+    picture, the grid) Space switches the LED the grid's keyboard is on,
+    and again back."""
     window.focus()
     alone = window.chrome_height + window.height
     if window_height(window) == alone:
         key("ctrl+b")
         until("the window grown to hold the sequence", lambda: window_height(window) > alone)
+    else:
+        key("ctrl+b", "ctrl+b")
     top = strip_top(window)
     before = settled(window)
     click(window, 33)
@@ -1092,13 +1095,21 @@ def case_panes(window):
     def strip():
         return Grab().area(window.left, top, window.width, 100)
 
-    without = strip()
-    key("F6", "F6")
-    until("a ring on the current frame once F6 twice gave the strip the keyboard", lambda: strip() != without)
+    ringed = until("the strip drawn", lambda: [strip()])[0]
     key("F6", "F6", "F6")
-    until("the ring gone once F6 came round to the grid", lambda: strip() == without)
-    key("shift+F6", "F6", "space")
-    shows(window, before, "after Shift+F6, F6 and Space on the grid, where the keyboard was on LED 33")
+    until("the ring gone once F6 went round to the grid", lambda: strip() != ringed)
+    key("shift+F6", "shift+F6", "shift+F6")
+    until("the ring back once Shift+F6 went back to the strip", lambda: strip() == ringed)
+    key("shift+F6", "shift+F6", "space")
+    # The LED the grid's keyboard is on, whichever a case before left it on.
+    until("one LED switched by Space on the grid after Shift+F6 twice more", lambda: [
+        state for state in [window.lit()] if state is not None and len(state ^ pressed) == 1] or None)
+    key("space")
+    shows(window, pressed, "after Space again on the grid")
+    # Off LED 33 first: a move to where the pointer is would wait forever.
+    xdotool("mousemove", "--sync", *window.toggle_centre(34))
+    click(window, 33)
+    shows(window, before, "after LED 33 was clicked off again")
     key("ctrl+b")
     until("the window as it was without the sequence", lambda: window_height(window) == alone)
 

@@ -35,6 +35,8 @@ StatusLine::StatusLine(PatternDocument& document, FileCommands& files)
     setSizeGripEnabled(false);
     file_ = Part(*this, "StatusFile", QStringLiteral("Datei"));
     frames_ = Part(*this, "StatusFrames", QStringLiteral("Bild und Dauer der Folge"));
+    // As high at every zoom of Form1 above it: the window's own font.
+    setFixedHeight(sizeHint().height());
 
     // Every change of the frames, their durations or the files passes one
     // of these.
