@@ -1259,7 +1259,8 @@ def case_frame_after_save(window):
 # The menus in the menu bar, in order, and the entries of two of them
 # (window/menus/MenuBar.cpp, window/form/Form1.cpp), lines between groups left out.
 MENUS = ["Datei", "Bearbeiten", "Zeichnen", "Bildfolge", "Einfügen", "Ansicht", "Hilfe"]
-VIEW_ENTRIES = ["Vergrößern", "Verkleinern", "Originalgröße", "100 %", "150 %", "200 %", "300 %"]
+VIEW_ENTRIES = ["Vergrößern", "Verkleinern", "Originalgröße", "100 %", "150 %", "200 %", "300 %",
+                "Nächster Bereich", "Vorheriger Bereich"]
 EDIT_ENTRIES = ["Rückgängig", "Wiederholen", "Invertieren", "Alle einschalten", "Alle ausschalten",
                 "Nach links verschieben", "Nach rechts verschieben", "Nach oben verschieben", "Nach unten verschieben",
                 "Spiegeln links–rechts", "Spiegeln oben–unten", "Programmzeilen kopieren", "Programmzeilen einfügen",
@@ -1389,8 +1390,8 @@ def complement(state):
 
 def case_menus_by_mouse(window):
     """The menu bar read from a grab shows seven titles. "Ansicht", clicked
-    with the real mouse, opens under its title with seven entries and a
-    line; a click on "200 %" shows the window twice as large, the titles
+    with the real mouse, opens under its title with nine entries and two
+    lines; a click on "200 %" shows the window twice as large, the titles
     where they were, and "Originalgröße" brings it back. With no selection,
     "Bearbeiten" > "Invertieren" switches every LED; Ctrl+Z takes it back,
     "Wiederholen" and "Rückgängig" in the same menu do it again and take it
@@ -1400,8 +1401,8 @@ def case_menus_by_mouse(window):
     titles = read_titles(window)
     popup, _places = open_by_mouse(window, titles, "Ansicht", VIEW_ENTRIES)
     _entries, lines = popup_entries(popup)
-    if lines != 1:
-        raise Failed("the menu Ansicht shows %d lines between its entries; expected 1" % lines)
+    if lines != 2:
+        raise Failed("the menu Ansicht shows %d lines between its entries; expected 2" % lines)
     key("Escape")
     gone(window, popup, "the menu Ansicht after Escape")
     leave_menu_bar()
