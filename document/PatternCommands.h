@@ -28,5 +28,6 @@ inline constexpr std::array<QKeyCombination, 2> RedoKeys{Qt::CTRL | Qt::Key_Y, Q
 inline constexpr QKeyCombination CopyLinesKey = Qt::CTRL | Qt::Key_C;
 inline constexpr QKeyCombination PasteLinesKey = Qt::CTRL | Qt::Key_V;
 inline constexpr QKeyCombination SaveKey = Qt::CTRL | Qt::Key_S;
+inline constexpr QKeyCombination SaveAsKey = Qt::CTRL | Qt::SHIFT | Qt::Key_S;
 inline constexpr QKeyCombination OpenKey = Qt::CTRL | Qt::Key_O;
 inline constexpr QKeyCombination QuitKey = Qt::CTRL | Qt::Key_Q;

@@ -122,7 +122,8 @@ def clipboard():
 MENUS = [("Datei", "Alt+D"), ("Bearbeiten", "Alt+B"), ("Zeichnen", "Alt+Z"), ("Bildfolge", "Alt+F"),
          ("Einfügen", "Alt+E"), ("Ansicht", "Alt+A"), ("Hilfe", "Alt+H")]
 # Entries of "Datei" with their keys, in this order among the others; "Beenden" the last.
-FILE_ENTRIES = [("Öffnen…", "Ctrl+O"), ("Speichern", "Ctrl+S"), ("In Programm schreiben…", ""),
+FILE_ENTRIES = [("Öffnen…", "Ctrl+O"), ("Speichern", "Ctrl+S"), ("Speichern unter…", "Ctrl+Shift+S"),
+                ("In Programm schreiben…", ""),
                 ("Beenden", "Ctrl+Q")]
 
 
@@ -207,6 +208,10 @@ def main():
 
         frame = wait_for('the main window "Form1"', lambda: main_frame(app))
         expect_menu_bar(frame)
+        # The status line under Form1, heard by its name, its parts by their text.
+        status = wait_for('the status line "Statuszeile"', lambda: named(frame, "Statuszeile", pyatspi.ROLE_STATUS_BAR))
+        wait_for('"Bild 1 von 1 · 0,20 s" in the status line', lambda: named(status, "Bild 1 von 1 · 0,20 s"))
+        wait_for('"ECKEN.LED" in the status line', lambda: named(status, "ECKEN.LED"))
         if dock(frame) is not None:
             sys.exit('the dock "Bildfolge" is shown at start')
 
@@ -272,6 +277,14 @@ def main():
         wait_for('the grid telling "Auswahl 12 × 10"',
                  lambda: heard.description == "Werkzeug: Auswahl, Auswahl 12 × 10")
 
+        # The state the shapes draw in, checked in the menu as chosen.
+        switch_on = wait_for('"Einschalten" in the menu', lambda: named(app, "Einschalten", pyatspi.ROLE_MENU_ITEM))
+        switch_off = wait_for('"Ausschalten" in the menu', lambda: named(app, "Ausschalten", pyatspi.ROLE_MENU_ITEM))
+        if not switch_on.getState().contains(pyatspi.STATE_CHECKED) or key_binding(switch_off).lower() != "x":
+            sys.exit('"Einschalten" is not checked at start, or "Ausschalten" tells no X: %r' % key_binding(switch_off))
+        press(switch_off, ("Toggle", "Press"))
+        wait_for('"Ausschalten" checked', lambda: switch_off.getState().contains(pyatspi.STATE_CHECKED))
+
         # The strip tells how many frames are chosen: one, then three once
         # two more are chosen beside the current one.
         press(wait_for('"Bildfolge anzeigen" in the menu', lambda: named(app, "Bildfolge anzeigen")),
@@ -308,9 +321,9 @@ def main():
             return copied.count("Waitms 700\n") == 3 and copied.rstrip().endswith("Waitms 700")
         if not wait_for_or_none(lines_copied):
             sys.exit("the clipboard after the copy: %r" % clipboard())
-        print("%s opened from the command line at 200 %%, the menu bar and the entries of Datei heard, "
+        print("%s opened from the command line at 200 %%, the menu bar, the entries of Datei and the status line heard, "
               "LED 15 pressed and heard, %s loaded through the dialog, "
-              "its export read in the preview, the tool and the selection heard, the dock shown, three frames chosen heard, "
+              "its export read in the preview, the tool and the selection heard, the drawing state chosen, the dock shown, three frames chosen heard, "
               "a duration and an export line typed and clicked"
               % (corners, second))
     finally:

@@ -15,6 +15,7 @@ import glob
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -49,6 +50,22 @@ def until(what, probe, timeout=WAIT):
         if time.monotonic() > deadline:
             raise Failed("not in time: " + what)
         time.sleep(POLL)
+
+
+def white_from(x, top, bottom):
+    """The first pure white pixel of the screen's column x between two rows, from xwd's grab."""
+    data = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, timeout=WAIT, check=True).stdout
+    (header_size, _version, _format, _depth, _width, _height, _xoffset, byte_order, _unit, _bit_order, _pad,
+     bits_per_pixel, bytes_per_line, _visual, red, green, blue, _bits, _entries, colours) = struct.unpack(
+        ">20I", data[:80])
+    pixels = data[header_size + 12 * colours:]
+    size = bits_per_pixel // 8
+    white = red | green | blue
+    for y in range(top, bottom):
+        at = y * bytes_per_line + x * size
+        if int.from_bytes(pixels[at:at + size], "little" if byte_order == 0 else "big") & white == white:
+            return y
+    return None
 
 
 def windows_named(process, title):
@@ -86,7 +103,12 @@ class Zelvan:
         text = xdotool("getwindowgeometry", self.id)
         left, top = (int(v) for v in text.split("Position:")[1].split()[0].split(","))
         height = int(text.split("Geometry:")[1].split()[0].split("x")[1])
-        self.left, self.top = left, top + height - CLIENT_HEIGHT // TWIPS_PER_PIXEL
+        # Form1 stands between the menu bar and the status line, where LED
+        # 111's toggle, off in every frame here, shows the white corner of
+        # its raised bevel.
+        corner = until("the corner of LED 111's toggle",
+                       lambda: white_from(left + 7320 // TWIPS_PER_PIXEL, top, top + height))
+        self.left, self.top = left, corner - 480 // TWIPS_PER_PIXEL
 
     def click(self, led):
         column, row = (led - 1) // ROWS, (led - 1) % ROWS

@@ -5,7 +5,10 @@
 
 #include "WindowDriver.h"
 
+#include "PatternFileIn.h"
+#include "PatternTransforms.h"
 #include "Region.h"
+#include "SequenceFile.h"
 #include "Shapes.h"
 
 #include <QAccessible>
@@ -15,6 +18,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(LedPattern)
@@ -125,16 +129,118 @@ private slots:
         QCOMPARE(Shown(driver), LedPattern{});
     }
 
-    void shapeTakesTheOppositeOfItsFirstLed()
+    // An outline drawn side by side, each side from the end of the one
+    // before: the corners stay lit.
+    void shapesSwitchOnAtFirstWhateverTheirFirstLed()
     {
         WindowDriver driver;
-        driver.ClickLed(LedAt(1, 0));
         ChooseTool(driver, "ToolLine");
-        // From a lit LED the line switches off, across dark LEDs too.
         Drag(driver, driver.Grid(), LedAt(1, 0), LedAt(4, 0));
+        Drag(driver, driver.Grid(), LedAt(4, 0), LedAt(4, 3));
+        Drag(driver, Picture(driver), LedAt(4, 3), LedAt(1, 3));
+        LedPattern outline = ShapeLeds(Shape::Rectangle, LedAt(1, 0), LedAt(4, 3));
+        for (int row = 1; row < 3; ++row)
+            outline[LedAt(1, row) - 1] = false;
+        QCOMPARE(driver.Pattern(), outline);
+        QCOMPARE(Shown(driver), outline);
+        // Across lit LEDs too: nothing goes off.
+        ChooseTool(driver, "ToolFilledRectangle");
+        Drag(driver, driver.Grid(), LedAt(4, 0), LedAt(6, 1));
+        QCOMPARE(driver.Pattern(), WithBoxSwitched(outline, {4, 0, 6, 1}, true));
+    }
+
+    // X on the grid or the picture, or the menu's entries, choose the state
+    // the shapes and the fill draw in; the menu checks it and the pointer
+    // shows it.
+    void drawingStateChosenByXAndTheMenu_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("X") << true;
+        QTest::newRow("menu") << false;
+    }
+    void drawingStateChosenByXAndTheMenu()
+    {
+        QFETCH(bool, byKey);
+        WindowDriver driver;
+        auto* on = driver.Named<QAction>(QStringLiteral("DrawOn"));
+        auto* off = driver.Named<QAction>(QStringLiteral("DrawOff"));
+        QCOMPARE(on->text(), QStringLiteral("Einschalten"));
+        QCOMPARE(off->text(), QStringLiteral("Ausschalten"));
+        QVERIFY(on->isChecked() && !off->isChecked());
+        // X stands beside the state it would choose.
+        QCOMPARE(off->shortcut(), QKeySequence(Qt::Key_X));
+        QVERIFY(on->shortcut().isEmpty());
+        ChooseTool(driver, "ToolRectangle");
+        const QImage drawingOn = driver.Grid()->cursor().pixmap().toImage();
+        QVERIFY(!drawingOn.isNull());
+        Drag(driver, driver.Grid(), LedAt(1, 0), LedAt(6, 5));
+        const LedPattern ring = ShapeLeds(Shape::Rectangle, LedAt(1, 0), LedAt(6, 5));
+        QCOMPARE(driver.Pattern(), ring);
+
+        if (byKey) {
+            driver.Grid()->FocusLed(1);
+            Key(Qt::Key_X);
+        } else {
+            off->trigger();
+        }
+        QVERIFY(off->isChecked() && !on->isChecked());
+        QCOMPARE(on->shortcut(), QKeySequence(Qt::Key_X));
+        QVERIFY(off->shortcut().isEmpty());
+        QVERIFY(driver.Grid()->cursor().pixmap().toImage() != drawingOn);
+        QCOMPARE(Picture(driver)->cursor().pixmap().toImage(), driver.Grid()->cursor().pixmap().toImage());
+        // A line across the ring switches off, from its lit corner as from
+        // a dark LED.
+        ChooseTool(driver, "ToolLine");
+        Drag(driver, driver.Grid(), LedAt(1, 0), LedAt(6, 0));
+        QCOMPARE(driver.Pattern(), WithBoxSwitched(ring, {1, 0, 6, 0}, false));
+        Drag(driver, Picture(driver), LedAt(3, 2), LedAt(3, 5));
+        LedPattern cut = WithBoxSwitched(ring, {1, 0, 6, 0}, false);
+        cut[LedAt(3, 5) - 1] = false;
+        QCOMPARE(driver.Pattern(), cut);
+
+        // And back.
+        if (byKey) {
+            Picture(driver)->setFocus();
+            Key(Qt::Key_X);
+        } else {
+            on->trigger();
+        }
+        QVERIFY(on->isChecked());
+        Drag(driver, driver.Grid(), LedAt(1, 0), LedAt(2, 0));
+        cut[LedAt(1, 0) - 1] = cut[LedAt(2, 0) - 1] = true;
+        QCOMPARE(driver.Pattern(), cut);
+    }
+
+    // The fill gives the area the chosen state; an area in that state
+    // already is left alone, with no step.
+    void fillDrawsInTheChosenState()
+    {
+        WindowDriver driver;
+        ChooseTool(driver, "ToolFilledRectangle");
+        Drag(driver, driver.Grid(), LedAt(1, 0), LedAt(3, 2));
+        const LedPattern block = driver.Pattern();
+        ChooseTool(driver, "ToolFill");
+        QTest::mouseClick(driver.Grid(), Qt::LeftButton, {}, driver.LedCentre(LedAt(2, 1)));
+        QCOMPARE(driver.Pattern(), block);
+        QCOMPARE(UndoText(driver), QStringLiteral("Rückgängig: Gefülltes Rechteck"));
+        driver.Named<QAction>(QStringLiteral("DrawOff"))->trigger();
+        QTest::mouseClick(driver.Grid(), Qt::LeftButton, {}, driver.LedCentre(LedAt(8, 8)));
+        QCOMPARE(driver.Pattern(), block);
+        QTest::mouseClick(Picture(driver), Qt::LeftButton, {}, ShapeCentre(driver, LedAt(2, 1)));
         QCOMPARE(driver.Pattern(), LedPattern{});
-        Drag(driver, driver.Grid(), LedAt(1, 2), LedAt(3, 2));
-        QCOMPARE(driver.Pattern(), PatternWith({LedAt(1, 2), LedAt(2, 2), LedAt(3, 2)}));
+        QCOMPARE(UndoText(driver), QStringLiteral("Rückgängig: Füllen"));
+    }
+
+    // The pen switches its first LED whatever the state chosen, and the
+    // stroke follows it.
+    void penKeepsItsWayWhateverTheState()
+    {
+        WindowDriver driver;
+        driver.Named<QAction>(QStringLiteral("DrawOff"))->trigger();
+        Drag(driver, driver.Grid(), LedAt(1, 0), LedAt(3, 0));
+        QCOMPARE(driver.Pattern(), PatternWith({LedAt(1, 0), LedAt(2, 0), LedAt(3, 0)}));
+        Drag(driver, driver.Grid(), LedAt(3, 0), LedAt(2, 0));
+        QCOMPARE(driver.Pattern(), PatternWith({LedAt(1, 0)}));
     }
 
     void pictureAloneShowsTheShapeWhileDragging()
@@ -253,11 +359,17 @@ private slots:
         Key(Qt::Key_E, Qt::ShiftModifier);
         QVERIFY(driver.Named<QAction>(QStringLiteral("ToolFilledEllipse"))->isChecked());
         QVERIFY(!pen->isChecked());
-        QCOMPARE(driver.Grid()->cursor().shape(), Qt::CrossCursor);
-        QCOMPARE(Picture(driver)->cursor().shape(), Qt::CrossCursor);
+        // The shapes and the fill draw their own pointers, each its own.
+        QCOMPARE(driver.Grid()->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(Picture(driver)->cursor().shape(), Qt::BitmapCursor);
+        const QImage shapePointer = Picture(driver)->cursor().pixmap().toImage();
         QCOMPARE(Heard(driver.Grid()), QStringLiteral("Werkzeug: Gefüllte Ellipse"));
         Key(Qt::Key_F);
-        QCOMPARE(Picture(driver)->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(Picture(driver)->cursor().shape(), Qt::BitmapCursor);
+        QVERIFY(Picture(driver)->cursor().pixmap().toImage() != shapePointer);
+        Key(Qt::Key_A);
+        QCOMPARE(Picture(driver)->cursor().shape(), Qt::SizeAllCursor);
+        Key(Qt::Key_F);
         QCOMPARE(Heard(Picture(driver)), QStringLiteral("Werkzeug: Füllen"));
         // The keys of the tools are shown beside their entries in the menu.
         auto* menu = driver.window.findChild<QMenu*>(QStringLiteral("DrawContextMenu"));
@@ -269,8 +381,64 @@ private slots:
                 entries << action->text() + QLatin1Char(' ') + action->shortcut().toString();
         QCOMPARE(entries, QStringList({"Stift S", "Linie L", "Rechteck R", "Gefülltes Rechteck Shift+R",
                                        "Ellipse E", "Gefüllte Ellipse Shift+E", "Füllen F", "Auswahl A",
-                                       "Alles auswählen Ctrl+A", "Auswahl ausschneiden Ctrl+X",
+                                       "Einschalten ", "Ausschalten X", "Alles auswählen Ctrl+A", "Auswahl ausschneiden Ctrl+X",
                                        "Auswahl ausschalten Del", "In alle Bilder einfügen "}));
+    }
+
+    // The dashed selection, or a piece floating, belongs to the work it was
+    // made on: another file opened or a new sequence takes it away, and
+    // the edits act on the whole pattern again.
+    void selectionGoesWithTheWork_data()
+    {
+        QTest::addColumn<WindowStep>("replace");
+        QTest::newRow("pattern by Ctrl+O") << WindowStep([](WindowDriver& driver) {
+            QTemporaryDir folder;
+            driver.dialog.openPaths.enqueue(PatternFileIn(folder, QStringLiteral("m.LED"), PatternWith({1})));
+            driver.Grid()->setFocus();
+            Key(Qt::Key_O, Qt::ControlModifier);
+        });
+        QTest::newRow("pattern by its button") << WindowStep([](WindowDriver& driver) {
+            QTemporaryDir folder;
+            driver.dialog.openPaths.enqueue(PatternFileIn(folder, QStringLiteral("m.LED"), PatternWith({1})));
+            driver.Load();
+        });
+        QTest::newRow("sequence") << WindowStep([](WindowDriver& driver) {
+            QTemporaryDir folder;
+            Sequence two;
+            two.frames = {SequenceFrame{PatternWith({1}), 100}, SequenceFrame{PatternWith({2}), 100}};
+            const QString path = folder.filePath(QStringLiteral("f.LEDS"));
+            WriteBytes(path, QByteArray::fromStdString(SequenceFileBytes(two)));
+            driver.dialog.openPaths.enqueue(path);
+            driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Discard;
+            driver.Named<QAction>(QStringLiteral("Open"))->trigger();
+        });
+        QTest::newRow("new sequence") << WindowStep([](WindowDriver& driver) {
+            driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Discard;
+            driver.Named<QAction>(QStringLiteral("NewSequence"))->trigger();
+        });
+    }
+    void selectionGoesWithTheWork()
+    {
+        QFETCH(WindowStep, replace);
+        for (const bool floating : {false, true}) {
+            WindowDriver driver;
+            driver.ClickLed(LedAt(12, 9));
+            ChooseTool(driver, "ToolSelect");
+            Drag(driver, driver.Grid(), LedAt(1, 0), LedAt(3, 2));
+            QCOMPARE(Heard(driver.Grid()), QStringLiteral("Werkzeug: Auswahl, Auswahl 3 × 3"));
+            if (floating) {
+                Key(Qt::Key_C, Qt::ControlModifier);
+                Key(Qt::Key_V, Qt::ControlModifier);
+                QCOMPARE(Heard(driver.Grid()), QStringLiteral("Werkzeug: Auswahl, Eingefügt 3 × 3"));
+            }
+            replace(driver);
+            QCOMPARE(Heard(driver.Grid()), QStringLiteral("Werkzeug: Auswahl"));
+            const LedPattern opened = driver.Pattern();
+            QCOMPARE(Shown(driver), opened);
+            driver.Grid()->setFocus();
+            Key(Qt::Key_I, Qt::ControlModifier);
+            QCOMPARE(driver.Pattern(), Inverted(opened));
+        }
     }
 
     void penStillStrokes()

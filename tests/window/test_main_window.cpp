@@ -29,6 +29,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,8 +159,9 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Form1 keeps its client area and caption; the menu bar stands above it
-    // and the window is as large as both, with no maximize button.
+    // Form1 keeps its client area and caption; the menu bar stands above it,
+    // the status line under it, and the window is as large as the three,
+    // with no maximize button.
     void form1StandsBelowTheMenuBar()
     {
         MainDriver driver;
@@ -169,7 +171,10 @@ private slots:
         const QRect bar = driver.window.menuBar()->geometry();
         QCOMPARE(form->geometry().top(), bar.bottom() + 1);
         QCOMPARE(form->geometry().left(), 0);
-        QCOMPARE(driver.window.size(), QSize(form->width(), bar.height() + form->height()));
+        const QRect status = driver.window.statusBar()->geometry();
+        QCOMPARE(status.top(), form->geometry().bottom() + 1);
+        QCOMPARE(status.width(), form->width());
+        QCOMPARE(driver.window.size(), QSize(form->width(), bar.height() + form->height() + status.height()));
         QCOMPARE(driver.window.minimumSize(), driver.window.maximumSize());
         QVERIFY(!driver.window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(driver.window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -249,6 +254,9 @@ private slots:
         QTest::newRow("Speichern") << "FileMenu" << "Save" << EntryCase{
             [](MainDriver& driver) { driver.dialog.savePaths.enqueue(driver.PathIn("s")); },
             [](MainDriver& driver) { return QFileInfo::exists(driver.PathIn("s.LED")); }};
+        QTest::newRow("Speichern unter…") << "FileMenu" << "SaveAs" << EntryCase{
+            [](MainDriver& driver) { driver.dialog.savePaths.enqueue(driver.PathIn("u")); },
+            [](MainDriver& driver) { return QFileInfo::exists(driver.PathIn("u.LED")); }};
         QTest::newRow("Muster speichern…") << "FileMenu" << "SavePattern" << EntryCase{
             [](MainDriver& driver) { driver.dialog.savePaths.enqueue(driver.PathIn("m")); },
             [](MainDriver& driver) { return QFileInfo::exists(driver.PathIn("m.LED")); }};
@@ -345,7 +353,8 @@ private slots:
             return [percent](MainDriver& driver) {
                 const QSize form = ToPixels(ClientAreaTwips, percent / 100.0).size();
                 return driver.Named<Form1>(QStringLiteral("Form1"))->size() == form &&
-                       driver.window.size() == QSize(form.width(), driver.window.menuBar()->height() + form.height()) &&
+                       driver.window.size() == QSize(form.width(), driver.window.menuBar()->height() + form.height()
+                                                                       + driver.window.statusBar()->height()) &&
                        driver.window.minimumSize() == driver.window.maximumSize();
             };
         };
@@ -512,7 +521,7 @@ private slots:
 
     // Ctrl+S saves what closing would save: the pattern while the sequence
     // is one frame of no file, the sequence once it is more, or came from a
-    // sequence file.
+    // sequence file; into that file, once there is one.
     void ctrlSSavesWhatClosingWould()
     {
         MainDriver driver;
@@ -538,8 +547,15 @@ private slots:
         QCOMPARE(driver.Frames(), 2);
         Activate(driver.window);
         driver.ClickLed(9);
-        driver.dialog.sequenceSavePaths.enqueue(driver.PathIn("zweite"));
         QTest::keyClick(driver.Grid(), Qt::Key_S, Qt::ControlModifier);
+        // Into the sequence file it came from, with no dialog.
+        QCOMPARE(driver.dialog.saveDialogs, 2);
+        const SequenceReadOutcome back = ReadSequenceFile(driver.PathIn("folge.LEDS"));
+        QVERIFY(back.ok);
+        QCOMPARE(back.sequence.frames.front().pattern, PatternWith({8, 9}));
+        driver.dialog.sequenceSavePaths.enqueue(driver.PathIn("zweite"));
+        QTest::keyClick(driver.Grid(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(driver.dialog.saveDialogs, 3);
         QVERIFY(QFileInfo::exists(driver.PathIn("zweite.LEDS")));
         QVERIFY(!QFileInfo::exists(driver.PathIn("zweite.LED")));
         QVERIFY(driver.report.messages.isEmpty());

@@ -70,15 +70,14 @@ private slots:
 
         WindowDriver driver;
         driver.ClickLed(15);
-        const QString label2 = driver.Label2();
         // The changed LEDs are asked about first, as any sequence opened.
         driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Discard;
         OpenFromCommandLine(driver.window, path);
         QCOMPARE(driver.dialog.replacingQuestions, 1);
         QVERIFY(driver.report.messages.isEmpty());
         QCOMPARE(driver.Pattern(), PatternWith({1}));
-        // The pattern file's path stays: no pattern file was read.
-        QCOMPARE(driver.Label2(), label2);
+        // Label2 shows the file opened, of either kind.
+        QCOMPARE(driver.Label2(), QDir::toNativeSeparators(path));
         auto* sequence = driver.main.findChild<QWidget*>(QStringLiteral("SequenceWindow"));
         QVERIFY(sequence != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(sequence));

@@ -1,7 +1,8 @@
-// Short notes that go by themselves: a copy says so, and a file that is
-// plainly no pattern file says so while it still loads as ever. A note
-// takes no focus and blocks nothing.
+// Short notes that go by themselves, in the status line: a copy says so,
+// and a file that is plainly no pattern file says so while it still loads
+// as ever. A note takes no focus and covers nothing of Form1.
 
+#include "form/StatusLine.h"
 #include "LedLists.h"
 #include "WindowDriver.h"
 
@@ -12,9 +13,14 @@
 
 namespace {
 
-QLabel* Note(const WindowDriver& driver)
+StatusLine* Line(const WindowDriver& driver)
 {
-    return driver.Named<QLabel>(QStringLiteral("PassingNote"));
+    return driver.Named<StatusLine>(QStringLiteral("StatusLine"));
+}
+
+QString Note(const WindowDriver& driver)
+{
+    return Line(driver)->currentMessage();
 }
 
 } // namespace
@@ -50,17 +56,20 @@ private slots:
         Activate(driver.window);
         driver.ClickLed(15);
         QWidget* focused = QApplication::focusWidget();
-        QVERIFY(!Note(driver)->isVisible());
+        QVERIFY(Note(driver).isEmpty());
         copy(driver);
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Leds(1) = 0")));
-        QVERIFY(Note(driver)->isVisible());
-        QCOMPARE(Note(driver)->text(), note);
-        // It keeps nothing from the keyboard or the mouse, and goes by itself.
+        QCOMPARE(Note(driver), note);
+        // Screen readers hear it with the line.
+        QCOMPARE(Line(driver)->accessibleDescription(), note);
+        // It keeps nothing from the keyboard, covers nothing of Form1, and
+        // goes by itself.
         if (QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == &driver.window)
             QCOMPARE(QApplication::focusWidget(), focused);
-        QCOMPARE(Note(driver)->focusPolicy(), Qt::NoFocus);
-        QVERIFY(Note(driver)->testAttribute(Qt::WA_TransparentForMouseEvents));
-        QTRY_VERIFY_WITH_TIMEOUT(!Note(driver)->isVisible(), 5000);
+        QCOMPARE(Line(driver)->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!QRect(driver.window.mapTo(&driver.main, QPoint(0, 0)), driver.window.size())
+                     .intersects(QRect(Line(driver)->mapTo(&driver.main, QPoint(0, 0)), Line(driver)->size())));
+        QTRY_VERIFY_WITH_TIMEOUT(Note(driver).isEmpty(), 5000);
     }
 
     // The load stays lenient; only the note is new. A file the program
@@ -95,11 +104,10 @@ private slots:
         QCOMPARE(driver.Label2(), QDir::toNativeSeparators(path));
         QCOMPARE(LedsOn(driver.Pattern()), lit);
         QVERIFY(driver.report.messages.isEmpty());
-        QVERIFY(Note(driver)->isVisible());
-        QCOMPARE(Note(driver)->text(), note);
+        QCOMPARE(Note(driver), note);
 
         // Saved by the program and loaded again: no note.
-        Note(driver)->hide();
+        Line(driver)->clearMessage();
         driver.ClickLed(7);
         const QString saved = folder.filePath(QStringLiteral("gespeichert"));
         driver.dialog.savePaths.enqueue(saved);
@@ -107,7 +115,7 @@ private slots:
         driver.dialog.openPaths.enqueue(saved + QStringLiteral(".LED"));
         driver.Load();
         QCOMPARE(driver.Label2(), QDir::toNativeSeparators(saved + QStringLiteral(".LED")));
-        QVERIFY(!Note(driver)->isVisible());
+        QVERIFY(Note(driver).isEmpty());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "BoardProgram.h"
 #include "FileBytes.h"
 #include "WindowDriver.h"
+#include "form/StatusLine.h"
 
 #include <QAction>
 #include <QDir>
@@ -32,9 +33,9 @@ void ChooseInFileMenu(WindowDriver& driver, const QString& entry)
     qFatal("no entry %s in the Datei menu", qPrintable(entry));
 }
 
-QLabel* Note(const WindowDriver& driver)
+QString Note(const WindowDriver& driver)
 {
-    return driver.Named<QLabel>(QStringLiteral("PassingNote"));
+    return driver.Named<StatusLine>(QStringLiteral("StatusLine"))->currentMessage();
 }
 
 // Two frames: LED 15 for the first, LEDs 1 and 120 for a new second one.
@@ -83,8 +84,8 @@ private slots:
         QCOMPARE(FileBytes(path), header + Lines({0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) +
                                       "    time.sleep_ms(200)\n    zaehler += 1\n" +
                                       Lines({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 512}) + "    time.sleep_ms(200)\n");
-        QVERIFY(Note(driver)->isVisible());
-        QCOMPARE(Note(driver)->text(),
+        QVERIFY(!Note(driver).isEmpty());
+        QCOMPARE(Note(driver),
                  QStringLiteral("2 Bilder in das Programm „lauflicht.py“ geschrieben, jedes an die Stelle seines "
                                 "Blocks."));
         // The next dialog starts in the program's folder.
@@ -112,7 +113,7 @@ private slots:
         const QString message = driver.report.messages.front();
         QVERIFY2(message.contains(QStringLiteral("bleibt, wie es war")), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("Zeile 5 („    zaehler += 1“)")), qPrintable(message));
-        QVERIFY(!Note(driver)->isVisible());
+        QVERIFY(Note(driver).isEmpty());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lauflicht.py"});
     }
 
@@ -124,7 +125,7 @@ private slots:
         ChooseInFileMenu(driver, QStringLiteral("WriteIntoProgram"));
         QCOMPARE(driver.dialog.openDialogs, 1);
         QCOMPARE(driver.report.messages, QStringList());
-        QVERIFY(!Note(driver)->isVisible());
+        QVERIFY(Note(driver).isEmpty());
     }
 
     // In the Datei menu after the export, with its tip; a screen reader

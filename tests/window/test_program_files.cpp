@@ -4,6 +4,7 @@
 // frame, its frames go after the current one as one undo step.
 
 #include "WindowDriver.h"
+#include "form/StatusLine.h"
 
 #include "Encoding.h"
 #include "SequenceFile.h"
@@ -56,9 +57,9 @@ QAction* Action(const WindowDriver& driver, const char* name)
     return action;
 }
 
-QLabel* Note(const WindowDriver& driver)
+QString Note(const WindowDriver& driver)
 {
-    return driver.Named<QLabel>(QStringLiteral("PassingNote"));
+    return driver.Named<StatusLine>(QStringLiteral("StatusLine"))->currentMessage();
 }
 
 void Drop(QWidget& target, const QString& path)
@@ -114,8 +115,8 @@ private slots:
                  (QStringList{QStringLiteral("Bild 1 von 2, 250 ms"), QStringLiteral("Bild 2 von 2, 40 ms")}));
         QCOMPARE(driver.Pattern(), PatternWith({1, 10, 15}));
         QVERIFY(driver.report.messages.isEmpty());
-        QVERIFY(Note(driver)->isVisible());
-        QCOMPARE(Note(driver)->text(), QStringLiteral("herz.bas: 3 Zeilen übergangen"));
+        QVERIFY(!Note(driver).isEmpty());
+        QCOMPARE(Note(driver), QStringLiteral("herz.bas: 3 Zeilen übergangen"));
         QVERIFY2(Action(driver, "Undo")->text().contains(QStringLiteral("Folge laden")),
                  qPrintable(Action(driver, "Undo")->text()));
 

@@ -166,10 +166,11 @@ private slots:
         QCOMPARE(window.dialog.closeQuestions, 1);
         QVERIFY(window.dialog.lastQuestionAboutSequence);
 
-        // Saved as closing would save it: the sequence, every frame of it.
+        // Saved as closing would save it, through the dialog: the sequence,
+        // every frame of it.
         const QString saved = state.filePath(QStringLiteral("gerettet.LEDS"));
         window.dialog.sequenceSavePaths.enqueue(saved);
-        window.Press(Qt::Key_S);
+        window.Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(window.dialog.lastProposedFile, left.sequenceFile);
         QCOMPARE(FileBytes(saved), QByteArray::fromStdString(SequenceFileBytes(left.frames)));
     }

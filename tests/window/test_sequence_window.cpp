@@ -27,6 +27,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QMimeData>
 #include <QSettings>
 #include <QSignalSpy>
@@ -271,7 +272,8 @@ private slots:
         QVERIFY(dock->geometry().top() > driver.window.geometry().bottom());
         QCOMPARE(driver.main.width(), alone.width());
         QCOMPARE(dock->width(), driver.window.width());
-        QCOMPARE(driver.main.height(), dock->geometry().bottom() + 1);
+        QCOMPARE(driver.main.statusBar()->geometry().top(), dock->geometry().bottom() + 1);
+        QCOMPARE(driver.main.height(), driver.main.statusBar()->geometry().bottom() + 1);
         QCOMPARE(driver.window.size(), ToPixels(ClientAreaTwips).size());
 
         QTest::mouseClick(driver.main.findChild<QAbstractButton*>(QStringLiteral("NewFrame")), Qt::LeftButton);
@@ -299,7 +301,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dock));
         QVERIFY(dock->isWindow());
         QVERIFY(QTest::qWaitFor([&] { return driver.main.height() < docked; }));
-        QCOMPARE(driver.main.height(), driver.main.menuBar()->height() + driver.window.height());
+        QCOMPARE(driver.main.height(),
+                 driver.main.menuBar()->height() + driver.window.height() + driver.main.statusBar()->height());
         // The main window's keys work there too.
         Press(*driver.sequence, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(driver.Frames(), 2);

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QPainter>
 #include <QSettings>
 #include <QTest>
@@ -483,6 +484,9 @@ private slots:
         }
         Activate(zoomed.window);
         ZoomTo(zoomed, percent);
+        // The keyboard on the grid, as in the window at 100 %: the strip's
+        // ring around the frame it has is no caption.
+        zoomed.Grid()->setFocus();
         QCoreApplication::processEvents();
 
         auto* smallButton = atFull.Named<QToolButton>(QStringLiteral("NewFrame"));
@@ -543,7 +547,9 @@ private slots:
             return driver.Named(QStringLiteral("SequenceDock"))->geometry().top() - driver.window.geometry().bottom();
         };
         QCOMPARE(gap(zoomed), gap(atFull));
-        QCOMPARE(main.height(), dock->geometry().bottom() + 1);
+        // The status line under it, at the window's bottom.
+        QCOMPARE(main.statusBar()->geometry().top(), dock->geometry().bottom() + 1);
+        QCOMPARE(main.height(), main.statusBar()->geometry().bottom() + 1);
     }
 
     // Shown for the first time at a zoom, as after a start at the zoom
@@ -561,7 +567,8 @@ private slots:
         QCOMPARE(driver.main.minimumSize(), driver.main.maximumSize());
         QCOMPARE(driver.main.size(), driver.main.minimumSize());
         QCOMPARE(driver.main.width(), driver.window.width());
-        QCOMPARE(driver.main.height(), dock->geometry().bottom() + 1);
+        QCOMPARE(driver.main.statusBar()->geometry().top(), dock->geometry().bottom() + 1);
+        QCOMPARE(driver.main.height(), driver.main.statusBar()->geometry().bottom() + 1);
     }
 
     // At 200 % a click on a frame's little board makes it the current
@@ -607,7 +614,8 @@ private slots:
                                 .arg(dock->width())
                                 .arg(dock->height())));
         const QSize form = ToPixels(ClientAreaTwips, 2).size();
-        QCOMPARE(driver.main.size(), QSize(form.width(), driver.main.menuBar()->height() + form.height()));
+        QCOMPARE(driver.main.size(), QSize(form.width(), driver.main.menuBar()->height() + form.height()
+                                                             + driver.main.statusBar()->height()));
         QCOMPARE(driver.main.minimumSize(), driver.main.maximumSize());
         QTest::keyClick(&driver.window, Qt::Key_0, Qt::ControlModifier);
         QCoreApplication::processEvents();

@@ -7,7 +7,8 @@ again and copied as program lines, a text and a picture put onto the board
 through their dialogs, pictures that ask for endless memory or work refused
 or cancelled while the window answers and the command working again at once, a command button clicked and held,
 the drawing tools (a rectangle, a fill, an ellipse and a piece cut and
-pasted), the window zoomed by its keys, clicked at 200 % and started again
+pasted, an outline drawn side by side and the state swapped by X), F6
+round the panes with the strip's ring, the window zoomed by its keys, clicked at 200 % and started again
 at the zoom chosen last, the export opened, a frame command right after the
 sequence's save dialog and the sequence saved again, the menus of the
 menu bar opened, chosen from and closed with the real mouse and by their Alt
@@ -140,10 +141,20 @@ class Zelvan:
         self.id = until("the window Form1", lambda: xdotool(
             "search", "--onlyvisible", "--name", "^Form1$", check=False).split())[0]
         window_left, window_top, _width, window_height = geometry(self.id)
-        # Form1's client area, below the menu bar: the window is as large as
-        # the two together while the sequence is not docked under them.
+        # Form1's client area, below the menu bar and above the status line:
+        # the window is as large as the three together while the sequence is
+        # not docked. Form1 starts where LED 1's toggle, at its place in the
+        # layout, shows the white corner of its bevel.
         self.width, self.height = pixels(CLIENT_WIDTH), pixels(CLIENT_HEIGHT)
-        self.menu_bar_height = window_height - self.height
+        corner_x = window_left + pixels(3360)
+
+        def corner():
+            grab = Grab()
+            return next((y for y in range(window_top, window_top + window_height)
+                         if grab.colour(corner_x, y) == BUTTON_RAISED_CORNER), None)
+        self.menu_bar_height = until("the corner of LED 1's toggle", corner) - window_top - pixels(480)
+        # The menu bar and the status line, which keep their heights at any zoom.
+        self.chrome_height = window_height - self.height
         self.left, self.top = window_left, window_top + self.menu_bar_height
 
     # Where things are on the screen, from the window's layout in twips.
@@ -636,7 +647,8 @@ def case_frames(window):
     def saved_frames(name):
         saved = os.path.join(window.folder, name)
         window.focus()
-        file_dialog(window, "ctrl+s", "Folge speichern", saved)
+        # Under a new name: Ctrl+S would write the file opened.
+        file_dialog(window, "ctrl+shift+s", "Folge speichern", saved)
         until("the sequence file " + name + " written", lambda: os.path.exists(saved))
         with open(saved, "rb") as read:
             return read.read().split(b"\r\n")[1:-2]
@@ -876,7 +888,7 @@ def case_zoom(window):
     until("the window at 200 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 200))
     # The menu bar above Form1 keeps its height.
     left, top = window.left, window.top
-    height = geometry(window.id)[3] - window.menu_bar_height
+    height = geometry(window.id)[3] - window.chrome_height
     if height != zoomed(CLIENT_HEIGHT, 200):
         raise Failed("at 200 %% Form1 is %d high" % height)
     column, row = (57 - 1) // ROWS, (57 - 1) % ROWS
@@ -908,7 +920,7 @@ def case_zoom_kept(window):
             return set(xdotool("search", "--onlyvisible", "--pid", process.pid, check=False).split())
         second = next(iter(until("the second zelvan's window", started)))
         until("the second window at 150 %", lambda: geometry(second)[2:] == (
-            zoomed(CLIENT_WIDTH, 150), window.menu_bar_height + zoomed(CLIENT_HEIGHT, 150)))
+            zoomed(CLIENT_WIDTH, 150), window.chrome_height + zoomed(CLIENT_HEIGHT, 150)))
     finally:
         process.terminate()
         process.wait(10)
@@ -1033,6 +1045,76 @@ def case_drawing(window):
     choose_tool(window, "Stift")
 
 
+def case_drawing_state(window):
+    """Two sides of an outline, the second drawn from the end of the first,
+    keep their corner lit: the shapes switch on whatever their first LED.
+    X on the grid swaps the state: the first side drawn again switches its
+    LEDs off, the corner too; X again, and a line switches on again. Each
+    step undone."""
+    start = settled(window)
+    choose_tool(window, "Linie")
+    first = frozenset(led_at(column, 7) for column in range(1, 5))
+    second = frozenset(led_at(4, row) for row in range(7, 10))
+    drag(window, window.toggle_centre(led_at(1, 7)), window.toggle_centre(led_at(4, 7)))
+    shows(window, start | first, "after the first side of an outline")
+    # Off the corner first: a move to where the pointer is would wait forever.
+    xdotool("mousemove", "--sync", *window.toggle_centre(led_at(6, 5)))
+    drag(window, window.toggle_centre(led_at(4, 7)), window.toggle_centre(led_at(4, 9)))
+    shows(window, start | first | second, "after the second side, drawn from the lit corner")
+    key("x")
+    drag(window, window.indicator_centre(led_at(1, 7)), window.indicator_centre(led_at(4, 7)))
+    shows(window, (start | second) - first, "after X and the first side drawn again on the picture")
+    key("x")
+    drag(window, window.toggle_centre(led_at(2, 8)), window.toggle_centre(led_at(3, 8)))
+    shows(window, ((start | second) - first) | leds(led_at(2, 8), led_at(3, 8)), "after X again and a line")
+    for _step in range(4):
+        undo()
+    shows(window, start, "after Ctrl+Z of the four lines")
+    choose_tool(window, "Stift")
+
+
+def case_panes(window):
+    """With the sequence docked (Ctrl+B gives the strip the keyboard) and
+    LED 33 clicked, the current frame shows a ring; F6 three times (the
+    duration, the export line, the grid) takes the ring away; Shift+F6
+    three times brings it back on the strip, and twice more (the board
+    picture, the grid) Space switches the LED the grid's keyboard is on,
+    and again back."""
+    window.focus()
+    alone = window.chrome_height + window.height
+    if window_height(window) == alone:
+        key("ctrl+b")
+        until("the window grown to hold the sequence", lambda: window_height(window) > alone)
+    else:
+        key("ctrl+b", "ctrl+b")
+    top = strip_top(window)
+    before = settled(window)
+    click(window, 33)
+    pressed = before ^ leds(33)
+    shows(window, pressed, "after a click on LED 33")
+
+    def strip():
+        return Grab().area(window.left, top, window.width, 100)
+
+    ringed = until("the strip drawn", lambda: [strip()])[0]
+    key("F6", "F6", "F6")
+    until("the ring gone once F6 went round to the grid", lambda: strip() != ringed)
+    key("shift+F6", "shift+F6", "shift+F6")
+    until("the ring back once Shift+F6 went back to the strip", lambda: strip() == ringed)
+    key("shift+F6", "shift+F6", "space")
+    # The LED the grid's keyboard is on, whichever a case before left it on.
+    until("one LED switched by Space on the grid after Shift+F6 twice more", lambda: [
+        state for state in [window.lit()] if state is not None and len(state ^ pressed) == 1] or None)
+    key("space")
+    shows(window, pressed, "after Space again on the grid")
+    # Off LED 33 first: a move to where the pointer is would wait forever.
+    xdotool("mousemove", "--sync", *window.toggle_centre(34))
+    click(window, 33)
+    shows(window, before, "after LED 33 was clicked off again")
+    key("ctrl+b")
+    until("the window as it was without the sequence", lambda: window_height(window) == alone)
+
+
 def case_export(window):
     """Ctrl+E opens "Exportieren" beside the main window; Alt+B and Up choose
     "aktuelles Bild", Alt+K ("Kopieren") puts the program lines of the LEDs
@@ -1126,11 +1208,12 @@ def case_frame_after_save(window):
     sequence's save dialog ("Folge speichern", not the pattern's), which
     saves them; right after it closes Ctrl+D ("Bild duplizieren" in the
     menu "Bildfolge") shows one frame more in the strip, the LEDs the same,
-    and Ctrl+Z and Ctrl+Y take it back and again. A second Ctrl+S opens
-    the sequence's dialog again with the file proposed: Return and "Ja" to
-    its question replace it with the frames now."""
+    and Ctrl+Z and Ctrl+Y take it back and again. Ctrl+Shift+S opens the
+    sequence's dialog again with the file proposed: Return and "Ja" to its
+    question replace it with the frames now. Once the duplicate is taken
+    back, Ctrl+S writes the file again at once, with no window."""
     window.focus()
-    alone = window.menu_bar_height + window.height
+    alone = window.chrome_height + window.height
     if window_height(window) == alone:
         key("ctrl+b")
         until("the window grown to hold the sequence", lambda: window_height(window) > alone)
@@ -1146,11 +1229,12 @@ def case_frame_after_save(window):
     lights = settled(window)
 
     path = os.path.join(window.folder, "nach-dialog.LEDS")
-    file_dialog(window, "ctrl+s", "Folge speichern", path)
+    # The sequence came from a file: under a new name.
+    file_dialog(window, "ctrl+shift+s", "Folge speichern", path)
     until("the sequence file written", lambda: os.path.exists(path))
     saved = sequence_lines(path)
     if len(saved) != count:
-        raise Failed("Ctrl+S saved %d frames of %d" % (len(saved), count))
+        raise Failed("Ctrl+Shift+S saved %d frames of %d" % (len(saved), count))
     # The dialog gone, the keys act on the window at once: no window manager
     # hands the keyboard back here, the window takes it itself.
     key("ctrl+d")
@@ -1162,7 +1246,7 @@ def case_frame_after_save(window):
     strip_shows(window, top, count + 1, "after Ctrl+Y of the duplicate")
 
     opened = window.windows()
-    key("ctrl+s")
+    key("ctrl+shift+s")
     dialog = new_window_named(window, opened, "Folge speichern")
     key("Return")
     # The file proposed is the one saved: the dialog asks before it is replaced.
@@ -1178,6 +1262,11 @@ def case_frame_after_save(window):
     # Back from the question and the dialog under it, without help.
     undo()
     strip_shows(window, top, count, "after Ctrl+Z of the duplicate once saved")
+    # Ctrl+S now writes that file at once: no dialog, no question.
+    key("ctrl+s")
+    until("the sequence file saved by Ctrl+S without the duplicate", lambda: sequence_lines(path) == saved)
+    if window.windows() != opened:
+        raise Failed("Ctrl+S into the open sequence file opened a window")
     key("ctrl+b")
     until("the window as it was without the sequence", lambda: window_height(window) == alone)
 
@@ -1187,7 +1276,8 @@ def case_frame_after_save(window):
 # The menus in the menu bar, in order, and the entries of two of them
 # (window/menus/MenuBar.cpp, window/form/Form1.cpp), lines between groups left out.
 MENUS = ["Datei", "Bearbeiten", "Zeichnen", "Bildfolge", "Einfügen", "Ansicht", "Hilfe"]
-VIEW_ENTRIES = ["Vergrößern", "Verkleinern", "Originalgröße", "100 %", "150 %", "200 %", "300 %"]
+VIEW_ENTRIES = ["Vergrößern", "Verkleinern", "Originalgröße", "100 %", "150 %", "200 %", "300 %",
+                "Nächster Bereich", "Vorheriger Bereich"]
 EDIT_ENTRIES = ["Rückgängig", "Wiederholen", "Invertieren", "Alle einschalten", "Alle ausschalten",
                 "Nach links verschieben", "Nach rechts verschieben", "Nach oben verschieben", "Nach unten verschieben",
                 "Spiegeln links–rechts", "Spiegeln oben–unten", "Programmzeilen kopieren", "Programmzeilen einfügen",
@@ -1372,8 +1462,8 @@ def case_into_program(window):
 
 def case_menus_by_mouse(window):
     """The menu bar read from a grab shows seven titles. "Ansicht", clicked
-    with the real mouse, opens under its title with seven entries and a
-    line; a click on "200 %" shows the window twice as large, the titles
+    with the real mouse, opens under its title with nine entries and two
+    lines; a click on "200 %" shows the window twice as large, the titles
     where they were, and "Originalgröße" brings it back. With no selection,
     "Bearbeiten" > "Invertieren" switches every LED; Ctrl+Z takes it back,
     "Wiederholen" and "Rückgängig" in the same menu do it again and take it
@@ -1383,8 +1473,8 @@ def case_menus_by_mouse(window):
     titles = read_titles(window)
     popup, _places = open_by_mouse(window, titles, "Ansicht", VIEW_ENTRIES)
     _entries, lines = popup_entries(popup)
-    if lines != 1:
-        raise Failed("the menu Ansicht shows %d lines between its entries; expected 1" % lines)
+    if lines != 2:
+        raise Failed("the menu Ansicht shows %d lines between its entries; expected 2" % lines)
     key("Escape")
     gone(window, popup, "the menu Ansicht after Escape")
     leave_menu_bar()
@@ -1667,7 +1757,7 @@ def case_typing_runs(window):
     def saved(name):
         written = os.path.join(window.folder, name)
         key("ctrl+b", "ctrl+b")
-        file_dialog(window, "ctrl+s", "Folge speichern", written)
+        file_dialog(window, "ctrl+shift+s", "Folge speichern", written)
         until("the sequence file " + name + " written", lambda: os.path.exists(written))
         window.focus_back()
         with open(written, "rb") as read:
@@ -1783,6 +1873,8 @@ CASES = [
     ("10b pictures that ask for endless memory or work refused or cancelled, the window answering", case_picture_bombs),
     ("11 command button held, let go on it and off it; the lines shown and hidden", case_button),
     ("11b a rectangle, a fill, an ellipse and a selection cut and pasted elsewhere", case_drawing),
+    ("11c the shapes drawn in the state chosen, swapped by X", case_drawing_state),
+    ("11d F6 round the panes, the strip's ring where the keyboard is", case_panes),
     ("12 zoom to 200 % by its keys, a click there, back to 100 %", case_zoom),
     ("13 zoom kept for the next start", case_zoom_kept),
     ("14 export dialog opened beside, copied plain and compact, closed", case_export),

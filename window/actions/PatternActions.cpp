@@ -37,7 +37,7 @@ QList<QAction*> PatternActions::All() const
 {
     QList<QAction*> all{undo, redo};
     all += edits;
-    all += {copyLines, pasteLines, open, save, savePattern, quit};
+    all += {copyLines, pasteLines, open, save, saveAs, savePattern, quit};
     return all;
 }
 
@@ -72,6 +72,7 @@ PatternActions AddPatternActions(QWidget& window, PatternDocument& document, con
                              commands.pasteLines);
     actions.open = Add(window, "Open", QStringLiteral("Öffnen…"), Keys({OpenKey}), commands.open);
     actions.save = Add(window, "Save", QStringLiteral("Speichern"), Keys({SaveKey}), commands.save);
+    actions.saveAs = Add(window, "SaveAs", QStringLiteral("Speichern unter…"), Keys({SaveAsKey}), commands.saveAs);
     actions.savePattern = Add(window, "SavePattern", QStringLiteral("Muster speichern…"), {}, commands.savePattern);
     actions.quit = Add(window, "Quit", QStringLiteral("Beenden"), Keys({QuitKey}), commands.quit);
     return actions;

@@ -26,8 +26,11 @@ struct PatternActions {
     QAction* pasteLines = nullptr;
     // "Öffnen…" (Ctrl+O): a pattern or a sequence file, as its suffix says.
     QAction* open = nullptr;
-    // "Speichern" (Ctrl+S): what a save before closing would write.
+    // "Speichern" (Ctrl+S): what a save before closing would write, into
+    // its open file.
     QAction* save = nullptr;
+    // "Speichern unter…" (Ctrl+Shift+S): the same, always through the dialog.
+    QAction* saveAs = nullptr;
     // "Muster speichern…": the pattern, as its button saves it.
     QAction* savePattern = nullptr;
     QAction* quit = nullptr;
@@ -40,6 +43,7 @@ struct PatternActions {
 struct ActionHandlers {
     std::function<void()> open;
     std::function<void()> save;
+    std::function<void()> saveAs;
     std::function<void()> savePattern;
     std::function<void()> copyLines;
     std::function<void()> pasteLines;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -45,6 +46,27 @@ DrawActions AddDrawActions(QWidget& window, DrawingInput& drawing, std::function
         tools[static_cast<int>(tool)]->setChecked(true);
     });
 
+    auto* states = new QActionGroup(&window);
+    states->setExclusive(true);
+    for (const auto& [name, caption, on] : {std::tuple{"DrawOn", QStringLiteral("Einschalten"), true},
+                                           std::tuple{"DrawOff", QStringLiteral("Ausschalten"), false}}) {
+        QAction* action = Make(window, name, caption, {});
+        action->setCheckable(true);
+        states->addAction(action);
+        QObject::connect(action, &QAction::triggered, &drawing, [&drawing, on = on] { drawing.SetDrawsOn(on); });
+        actions.states.append(action);
+    }
+    const auto showState = [states = actions.states](bool on) {
+        states[on ? 0 : 1]->setChecked(true);
+        SetActionKeys(*states[on ? 0 : 1], {});
+        SetActionKeys(*states[on ? 1 : 0], Keys({SwapDrawStateKey}));
+        // The key is the grid's and the picture's, as the tools' keys are.
+        for (QAction* state : states)
+            state->setShortcutContext(Qt::WidgetShortcut);
+    };
+    showState(drawing.DrawsOn());
+    QObject::connect(&drawing, &DrawingInput::DrawsOnChanged, states, showState);
+
     actions.selectAll = Make(window, "SelectAll", QStringLiteral("Alles auswählen"), Keys({Qt::CTRL | Qt::Key_A}));
     QObject::connect(actions.selectAll, &QAction::triggered, &drawing, [&drawing] { drawing.SelectAll(); });
     actions.cut = Make(window, "CutSelection", QStringLiteral("Auswahl ausschneiden"), Keys({Qt::CTRL | Qt::Key_X}));
@@ -58,6 +80,8 @@ DrawActions AddDrawActions(QWidget& window, DrawingInput& drawing, std::function
     actions.menu = new QMenu(QStringLiteral("Zeichnen"), &window);
     actions.menu->setObjectName(QStringLiteral("DrawContextMenu"));
     actions.menu->addActions(actions.tools);
+    actions.menu->addSeparator();
+    actions.menu->addActions(actions.states);
     actions.menu->addSeparator();
     actions.menu->addActions({actions.selectAll, actions.cut, actions.switchOff, actions.pasteOnAllFrames});
     return actions;

@@ -16,6 +16,9 @@ class QWidget;
 // way of the same keys elsewhere.
 struct DrawActions {
     QList<QAction*> tools;
+    // "Einschalten" and "Ausschalten": the state the shapes and the fill
+    // draw in, the chosen one checked; X, shown beside the other, swaps them.
+    QList<QAction*> states;
     QAction* selectAll = nullptr;
     QAction* cut = nullptr;
     QAction* switchOff = nullptr;

@@ -1,6 +1,7 @@
 #include "draw/DrawingInput.h"
 
 #include "board/BoardPicture.h"
+#include "draw/DrawCursor.h"
 #include "draw/RegionClipboard.h"
 #include "grid/LedGrid.h"
 #include "look/Layout.h"
@@ -61,11 +62,44 @@ void DrawingInput::SetTool(DrawTool tool)
     if (drag_)
         DropDrag();
     tool_ = tool;
-    const Qt::CursorShape cursor = DrawToolEntryOf(tool).cursor;
-    grid_.setCursor(cursor);
-    picture_.setCursor(cursor);
+    ShowCursor();
     TellState();
     emit ToolChanged(tool);
+}
+
+void DrawingInput::SetDrawsOn(bool on)
+{
+    if (on == drawsOn_)
+        return;
+    drawsOn_ = on;
+    ShowCursor();
+    // A shape being drawn follows at once.
+    if (drag_ && ShapeOf(tool_))
+        ShowDrag();
+    emit DrawsOnChanged(on);
+}
+
+void DrawingInput::ShowCursor()
+{
+    const QCursor cursor = DrawCursor(tool_, drawsOn_);
+    grid_.setCursor(cursor);
+    picture_.setCursor(cursor);
+}
+
+void DrawingInput::Forget()
+{
+    if (drag_)
+        DropDrag();
+    if (piece_)
+        DropPiece();
+    SelectNothing();
+}
+
+// The area of the LED's state, unless it is in the drawing state already.
+void DrawingInput::FillAt(int led)
+{
+    if (document_.Pattern()[led - 1] != drawsOn_)
+        ApplyPattern(Caption(tool_), Filled(document_.Pattern(), led));
 }
 
 void DrawingInput::SelectAll()
@@ -255,7 +289,7 @@ bool DrawingInput::Press(QWidget& area, int led)
     if (drag_)
         DropDrag();
     if (tool_ == DrawTool::Fill) {
-        ApplyPattern(Caption(tool_), Filled(document_.Pattern(), led));
+        FillAt(led);
         return true;
     }
     // The keys (Escape, Shift) then come here.
@@ -281,6 +315,8 @@ bool DrawingInput::Key(const QKeyEvent& key, bool run)
     for (const DrawToolEntry& entry : DrawTools)
         if (entry.key == QKeyCombination(modifiers, Qt::Key(code)))
             return act([this, tool = entry.tool] { SetTool(tool); });
+    if (QKeyCombination(modifiers, Qt::Key(code)) == SwapDrawStateKey)
+        return act([this] { SetDrawsOn(!drawsOn_); });
     if (piece_) {
         if (IsArrow(code) && modifiers == Qt::NoModifier) {
             const int dx = code == Qt::Key_Left ? -1 : code == Qt::Key_Right ? 1 : 0;
@@ -310,7 +346,7 @@ bool DrawingInput::Key(const QKeyEvent& key, bool run)
         if (key.isAutoRepeat())
             return act([] {});
         if (tool_ == DrawTool::Fill)
-            return act([this] { ApplyPattern(Caption(tool_), Filled(document_.Pattern(), grid_.FocusedLed())); });
+            return act([this] { FillAt(grid_.FocusedLed()); });
         return act([this] { BeginDrag(grid_, grid_.FocusedLed(), true); });
     }
     if (selection_) {
@@ -326,7 +362,7 @@ bool DrawingInput::Key(const QKeyEvent& key, bool run)
 
 void DrawingInput::BeginDrag(QWidget& area, int led, bool keyboard)
 {
-    drag_ = Drag{&area, led, led, !document_.Pattern()[led - 1], false, keyboard};
+    drag_ = Drag{&area, led, led, false, keyboard};
     ShowDrag();
 }
 
@@ -350,7 +386,7 @@ int DrawingInput::DragLast() const
 void DrawingInput::ShowDrag()
 {
     if (const std::optional<Shape> shape = ShapeOf(tool_))
-        picture_.SetPattern(WithShape(document_.Pattern(), *shape, drag_->first, DragLast(), drag_->on));
+        picture_.SetPattern(WithShape(document_.Pattern(), *shape, drag_->first, DragLast(), drawsOn_));
     else
         ShowMarks(BoxBetween(drag_->first, drag_->last));
     TellState();
@@ -362,7 +398,7 @@ void DrawingInput::FinishDrag()
     const int last = DragLast();
     drag_.reset();
     if (const std::optional<Shape> shape = ShapeOf(tool_)) {
-        ApplyPattern(Caption(tool_), WithShape(document_.Pattern(), *shape, drag.first, last, drag.on));
+        ApplyPattern(Caption(tool_), WithShape(document_.Pattern(), *shape, drag.first, last, drawsOn_));
         return;
     }
     selection_ = BoxBetween(drag.first, last);

@@ -18,12 +18,12 @@ class QWidget;
 // LedStroke follows), and the selection with its floating piece.
 //
 // Shapes: a press on one LED, a drag to another and the release draw the
-// shape between them in the opposite of the first LED's state, as one undo
-// step; the board picture previews it while dragging, Shift squares it (or
+// shape between them in the drawing state (switching on at first, off once
+// X or the menu swaps it), as one undo step; the board picture previews it while dragging, Shift squares it (or
 // keeps a line at a multiple of 45 degrees), Escape or a right-click drops
 // it. By keyboard on the grid, Space marks the first LED, the arrows move,
-// Space draws, Escape drops. The fill switches the area a click or Space
-// is on.
+// Space draws, Escape drops. The fill gives the area a click or Space is
+// on the drawing state. The pointer shows the tool and the state.
 //
 // The selection is a box of LEDs dragged with "Auswahl" (or Space, arrows,
 // Space), marked on both; Escape selects nothing. A pasted region floats
@@ -42,10 +42,17 @@ public:
     DrawTool Tool() const { return tool_; }
     void SetTool(DrawTool tool);
 
+    // Whether the shapes and the fill switch LEDs on (else off).
+    bool DrawsOn() const { return drawsOn_; }
+    void SetDrawsOn(bool on);
+
     const std::optional<BoardBox>& Selection() const { return selection_; }
 
     void SelectAll();
     void SelectNothing();
+    // Another file or a new sequence: no selection, no floating piece, no
+    // shape being drawn is kept over it.
+    void Forget();
     // Each acts on the selection, and tells whether there was one.
     bool CopySelection();
     bool CutSelection();
@@ -60,6 +67,7 @@ public:
 
 signals:
     void ToolChanged(DrawTool tool);
+    void DrawsOnChanged(bool on);
     // The floating piece laid down or dropped, or a new one.
     void FloatingChanged(bool floating);
 
@@ -71,7 +79,6 @@ private:
         QWidget* area;
         int first;
         int last;
-        bool on;        // the state a shape gives its LEDs
         bool shift;     // squared
         bool keyboard;  // begun by Space, follows the grid's keyboard
     };
@@ -102,6 +109,8 @@ private:
     void ShowPiece();
     std::optional<BoardBox> PieceBox() const;
 
+    void ShowCursor();
+    void FillAt(int led);
     void ApplyPattern(const QString& name, const LedPattern& pattern);
     void ShowMarks(const std::optional<BoardBox>& box);
     void TellState();
@@ -110,6 +119,7 @@ private:
     LedGrid& grid_;
     BoardPicture& picture_;
     DrawTool tool_ = DrawTool::Pen;
+    bool drawsOn_ = true;
     std::optional<Drag> drag_;
     std::optional<BoardBox> selection_;
     std::optional<PlacedRegion> piece_;

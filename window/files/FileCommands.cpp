@@ -57,6 +57,7 @@ void FileCommands::Remember(const QString& path)
 {
     FolderUsed(path);
     recent_->Add(path);
+    emit FileUsed(path);
 }
 
 QMenu* FileCommands::RecentMenu() const
@@ -88,8 +89,13 @@ bool FileCommands::SaveThrough(const QString& lastFile, const Choose& choose, co
     const SaveTarget target = SaveTargetFor(chosen, suffix);
     if (target.suffixAdded && QFileInfo::exists(target.path) && !dialog_.ConfirmReplace(target.path))
         return false;
-    const bool inPlace = SavesInPlace(target.path);
-    const QString failure = write(target.path);
+    return WriteTo(target.path, write);
+}
+
+bool FileCommands::WriteTo(const QString& path, const Write& write)
+{
+    const bool inPlace = SavesInPlace(path);
+    const QString failure = write(path);
     if (!failure.isEmpty()) {
         report_.ReportFailure(failure);
         return false;
@@ -97,9 +103,35 @@ bool FileCommands::SaveThrough(const QString& lastFile, const Choose& choose, co
     // The old file is gone for good, with no copy beside it: the user ought
     // to know where such saves go.
     if (inPlace)
-        report_.ReportFailure(InPlaceNote(target.path));
-    Remember(target.path);
+        report_.ReportFailure(InPlaceNote(path));
+    Remember(path);
     return true;
+}
+
+bool FileCommands::SaveIntoOpenFile()
+{
+    document_.EndStroke();
+    const bool sequence = document_.SavesAsSequence();
+    const QString file = sequence ? document_.SequenceFile() : document_.File();
+    if (file.isEmpty())
+        return SaveUnderNewName();
+    if (sequence)
+        return NoteSaved(WriteTo(file, [this](const QString& path) { return document_.SaveSequence(path); }));
+    return NoteSaved(WriteTo(file, [this](const QString& path) { return document_.Save(path); }));
+}
+
+bool FileCommands::SaveUnderNewName()
+{
+    return NoteSaved(SaveAsClosingWould());
+}
+
+bool FileCommands::NoteSaved(bool saved)
+{
+    if (saved) {
+        const QString path = document_.SavesAsSequence() ? document_.SequenceFile() : document_.File();
+        emit Noted(QStringLiteral("Gespeichert in %1").arg(QuotedFileName(path)));
+    }
+    return saved;
 }
 
 void FileCommands::Load()
@@ -161,6 +193,7 @@ void FileCommands::OpenSequence(const QString& path)
         return;
     }
     Remember(path);
+    emit WorkReplaced();
     emit SequenceOpened();
 }
 
@@ -173,6 +206,7 @@ void FileCommands::Take(const QString& path, const FileRead& read)
         }
         document_.LoadFrames(read.sequence, read.note);
         Remember(path);
+        emit WorkReplaced();
         emit SequenceOpened();
         return;
     }
@@ -182,6 +216,7 @@ void FileCommands::Take(const QString& path, const FileRead& read)
         return;
     }
     Remember(path);
+    emit WorkReplaced();
 }
 
 bool FileCommands::MayReplace(bool bySequence)
@@ -206,8 +241,10 @@ bool FileCommands::MayReplace(bool bySequence)
 void FileCommands::NewSequence()
 {
     document_.EndStroke();
-    if (MayReplace(true))
-        document_.NewSequence();
+    if (!MayReplace(true))
+        return;
+    document_.NewSequence();
+    emit WorkReplaced();
 }
 
 bool FileCommands::SaveSequence()

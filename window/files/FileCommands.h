@@ -43,6 +43,14 @@ public:
     // dialog when it is more than one frame's LEDs or came from a sequence
     // file, else the pattern. Whether the file was written.
     bool SaveAsClosingWould();
+    // "Speichern" (Ctrl+S): what a save before closing would write, into
+    // the file it came from or was last saved in, with no dialog and no
+    // question; through the dialog while no file holds it yet. Whether the
+    // file was written; a note says where.
+    bool SaveIntoOpenFile();
+    // "Speichern unter…" (Ctrl+Shift+S): as Ctrl+S would, always through
+    // the dialog; a note says where.
+    bool SaveUnderNewName();
     // Loads `path` as a load does after its dialog, or as a sequence when
     // it names a sequence file (.LEDS), or as the frames of a program or an
     // export when it holds one (FileReading.h), which then replace the
@@ -78,6 +86,13 @@ public:
 signals:
     // A sequence file was read, so that its frames are shown.
     void SequenceOpened();
+    // Another file is on screen, or a new sequence begun: what marked the
+    // work before has no place on it.
+    void WorkReplaced();
+    // A pattern or a sequence file was saved or loaded at `path`.
+    void FileUsed(const QString& path);
+    // A note that goes by itself, for the window's status line.
+    void Noted(const QString& note);
 
 private:
     using Choose = std::function<QString(const QString& folder, const QString& proposedFile)>;
@@ -99,6 +114,10 @@ private:
     // chosen, completed with `suffix`, is written by `write`, which gives
     // the failure or an empty text. Whether the file was written.
     bool SaveThrough(const QString& lastFile, const Choose& choose, const char* suffix, const Write& write);
+    // Writes `path` through `write`; whether it was written.
+    bool WriteTo(const QString& path, const Write& write);
+    // Where a save went, as a note.
+    bool NoteSaved(bool saved);
 
     PatternDocument& document_;
     PatternDialog& dialog_;

@@ -16,8 +16,10 @@
 #include "form/CaptionButton.h"
 #include "form/KeyboardBack.h"
 #include "form/LedStroke.h"
+#include "form/PaneCycle.h"
 #include "form/PathLabel.h"
 #include "form/ProgramLinesPanel.h"
+#include "form/StatusLine.h"
 #include "form/WindowIcon.h"
 #include "grid/LedGrid.h"
 #include "grid/LedToggle.h"
@@ -27,7 +29,6 @@
 #include "look/WindowFonts.h"
 #include "look/WindowLook.h"
 #include "look/WindowPalette.h"
-#include "notes/PassingNote.h"
 #include "pictures/DocumentPictureTargets.h"
 #include "pictures/PictureCommands.h"
 #include "ProgramLines.h"
@@ -38,6 +39,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -105,6 +107,7 @@ Form1::Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWi
     setWindowIcon(ZelvanIcon());
     BuildControls();
     files_ = new FileCommands(document_, dialog, report, *folderField_, *this);
+    status_ = new StatusLine(document_, *files_);
     ConnectDocument();
     ConnectCommands(dialog, clock);
 }
@@ -113,6 +116,9 @@ Form1::Form1(PatternDialog& dialog, FailureReport& report, PlayClock* clock, QWi
 Form1::~Form1()
 {
     delete sequence_;
+    // Only where no main window took the line.
+    if (status_->parent() == nullptr)
+        delete status_;
 }
 
 void Form1::BuildControls()
@@ -144,7 +150,6 @@ void Form1::BuildControls()
     folderField_->setText(PatternFolderText());
     pathLabel_->SetPath(PatternFolderText());
     pathLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    note_ = new PassingNote(*this);
 
     // Tab stops at the grid once, on the LED the keyboard was on last, then
     // goes as a person reads: the program lines when shown, then each row of
@@ -163,8 +168,12 @@ void Form1::ConnectDocument()
     connect(&document_, &PatternDocument::LinesCurrentChanged, linesPanel_, &ProgramLinesPanel::SetCurrent);
     connect(&document_, &PatternDocument::FileChanged, pathLabel_,
             [this](const QString& path) { pathLabel_->SetPath(QDir::toNativeSeparators(path)); });
-    connect(&document_, &PatternDocument::Noted, note_,
-            [this](const QString& note) { note_->Show(note, PassingNote::ReadingTime); });
+    connect(files_, &FileCommands::FileUsed, pathLabel_,
+            [this](const QString& path) { pathLabel_->SetPath(QDir::toNativeSeparators(path)); });
+    connect(&document_, &PatternDocument::Noted, status_,
+            [this](const QString& note) { status_->Note(note, StatusLine::ReadingTime); });
+    connect(files_, &FileCommands::Noted, status_, [this](const QString& note) { status_->Note(note); });
+
 
     // The mouse goes through the stroke; an LED switched otherwise is the
     // keyboard's Space or a screen reader's press or toggle.
@@ -177,6 +186,7 @@ void Form1::ConnectDocument()
         [this](int) { boardPicture_->setFocus(Qt::MouseFocusReason); });
     // After the stroke, so that the other tools see the mouse first.
     drawing_ = new DrawingInput(document_, *ledGrid_, *boardPicture_, this);
+    connect(files_, &FileCommands::WorkReplaced, drawing_, &DrawingInput::Forget);
 }
 
 void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
@@ -189,20 +199,30 @@ void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
 
     // Quitting closes the window that holds this one, the main window.
     actions_ = AddPatternActions(*this, document_,
-                                 {[this] { files_->Open(); }, [this] { files_->SaveAsClosingWould(); },
-                                  [this] { files_->Save(); }, [this] { CopyLines(); }, [this] { PasteLines(); },
+                                 {[this] { files_->Open(); }, [this] { files_->SaveIntoOpenFile(); },
+                                  [this] { files_->SaveUnderNewName(); }, [this] { files_->Save(); }, [this] { CopyLines(); }, [this] { PasteLines(); },
                                   [this] { window()->close(); }, [this] { return drawing_->Selection(); }});
     draw_ = AddDrawActions(*this, *drawing_, [this] { PasteOnAllFrames(); });
     sequence_ = new SequenceActions(*this, document_, *files_, report_, actions_, *boardPicture_, clock);
-    connect(sequence_, &SequenceActions::LinesCopied, note_, [this](std::size_t frames) {
-        note_->Show(frames == 1 ? QStringLiteral("Programmzeilen von 1 Bild kopiert")
+    connect(sequence_, &SequenceActions::LinesCopied, status_, [this](std::size_t frames) {
+        status_->Note(frames == 1 ? QStringLiteral("Programmzeilen von 1 Bild kopiert")
                                 : QStringLiteral("Programmzeilen von %1 Bildern kopiert").arg(frames));
     });
+    // F6 goes round the panes; also from the sequence's dock when it floats,
+    // as Ctrl+Shift+S does.
+    panes_ = new PaneCycle(*this, [this] {
+        QList<QWidget*> panes{ledGrid_, boardPicture_};
+        for (const char* name : {"FrameStrip", "Duration", "ExportLine"})
+            if (auto* pane = SequenceDock()->findChild<QWidget*>(QString::fromLatin1(name)))
+                panes.append(pane);
+        return panes;
+    });
+    SequenceDock()->addActions({panes_->Next(), panes_->Previous(), actions_.saveAs});
     pictures_ = new PictureCommands(*this, DocumentPictureTargets(document_, *boardPicture_, *files_), dialog,
                                     report_);
     export_ = new ExportCommand(*this, document_, dialog, report_);
     intoProgram_ = new ProgramCommand(*this, document_, *files_, dialog, report_, [this](const QString& note) {
-        note_->Show(note, PassingNote::ReadingTime);
+        status_->Note(note);
     });
     const QList<QAction*> more = QList<QAction*>{draw_.menu->menuAction()} + pictures_->Actions()
                                  + sequence_->MenuEntries();
@@ -225,6 +245,7 @@ MenuEntries Form1::Menus() const
     menus.file = {actions_.open,
                   files_->RecentMenu()->menuAction(),
                   actions_.save,
+                  actions_.saveAs,
                   actions_.savePattern,
                   sequence_->SaveSequenceAction(),
                   nullptr,
@@ -241,6 +262,8 @@ MenuEntries Form1::Menus() const
     menus.edit += actions_.edits;
     menus.edit += {nullptr, actions_.copyLines, actions_.pasteLines, sequence_->CopyLinesAction()};
     menus.draw = draw_.tools;
+    menus.draw += nullptr;
+    menus.draw += draw_.states;
     menus.draw += {nullptr, draw_.selectAll, draw_.cut, draw_.switchOff, draw_.pasteOnAllFrames};
     const FrameActions& frames = sequence_->Frames();
     menus.sequence = {sequence_->ShowWindowAction(), nullptr};
@@ -251,6 +274,7 @@ MenuEntries Form1::Menus() const
                        sequence_->NewSequenceAction(), sequence_->LoadSequenceAction()};
     menus.insert = {writeText, importPicture};
     menus.view = zoom_->MenuEntries();
+    menus.view += {nullptr, panes_->Next(), panes_->Previous()};
     menus.help = {help_.keys, help_.about};
     return menus;
 }
@@ -314,7 +338,7 @@ void Form1::CopyLines()
         return;
     document_.CreateLines();
     PutLinesOnClipboard(BuildProgramLines(document_.Pattern()));
-    note_->Show(QStringLiteral("Programmzeilen kopiert"));
+    status_->Note(QStringLiteral("Programmzeilen kopiert"));
 }
 
 void Form1::PasteLines()

@@ -16,9 +16,9 @@ class ProgramCommand;
 class FailureReport;
 class FileCommands;
 class LedGrid;
+class PaneCycle;
 class PathLabel;
 class PatternDialog;
-class PassingNote;
 class PatternMenu;
 class PictureCommands;
 class QDockWidget;
@@ -27,6 +27,7 @@ class ProgramLinesPanel;
 class QLabel;
 class QLineEdit;
 class SequenceActions;
+class StatusLine;
 class WindowZoom;
 
 // The main window: the board picture with one indicator per LED, the grid of
@@ -69,6 +70,9 @@ public:
     // The sequence's dock, hidden until asked for, for the window that
     // holds this one to dock under it.
     QDockWidget* SequenceDock() const;
+    // The status line, for the window that holds this one to put under it;
+    // the notes of the window go there.
+    StatusLine* Status() const { return status_; }
 
     // Whether the window may close, asking first when a file does not hold
     // what closing would lose; the sequence window goes with it.
@@ -115,6 +119,7 @@ private:
     DrawingInput* drawing_ = nullptr;
     DrawActions draw_;
     WindowZoom* zoom_ = nullptr;
+    PaneCycle* panes_ = nullptr;
 
     QLabel* heading_ = nullptr;
     QLabel* pictureHeading_ = nullptr;
@@ -128,5 +133,6 @@ private:
     CaptionButton* loadButton_ = nullptr;
     QLineEdit* folderField_ = nullptr;
     PathLabel* pathLabel_ = nullptr;
-    PassingNote* note_ = nullptr;
+    // Made here, held by the main window once it takes it.
+    StatusLine* status_ = nullptr;
 };

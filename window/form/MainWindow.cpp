@@ -1,6 +1,7 @@
 #include "form/MainWindow.h"
 
 #include "form/Form1.h"
+#include "form/StatusLine.h"
 #include "form/WindowIcon.h"
 #include "look/WindowFonts.h"
 #include "look/WindowPalette.h"
@@ -34,7 +35,9 @@ MainWindow::MainWindow(Form1* form, QWidget* parent)
     setCentralWidget(form_);
     addDockWidget(Qt::BottomDockWidgetArea, form_->SequenceDock());
     FillMenuBar(*menuBar(), form_->Menus());
-    // As large as the menu bar, Form1 and the docked sequence together, and
+    setStatusBar(form_->Status());
+    // As large as the menu bar, Form1, the docked sequence and the status
+    // line together, and
     // no larger: it grows when the sequence is shown and shrinks back.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -8,7 +8,8 @@ class PatternDialog;
 class PlayClock;
 
 // The program's window: the menu bar above Form1, which keeps its client
-// area, layout and caption, and the sequence's dock under it; every menu
+// area, layout and caption, the sequence's dock under it and the status
+// line (StatusLine) at the bottom; every menu
 // entry is one of Form1's actions. The window is as large as what it holds
 // and has no maximize button. Closing it asks as closing Form1 would.
 class MainWindow : public QMainWindow {

@@ -15,8 +15,6 @@ inline const QColor DisabledText{128, 128, 128};
 inline const QColor FieldBackground{255, 255, 255};
 inline const QColor SelectionBackground{0, 0, 128};
 inline const QColor SelectedText{255, 255, 255};
-// A note that goes by itself, pale yellow behind black text.
-inline const QColor NoteBackground{255, 255, 225};
 
 inline const QColor LedToggleFace{255, 0, 0};
 // The inner ring of a pressed toggle's two-pixel frame.

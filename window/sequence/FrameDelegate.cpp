@@ -3,8 +3,8 @@
 #include "FrameStripModel.h"
 #include "look/Colours.h"
 
-#include <QApplication>
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
 
 #include <algorithm>
@@ -93,13 +93,17 @@ void FrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setPen(palette.color(current ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(caption, Qt::AlignHCenter | Qt::AlignTop, Caption(index.row() + 1, frame.durationMs));
 
+    // The keyboard's frame: a dashed ring inside its edge, drawn here rather
+    // than by the style, which shows it only after a Tab and then in a
+    // colour near the current frame's.
     if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = area.adjusted(1, 1, -1, -1);
-        focus.backgroundColor = palette.color(current ? QPalette::Highlight : QPalette::Base);
-        const QWidget* widget = option.widget;
-        (widget ? widget->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        const int width = std::max(1, static_cast<int>(std::lround(2 * zoom_)));
+        QPen ring(palette.color(current ? QPalette::HighlightedText : QPalette::Text), width, Qt::DashLine);
+        ring.setCapStyle(Qt::FlatCap);
+        painter->setPen(ring);
+        painter->setBrush(Qt::NoBrush);
+        const int inset = width / 2 + 1;
+        painter->drawRect(area.adjusted(inset, inset, -inset - (width % 2), -inset - (width % 2)));
     }
     painter->restore();
 }

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QItemSelectionModel>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -66,8 +67,15 @@ void StripChoice::FromDocument()
     const QModelIndex current = model->index(int(chosen.current), 0);
     selectionModel->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     selectionModel->select(selection, QItemSelectionModel::ClearAndSelect);
-    strip_.scrollTo(current);
     following_ = false;
+    // Once the strip has laid out the frames a paste, an insert or a move
+    // put there: the last of those chosen, then the current one, in sight.
+    QTimer::singleShot(0, this, [this] {
+        const FrameChoice& now = document_.Chosen();
+        QAbstractItemModel* frames = strip_.model();
+        strip_.scrollTo(frames->index(int(now.frames.back()), 0));
+        strip_.scrollTo(frames->index(int(now.current), 0));
+    });
     Describe();
 }
 
