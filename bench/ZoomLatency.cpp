@@ -127,11 +127,11 @@ void MeasureSteps(MainWindow& window, int repetitions, int top, const char* show
 
 int main(int argc, char* argv[])
 {
-    QTemporaryFile screens;
-    if (!screens.open() || screens.write(Screens) != qint64(sizeof Screens - 1) || !screens.flush())
+    QTemporaryFile screensFile;
+    if (!screensFile.open() || screensFile.write(Screens) != qint64(sizeof Screens - 1) || !screensFile.flush())
         Fail("cannot write the screens' description");
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screensFile.fileName().toLocal8Bit());
     QApplication application(argc, argv);
     const int repetitions = std::max(LeastRepetitions, argc > 1 ? std::atoi(argv[1]) : 0);
 
