@@ -111,12 +111,13 @@ void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     self->zoom_ = zoom;
 }
 
-// A check box's or a radio button's mark and the room around it as at
-// 100 %, times the zoom, as its text is; some styles add fixed pixels.
+// A check box's or a radio button's mark, a menu bar's title, and the room
+// around them as at 100 %, times the zoom, as their text is; some styles add
+// fixed pixels.
 QSize ZoomStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                                   const QWidget* widget) const
 {
-    if (zoom_ == 1 || (type != CT_CheckBox && type != CT_RadioButton))
+    if (zoom_ == 1 || (type != CT_CheckBox && type != CT_RadioButton && type != CT_MenuBarItem))
         return QProxyStyle::sizeFromContents(type, option, contents, widget);
     auto* self = const_cast<ZoomStyle*>(this);
     const qreal zoom = zoom_;
