@@ -99,16 +99,15 @@ void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     const auto atFull = AtFull(control, *option, full);
     // The base style reaches its metrics through this one: at 100 % while
     // it draws the control at 100 %.
-    auto* self = const_cast<ZoomStyle*>(this);
     const qreal zoom = zoom_;
-    self->zoom_ = 1;
+    zoom_ = 1;
     painter->save();
     painter->translate(shown.topLeft());
     painter->scale(qreal(shown.width()) / full.width(), qreal(shown.height()) / full.height());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     QProxyStyle::drawComplexControl(control, atFull.get(), painter, widget);
     painter->restore();
-    self->zoom_ = zoom;
+    zoom_ = zoom;
 }
 
 // A check box's or a radio button's mark, a menu bar's title, and the room
@@ -119,11 +118,10 @@ QSize ZoomStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
 {
     if (zoom_ == 1 || (type != CT_CheckBox && type != CT_RadioButton && type != CT_MenuBarItem))
         return QProxyStyle::sizeFromContents(type, option, contents, widget);
-    auto* self = const_cast<ZoomStyle*>(this);
     const qreal zoom = zoom_;
-    self->zoom_ = 1;
+    zoom_ = 1;
     const QSize atFull = QProxyStyle::sizeFromContents(type, option, (QSizeF(contents) / zoom).toSize(), widget);
-    self->zoom_ = zoom;
+    zoom_ = zoom;
     return (QSizeF(atFull) * zoom).toSize().expandedTo(contents);
 }
 

@@ -27,5 +27,6 @@ public:
                        const QWidget* widget = nullptr) const override;
 
 private:
-    qreal zoom_ = 1;
+    // 1 for a moment while the base style draws or measures a part at 100 %.
+    mutable qreal zoom_ = 1;
 };

@@ -41,14 +41,19 @@ bool ZoomedLook::IsOfTheWindow(const QWidget& widget) const
     return false;
 }
 
-// Set afresh at each step: the widget lays itself out again by the new
-// metrics.
+// A widget that has the style already is told that it changed, and lays
+// itself out again by the new metrics; polished once is enough.
 void ZoomedLook::Restyle(QWidget& widget) const
 {
     const bool zoomed = style_->Zoom() != 1;
-    if (!zoomed && widget.style() != style_)
+    if (zoomed && widget.style() == style_) {
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(&widget, &changed);
+    } else if (zoomed || widget.style() == style_) {
+        widget.setStyle(zoomed ? style_ : nullptr);
+    } else {
         return;
-    widget.setStyle(zoomed ? style_ : nullptr);
+    }
     if (qobject_cast<QMenuBar*>(&widget) != nullptr || qobject_cast<QMenu*>(&widget) != nullptr)
         widget.setFont(ZoomedFont(Fonts().standard, style_->Zoom()));
 }
