@@ -1210,11 +1210,17 @@ def read_titles(window):
     return titles
 
 
-def popup_under(window, before, titles, name):
+def bar_bottom(window, bar_height=None):
+    """Where the menu bar ends on the screen, `bar_height` high at a zoom."""
+    return window.top if bar_height is None else geometry(window.id)[1] + bar_height
+
+
+def popup_under(window, before, titles, name, bar_height=None):
     """The popup of menu `name`: a window of the program that was not there
     `before`, at the bottom of the menu bar, its left edge just before the
     menu's title. Windows elsewhere, as a tooltip, are passed over."""
     left = titles[MENUS.index(name)][0]
+    bottom = bar_bottom(window, bar_height)
     last = [{}]
 
     def probe():
@@ -1226,13 +1232,13 @@ def popup_under(window, before, titles, name):
                 pass
         last[0] = places
         return {wid for wid, (x, y, _width, _height) in places.items()
-                if left - 20 < x <= left and abs(y - window.top) <= 2}
+                if left - 20 < x <= left and abs(y - bottom) <= 2}
 
     try:
         return until("the menu %s open under its title" % name, probe)
     except Failed:
         raise Failed("no popup of the menu %s under its title at x %d, y %d; the program's new windows: %s"
-                     % (name, left, window.top, last[0]))
+                     % (name, left, bottom, last[0]))
 
 
 def popup_entries(popup):
@@ -1269,13 +1275,13 @@ def click_at(x, y):
     xdotool("click", 1)
 
 
-def open_by_mouse(window, titles, name, entries):
+def open_by_mouse(window, titles, name, entries, bar_height=None):
     """The menu `name` opened by a click on its title: its popup, once it
     shows `entries` rows of text; their places."""
     before = window.windows()
     left, right = titles[MENUS.index(name)]
-    click_at((left + right) // 2, (geometry(window.id)[1] + window.top) // 2)
-    popup = popup_under(window, before, titles, name)
+    click_at((left + right) // 2, (geometry(window.id)[1] + bar_bottom(window, bar_height)) // 2)
+    popup = popup_under(window, before, titles, name, bar_height)
     last = [None]
 
     def painted():
@@ -1293,9 +1299,9 @@ def open_by_mouse(window, titles, name, entries):
     return popup, dict(zip(entries, places))
 
 
-def choose_by_mouse(window, titles, name, entries, entry):
+def choose_by_mouse(window, titles, name, entries, entry, bar_height=None):
     """The menu's entry `entry` clicked with the real mouse; the menu closes."""
-    popup, places = open_by_mouse(window, titles, name, entries)
+    popup, places = open_by_mouse(window, titles, name, entries, bar_height)
     click_at(*places[entry])
     gone(window, popup, "the menu %s after a click on %s" % (name, entry))
 
@@ -1307,8 +1313,9 @@ def complement(state):
 def case_menus_by_mouse(window):
     """The menu bar read from a grab shows seven titles. "Ansicht", clicked
     with the real mouse, opens under its title with seven entries and a
-    line; a click on "200 %" shows the window twice as large, the titles
-    where they were, and "Originalgröße" brings it back. With no selection,
+    line; a click on "200 %" shows the window twice as large, its menu bar
+    too, each title twice as far from the window's edge, and
+    "Originalgröße", clicked there, brings it back. With no selection,
     "Bearbeiten" > "Invertieren" switches every LED; Ctrl+Z takes it back,
     "Wiederholen" and "Rückgängig" in the same menu do it again and take it
     back."""
@@ -1327,11 +1334,12 @@ def case_menus_by_mouse(window):
     until("the window at 200 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 200))
     # The titles as much larger, each twice as far from the window's edge.
     left = geometry(window.id)[0]
-    large = menu_titles(window, window_height(window) - zoomed(CLIENT_HEIGHT, 200))
+    bar = window_height(window) - zoomed(CLIENT_HEIGHT, 200)
+    large = menu_titles(window, bar)
     if len(large) != len(titles) or any(abs((big[0] - left) - 2 * (small[0] - left)) > 8
                                         for big, small in zip(large, titles)):
         raise Failed("at 200 %% the titles stand at %s; at 100 %% at %s" % (large, titles))
-    choose_by_mouse(window, titles, "Ansicht", VIEW_ENTRIES, "Originalgröße")
+    choose_by_mouse(window, large, "Ansicht", VIEW_ENTRIES, "Originalgröße", bar)
     until("the window back at 100 %", lambda: window_width(window) == pixels(CLIENT_WIDTH))
     stays(window, before, "after the zoom chosen in the menu and back")
 
@@ -1352,11 +1360,11 @@ def case_menus_by_mouse(window):
     shows(window, before, "after Bearbeiten > Rückgängig")
 
 
-def open_by_alt(window, titles, letter, name):
+def open_by_alt(window, titles, letter, name, bar_height=None):
     """Alt+letter: the menu `name`'s popup under its title."""
     before = window.windows()
     key("alt+" + letter)
-    return popup_under(window, before, titles, name)
+    return popup_under(window, before, titles, name, bar_height)
 
 
 def leave_menu_bar():
@@ -1388,7 +1396,9 @@ def case_menus_by_alt(window):
     key("Return")
     gone(window, popup, "the menu Ansicht after Return")
     until("the window at 150 % (Vergrößern)", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 150))
-    popup = open_by_alt(window, titles, "a", "Ansicht")
+    # The menu bar as much larger.
+    bar = window_height(window) - zoomed(CLIENT_HEIGHT, 150)
+    popup = open_by_alt(window, menu_titles(window, bar), "a", "Ansicht", bar)
     key("Down", "Down", "Return")
     gone(window, popup, "the menu Ansicht after Down, Down and Return")
     until("the window back at 100 % (Originalgröße)", lambda: window_width(window) == pixels(CLIENT_WIDTH))
