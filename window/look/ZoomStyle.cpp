@@ -7,7 +7,6 @@
 #include <QStyleOption>
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -25,25 +24,23 @@ bool DrawnScaled(QStyle::ComplexControl control)
     return control == QStyle::CC_SpinBox || control == QStyle::CC_ScrollBar;
 }
 
-// `option` with its rectangle at 100 %, at the origin.
-template <typename Option>
-std::unique_ptr<QStyleOptionComplex> AtFull(const QStyleOptionComplex& option, const QSize& full)
+// `run` given `option` with its rectangle at 100 %, at the origin, as the
+// option's own kind: the options have no virtual destructor, so each is a
+// copy of its kind here.
+template <typename Run>
+auto AtFull(QStyle::ComplexControl control, const QStyleOptionComplex& option, const QSize& full, Run run)
 {
-    if (const auto* typed = qstyleoption_cast<const Option*>(&option)) {
-        auto copy = std::make_unique<Option>(*typed);
-        copy->rect = QRect(QPoint(0, 0), full);
-        return copy;
-    }
-    auto copy = std::make_unique<QStyleOptionComplex>(option);
-    copy->rect = QRect(QPoint(0, 0), full);
-    return copy;
-}
-
-std::unique_ptr<QStyleOptionComplex> AtFull(QStyle::ComplexControl control, const QStyleOptionComplex& option,
-                                             const QSize& full)
-{
-    return control == QStyle::CC_SpinBox ? AtFull<QStyleOptionSpinBox>(option, full)
-                                         : AtFull<QStyleOptionSlider>(option, full);
+    const auto with = [&full, &run](auto copy) {
+        copy.rect = QRect(QPoint(0, 0), full);
+        return run(static_cast<const QStyleOptionComplex*>(&copy));
+    };
+    if (control == QStyle::CC_SpinBox)
+        if (const auto* spinBox = qstyleoption_cast<const QStyleOptionSpinBox*>(&option))
+            return with(*spinBox);
+    if (control == QStyle::CC_ScrollBar)
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(&option))
+            return with(*slider);
+    return with(option);
 }
 
 } // namespace
@@ -74,8 +71,9 @@ QRect ZoomStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     const QRect shown = option->rect;
     const QSize full(std::max(1, static_cast<int>(std::lround(shown.width() / zoom_))),
                      std::max(1, static_cast<int>(std::lround(shown.height() / zoom_))));
-    const auto atFull = AtFull(control, *option, full);
-    const QRect partAtFull = QProxyStyle::subControlRect(control, atFull.get(), part, widget);
+    const QRect partAtFull = AtFull(control, *option, full, [&](const QStyleOptionComplex* atFull) {
+        return QProxyStyle::subControlRect(control, atFull, part, widget);
+    });
     const qreal sx = qreal(shown.width()) / full.width();
     const qreal sy = qreal(shown.height()) / full.height();
     const auto edge = [](qreal at) { return static_cast<int>(std::lround(at)); };
@@ -96,7 +94,6 @@ void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     const QRect shown = option->rect;
     const QSize full(std::max(1, static_cast<int>(std::lround(shown.width() / zoom_))),
                      std::max(1, static_cast<int>(std::lround(shown.height() / zoom_))));
-    const auto atFull = AtFull(control, *option, full);
     // The base style reaches its metrics through this one: at 100 % while
     // it draws the control at 100 %.
     const qreal zoom = zoom_;
@@ -105,7 +102,9 @@ void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     painter->translate(shown.topLeft());
     painter->scale(qreal(shown.width()) / full.width(), qreal(shown.height()) / full.height());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    QProxyStyle::drawComplexControl(control, atFull.get(), painter, widget);
+    AtFull(control, *option, full, [&](const QStyleOptionComplex* atFull) {
+        QProxyStyle::drawComplexControl(control, atFull, painter, widget);
+    });
     painter->restore();
     zoom_ = zoom;
 }
