@@ -541,12 +541,12 @@ private slots:
         QCOMPARE(main.minimumSize(), main.maximumSize());
         QCOMPARE(main.size(), main.minimumSize());
         QCOMPARE(main.width(), zoomed.window.width());
-        // Under Form1 across the separator it has at 100 %, and the window
-        // ends where the dock does.
-        const auto gap = [](const WindowDriver& driver) {
-            return driver.Named(QStringLiteral("SequenceDock"))->geometry().top() - driver.window.geometry().bottom();
+        // Under Form1 across the separator, as much wider as the zoom, and
+        // the window ends where the dock does.
+        const auto separator = [](const WindowDriver& driver) {
+            return driver.Named(QStringLiteral("SequenceDock"))->geometry().top() - driver.window.geometry().bottom() - 1;
         };
-        QCOMPARE(gap(zoomed), gap(atFull));
+        QCOMPARE(separator(zoomed), static_cast<int>(std::lround(separator(atFull) * zoom)));
         // The status line under it, at the window's bottom.
         QCOMPARE(main.statusBar()->geometry().top(), dock->geometry().bottom() + 1);
         QCOMPARE(main.height(), main.statusBar()->geometry().bottom() + 1);

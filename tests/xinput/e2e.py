@@ -155,6 +155,7 @@ class Zelvan:
         self.menu_bar_height = until("the corner of LED 1's toggle", corner) - window_top - pixels(480)
         # The menu bar and the status line, which keep their heights at any zoom.
         self.chrome_height = window_height - self.height
+        self.status_height = self.chrome_height - self.menu_bar_height
         self.left, self.top = window_left, window_top + self.menu_bar_height
 
     # Where things are on the screen, from the window's layout in twips.
@@ -886,11 +887,13 @@ def case_zoom(window):
     until("the window at 150 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 150))
     key("ctrl+plus")
     until("the window at 200 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 200))
-    # The menu bar above Form1 keeps its height.
-    left, top = window.left, window.top
-    height = geometry(window.id)[3] - window.chrome_height
-    if height != zoomed(CLIENT_HEIGHT, 200):
-        raise Failed("at 200 %% Form1 is %d high" % height)
+    # The menu bar above Form1 grows with it; the status line under it keeps
+    # its height.
+    left, window_top, _width, height = geometry(window.id)
+    bar = height - zoomed(CLIENT_HEIGHT, 200) - window.status_height
+    if not 1.6 * window.menu_bar_height <= bar <= 2.4 * window.menu_bar_height:
+        raise Failed("at 200 %% the menu bar is %d high, at 100 %% %d" % (bar, window.menu_bar_height))
+    top = window_top + bar
     column, row = (57 - 1) // ROWS, (57 - 1) % ROWS
     toggle_left, toggle_top = left + zoomed(3360 + 360 * column, 200), top + zoomed(480 + 360 * row, 200)
     indicator = (left + zoomed(240 + 240 * column + 135 // 2, 200), top + zoomed(1080 + 240 * row + 135 // 2, 200))
@@ -919,8 +922,11 @@ def case_zoom_kept(window):
         def started():
             return set(xdotool("search", "--onlyvisible", "--pid", process.pid, check=False).split())
         second = next(iter(until("the second zelvan's window", started)))
-        until("the second window at 150 %", lambda: geometry(second)[2:] == (
-            zoomed(CLIENT_WIDTH, 150), window.chrome_height + zoomed(CLIENT_HEIGHT, 150)))
+        def at150():
+            width, height = geometry(second)[2:]
+            bar = height - zoomed(CLIENT_HEIGHT, 150) - window.status_height
+            return width == zoomed(CLIENT_WIDTH, 150) and 1.2 * window.menu_bar_height <= bar <= 1.8 * window.menu_bar_height
+        until("the second window at 150 %, its menu bar as much higher", at150)
     finally:
         process.terminate()
         process.wait(10)
@@ -1285,12 +1291,14 @@ EDIT_ENTRIES = ["Rückgängig", "Wiederholen", "Invertieren", "Alle einschalten"
 TITLE_GAP = 8  # pixels of ground at least between two titles, more than between two letters
 
 
-def menu_titles(window):
-    """The titles in the menu bar, the strip above Form1, from a grab: each
-    the left and right end of a cluster of dark pixels on its ground."""
+def menu_titles(window, bar_height=None):
+    """The titles in the menu bar, the strip above Form1 (`bar_height` high
+    at a zoom), from a grab: each the left and right end of a cluster of
+    dark pixels on its ground."""
     grab = Grab()
     window_left, window_top, width, _height = geometry(window.id)
-    strip = [(x, y) for y in range(window_top, window.top) for x in range(window_left, window_left + width)]
+    bottom = window.top if bar_height is None else window_top + bar_height
+    strip = [(x, y) for y in range(window_top, bottom) for x in range(window_left, window_left + width)]
     colours = [grab.colour(x, y) for x, y in strip]
     ground = max(set(colours), key=colours.count)
     inked = sorted({x for (x, _y), colour in zip(strip, colours)
@@ -1311,11 +1319,17 @@ def read_titles(window):
     return titles
 
 
-def popup_under(window, before, titles, name):
+def bar_bottom(window, bar_height=None):
+    """Where the menu bar ends on the screen, `bar_height` high at a zoom."""
+    return window.top if bar_height is None else geometry(window.id)[1] + bar_height
+
+
+def popup_under(window, before, titles, name, bar_height=None):
     """The popup of menu `name`: a window of the program that was not there
     `before`, at the bottom of the menu bar, its left edge just before the
     menu's title. Windows elsewhere, as a tooltip, are passed over."""
     left = titles[MENUS.index(name)][0]
+    bottom = bar_bottom(window, bar_height)
     last = [{}]
 
     def probe():
@@ -1327,13 +1341,13 @@ def popup_under(window, before, titles, name):
                 pass
         last[0] = places
         return {wid for wid, (x, y, _width, _height) in places.items()
-                if left - 20 < x <= left and abs(y - window.top) <= 2}
+                if left - 20 < x <= left and abs(y - bottom) <= 2}
 
     try:
         return until("the menu %s open under its title" % name, probe)
     except Failed:
         raise Failed("no popup of the menu %s under its title at x %d, y %d; the program's new windows: %s"
-                     % (name, left, window.top, last[0]))
+                     % (name, left, bottom, last[0]))
 
 
 def popup_entries(popup):
@@ -1370,13 +1384,13 @@ def click_at(x, y):
     xdotool("click", 1)
 
 
-def open_by_mouse(window, titles, name, entries):
+def open_by_mouse(window, titles, name, entries, bar_height=None):
     """The menu `name` opened by a click on its title: its popup, once it
     shows `entries` rows of text; their places."""
     before = window.windows()
     left, right = titles[MENUS.index(name)]
-    click_at((left + right) // 2, (geometry(window.id)[1] + window.top) // 2)
-    popup = popup_under(window, before, titles, name)
+    click_at((left + right) // 2, (geometry(window.id)[1] + bar_bottom(window, bar_height)) // 2)
+    popup = popup_under(window, before, titles, name, bar_height)
     last = [None]
 
     def painted():
@@ -1394,9 +1408,9 @@ def open_by_mouse(window, titles, name, entries):
     return popup, dict(zip(entries, places))
 
 
-def choose_by_mouse(window, titles, name, entries, entry):
+def choose_by_mouse(window, titles, name, entries, entry, bar_height=None):
     """The menu's entry `entry` clicked with the real mouse; the menu closes."""
-    popup, places = open_by_mouse(window, titles, name, entries)
+    popup, places = open_by_mouse(window, titles, name, entries, bar_height)
     click_at(*places[entry])
     gone(window, popup, "the menu %s after a click on %s" % (name, entry))
 
@@ -1463,8 +1477,9 @@ def case_into_program(window):
 def case_menus_by_mouse(window):
     """The menu bar read from a grab shows seven titles. "Ansicht", clicked
     with the real mouse, opens under its title with nine entries and two
-    lines; a click on "200 %" shows the window twice as large, the titles
-    where they were, and "Originalgröße" brings it back. With no selection,
+    lines; a click on "200 %" shows the window twice as large, its menu bar
+    too, each title twice as far from the window's edge, and
+    "Originalgröße", clicked there, brings it back. With no selection,
     "Bearbeiten" > "Invertieren" switches every LED; Ctrl+Z takes it back,
     "Wiederholen" and "Rückgängig" in the same menu do it again and take it
     back."""
@@ -1481,9 +1496,14 @@ def case_menus_by_mouse(window):
 
     choose_by_mouse(window, titles, "Ansicht", VIEW_ENTRIES, "200 %")
     until("the window at 200 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 200))
-    if read_titles(window) != titles:
-        raise Failed("at 200 %% the titles stand at %s; at 100 %% at %s" % (menu_titles(window), titles))
-    choose_by_mouse(window, titles, "Ansicht", VIEW_ENTRIES, "Originalgröße")
+    # The titles as much larger, each twice as far from the window's edge.
+    left = geometry(window.id)[0]
+    bar = window_height(window) - zoomed(CLIENT_HEIGHT, 200) - window.status_height
+    large = menu_titles(window, bar)
+    if len(large) != len(titles) or any(abs((big[0] - left) - 2 * (small[0] - left)) > 8
+                                        for big, small in zip(large, titles)):
+        raise Failed("at 200 %% the titles stand at %s; at 100 %% at %s" % (large, titles))
+    choose_by_mouse(window, large, "Ansicht", VIEW_ENTRIES, "Originalgröße", bar)
     until("the window back at 100 %", lambda: window_width(window) == pixels(CLIENT_WIDTH))
     stays(window, before, "after the zoom chosen in the menu and back")
 
@@ -1504,11 +1524,11 @@ def case_menus_by_mouse(window):
     shows(window, before, "after Bearbeiten > Rückgängig")
 
 
-def open_by_alt(window, titles, letter, name):
+def open_by_alt(window, titles, letter, name, bar_height=None):
     """Alt+letter: the menu `name`'s popup under its title."""
     before = window.windows()
     key("alt+" + letter)
-    return popup_under(window, before, titles, name)
+    return popup_under(window, before, titles, name, bar_height)
 
 
 def leave_menu_bar():
@@ -1540,7 +1560,9 @@ def case_menus_by_alt(window):
     key("Return")
     gone(window, popup, "the menu Ansicht after Return")
     until("the window at 150 % (Vergrößern)", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 150))
-    popup = open_by_alt(window, titles, "a", "Ansicht")
+    # The menu bar as much larger.
+    bar = window_height(window) - zoomed(CLIENT_HEIGHT, 150) - window.status_height
+    popup = open_by_alt(window, menu_titles(window, bar), "a", "Ansicht", bar)
     key("Down", "Down", "Return")
     gone(window, popup, "the menu Ansicht after Down, Down and Return")
     until("the window back at 100 % (Originalgröße)", lambda: window_width(window) == pixels(CLIENT_WIDTH))
@@ -1621,8 +1643,9 @@ def lit_squares(grab, left, top, width, height):
 def case_dock_zoomed(window):
     """A sequence of two frames (LED 1 lit, then LED 2) opened, the second
     chosen in the strip by Right; Ctrl+Plus twice shows the window at
-    200 %, the dock under Form1 as much larger: each little board's lit LED
-    a square of 8 pixels, and a click on the first frame's makes it current
+    200 %, the dock as much larger beside Form1, where under it the window
+    would be higher than the screen: each little board's lit LED a square
+    of 8 pixels, and a click on the first frame's makes it current
     (the board picture shows LED 1, not 2). F1 opens "Tastenkürzel" and
     Escape closes it; with no window manager to hand the keyboard back,
     Ctrl+D then shows one frame more in the strip and Ctrl+Z takes it back.
@@ -1648,14 +1671,20 @@ def case_dock_zoomed(window):
     key("Right")
     shows(window, leds(2), "after Right in the strip (frame 2)")
     key("ctrl+plus", "ctrl+plus")
-    until("the window at 200 %", lambda: window_width(window) == zoomed(CLIENT_WIDTH, 200))
-    below = window.top + zoomed(CLIENT_HEIGHT, 200)
-    width = zoomed(CLIENT_WIDTH, 200)
-    _left, window_top, _width, height = geometry(window.id)
-    bottom = min(window_top + height, Grab().height)
+
+    def beside():
+        shown = geometry(window.id)
+        _left, _top, width, height = shown
+        return width > zoomed(CLIENT_WIDTH, 200) + 100 and height < zoomed(CLIENT_HEIGHT, 200) + 100 and shown
+    window_left, window_top, width, height = until("the window at 200 % with the sequence beside the board", beside)
+    grab = Grab()
+    if window_left < 0 or window_top < 0 or window_left + width > grab.width or window_top + height > grab.height:
+        raise Failed("at 200 %% the window stands at %d,%d %dx%d, off the screen" % (window_left, window_top, width, height))
+    form_top = window_top + height - zoomed(CLIENT_HEIGHT, 200) - window.status_height
+    form_right = window_left + zoomed(CLIENT_WIDTH, 200)
 
     def squares():
-        return lit_squares(Grab(), window.left, below, width, bottom - below)
+        return lit_squares(Grab(), form_right, window_top, window_left + width - form_right, height)
 
     corners = until("the two frames' lit LEDs in the strip at 200 %", lambda: squares() if len(squares()) == 2 else None)
     x, y = min(corners)
@@ -1668,8 +1697,8 @@ def case_dock_zoomed(window):
 
     def indicator(led):
         column, row = (led - 1) // ROWS, (led - 1) % ROWS
-        return (window.left + zoomed(240 + 240 * column + 135 // 2, 200),
-                window.top + zoomed(1080 + 240 * row + 135 // 2, 200))
+        return (window_left + zoomed(240 + 240 * column + 135 // 2, 200),
+                form_top + zoomed(1080 + 240 * row + 135 // 2, 200))
 
     def shown(led_on, led_off):
         grab = Grab()
@@ -1881,7 +1910,7 @@ CASES = [
     ("15 a frame command right after the sequence's save dialog, saved again", case_frame_after_save),
     ("16 menus opened and their entries clicked with the real mouse", case_menus_by_mouse),
     ("17 menus by their Alt letters, the arrow keys, Return and Escape", case_menus_by_alt),
-    ("18 the docked sequence at 200 %, a frame clicked there; the keys right after the list of keys", case_dock_zoomed),
+    ("18 the docked sequence at 200 % beside the board, a frame clicked there; the keys right after the list of keys", case_dock_zoomed),
     ("19 the export line typed, two frames chosen, a duration typed; each run undone in turn", case_typing_runs),
     ("20 a program pasted as frames and opened as the sequence", case_program),
 ]

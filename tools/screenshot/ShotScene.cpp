@@ -31,7 +31,10 @@ constexpr std::array<std::string_view, 10> Heart{
 
 void DrawWithoutScreen(const char* scaleFactor)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's screens as a configuration file names them,
+    // where the command gives one.
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen:"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (scaleFactor != nullptr)
         qputenv("QT_SCALE_FACTOR", scaleFactor);
 }

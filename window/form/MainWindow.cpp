@@ -6,6 +6,7 @@
 #include "look/WindowFonts.h"
 #include "look/WindowPalette.h"
 #include "menus/MenuBar.h"
+#include "zoom/ZoomFit.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -40,6 +41,7 @@ MainWindow::MainWindow(Form1* form, QWidget* parent)
     // line together, and
     // no larger: it grows when the sequence is shown and shrinks back.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new ZoomFit(*this, form_->Zoom(), *form_->SequenceDock());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

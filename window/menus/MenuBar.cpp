@@ -6,7 +6,7 @@
 
 namespace {
 
-void AddMenu(QMenuBar& bar, const char* name, const QString& title, const QList<QAction*>& entries)
+QMenu* AddMenu(QMenuBar& bar, const char* name, const QString& title, const QList<QAction*>& entries)
 {
     QMenu* menu = bar.addMenu(title);
     menu->setObjectName(QString::fromLatin1(name));
@@ -17,6 +17,7 @@ void AddMenu(QMenuBar& bar, const char* name, const QString& title, const QList<
             menu->addAction(entry);
     }
     menu->menuAction()->setVisible(!entries.isEmpty());
+    return menu;
 }
 
 } // namespace
@@ -28,6 +29,7 @@ void FillMenuBar(QMenuBar& bar, const MenuEntries& entries)
     AddMenu(bar, "DrawMenu", QStringLiteral("&Zeichnen"), entries.draw);
     AddMenu(bar, "SequenceMenu", QStringLiteral("Bild&folge"), entries.sequence);
     AddMenu(bar, "InsertMenu", QStringLiteral("&Einfügen"), entries.insert);
-    AddMenu(bar, "ViewMenu", QStringLiteral("&Ansicht"), entries.view);
+    // A step of the zoom that does not fit the screen says why.
+    AddMenu(bar, "ViewMenu", QStringLiteral("&Ansicht"), entries.view)->setToolTipsVisible(true);
     AddMenu(bar, "HelpMenu", QStringLiteral("&Hilfe"), entries.help);
 }

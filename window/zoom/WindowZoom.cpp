@@ -36,6 +36,7 @@ WindowZoom::WindowZoom(QWidget& window)
                   Keys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}));
     zoomOut_ = Add(window, QStringLiteral("ZoomOut"), QStringLiteral("Verkleinern"), Keys({Qt::CTRL | Qt::Key_Minus}));
     actualSize_ = Add(window, QStringLiteral("ZoomReset"), QStringLiteral("Originalgröße"), Keys({Qt::CTRL | Qt::Key_0}));
+    zoomInTip_ = zoomIn_->toolTip();
     connect(zoomIn_, &QAction::triggered, this, [this] {
         const int at = StepIndex(percent_);
         Choose(ZoomSteps[static_cast<std::size_t>(std::min(at + 1, static_cast<int>(ZoomSteps.size()) - 1))]);
@@ -65,16 +66,49 @@ void WindowZoom::Choose(int percent)
 
 void WindowZoom::SetPercent(int percent)
 {
-    const int at = StepIndex(percent) < static_cast<int>(ZoomSteps.size()) ? StepIndex(percent) : 0;
+    int at = StepIndex(percent) < static_cast<int>(ZoomSteps.size()) ? StepIndex(percent) : 0;
+    while (at > 0 && !refusals_[static_cast<std::size_t>(at)].isEmpty())
+        --at;
     steps_->actions().at(at)->setChecked(true);
-    zoomIn_->setEnabled(at + 1 < static_cast<int>(ZoomSteps.size()));
     zoomOut_->setEnabled(at > 0);
     actualSize_->setEnabled(at > 0);
     const int shown = ZoomSteps[static_cast<std::size_t>(at)];
-    if (shown != percent_) {
-        percent_ = shown;
+    const bool changed = shown != percent_;
+    percent_ = shown;
+    ShowOffers();
+    if (changed) {
+        emit StyleChanging(percent_);
         emit Changed(percent_);
     }
+}
+
+void WindowZoom::Offer(const std::array<QString, ZoomSteps.size()>& refusals)
+{
+    refusals_ = refusals;
+    refusals_.front().clear();
+    SetPercent(percent_);
+}
+
+bool WindowZoom::Offered(int percent) const
+{
+    const int at = StepIndex(percent);
+    return at < static_cast<int>(ZoomSteps.size()) && refusals_[static_cast<std::size_t>(at)].isEmpty();
+}
+
+// A step refused is shown disabled, its reason as its tip; "Vergrößern"
+// goes to the next step, and so is refused with it.
+void WindowZoom::ShowOffers()
+{
+    const QList<QAction*> steps = steps_->actions();
+    for (std::size_t at = 0; at < ZoomSteps.size(); ++at) {
+        steps[static_cast<qsizetype>(at)]->setEnabled(refusals_[at].isEmpty());
+        QAction* step = steps[static_cast<qsizetype>(at)];
+        step->setToolTip(refusals_[at].isEmpty() ? step->text() : refusals_[at]);
+    }
+    const std::size_t next = static_cast<std::size_t>(StepIndex(percent_)) + 1;
+    const bool refused = next < ZoomSteps.size() && !refusals_[next].isEmpty();
+    zoomIn_->setEnabled(next < ZoomSteps.size() && !refused);
+    zoomIn_->setToolTip(refused ? refusals_[next] : zoomInTip_);
 }
 
 QList<QAction*> WindowZoom::MenuEntries() const

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 #include <array>
 
@@ -28,19 +29,34 @@ public:
     // taken as 100.
     void SetPercent(int percent);
 
+    // Which steps fit the screen: for each of ZoomSteps an empty text where
+    // it does, else why not, which the step's entry (and "Vergrößern" below
+    // it) then shows as its tip, disabled. A step shown that no longer fits
+    // goes down to the largest that does, which is not remembered: on a
+    // larger screen the next start is at the step chosen. 100 % is always
+    // offered.
+    void Offer(const std::array<QString, ZoomSteps.size()>& refusals);
+    bool Offered(int percent) const;
+
     // In the menu's order: the three commands, a null for the line between,
     // then the steps.
     QList<QAction*> MenuEntries() const;
 
 signals:
+    // First for the window's style (ZoomedLook.h), so that the controls
+    // then take their sizes at the new step by its metrics.
+    void StyleChanging(int percent);
     void Changed(int percent);
 
 private:
     void Choose(int percent);
+    void ShowOffers();
 
     int percent_ = ZoomSteps.front();
     QAction* zoomIn_ = nullptr;
+    QString zoomInTip_;
     QAction* zoomOut_ = nullptr;
     QAction* actualSize_ = nullptr;
     QActionGroup* steps_ = nullptr;
+    std::array<QString, ZoomSteps.size()> refusals_;
 };
