@@ -29,6 +29,7 @@ class QWidget;
 //   ExportRange       "aktuelles Bild" or "ganze Folge"
 //   TemplateBeginning, TemplateFrame, TemplateEnd   the template's blocks, while a template is chosen
 //   TemplateFault     what is wrong with the template, with block, line and column
+//   TemplateReadBack  why the text of a sound template cannot be read back, if so
 //   TakeTemplate      "Für die Folge übernehmen": the template becomes the sequence's own, one undo step
 //   TemplateName, KeepTemplate   "Vorlage merken": kept under the name across runs
 //   ExportPreview     the start of the text as it would be copied or saved:
@@ -94,6 +95,7 @@ private:
     QPlainTextEdit* frame_ = nullptr;
     QPlainTextEdit* end_ = nullptr;
     QLabel* fault_ = nullptr;
+    QLabel* readBack_ = nullptr;
     QPushButton* take_ = nullptr;
     QLineEdit* name_ = nullptr;
     QPushButton* keep_ = nullptr;
