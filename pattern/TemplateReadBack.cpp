@@ -51,10 +51,10 @@ std::string NameOf(const TemplatePlaceholder& placeholder)
         name = "ms";
         break;
     case TemplateValue::Word:
-        name = "w" + std::to_string(placeholder.column);
+        name.assign(1, 'w').append(std::to_string(placeholder.column));
         break;
     case TemplateValue::Byte:
-        name = "b" + std::to_string(placeholder.column);
+        name.assign(1, 'b').append(std::to_string(placeholder.column));
         break;
     case TemplateValue::Words:
         name = "words";
@@ -91,6 +91,11 @@ struct FrameRead {
 };
 
 constexpr unsigned AllBits = 0x3FFu;
+
+// What each program line of {lines} starts with, before its word's digits.
+constexpr std::array<std::string_view, ColumnCount> LedsPrefixes{
+    "Leds(1) = ", "Leds(2) = ", "Leds(3) = ", "Leds(4) = ",  "Leds(5) = ",  "Leds(6) = ",
+    "Leds(7) = ", "Leds(8) = ", "Leds(9) = ", "Leds(10) = ", "Leds(11) = ", "Leds(12) = "};
 
 class Reader {
 public:
@@ -329,7 +334,7 @@ private:
             return true;
         case TemplateValue::Lines:
             for (int column = 1; column <= ColumnCount; ++column) {
-                if ((column > 1 && !LineEnd()) || !Literal("Leds(" + std::to_string(column) + ") = ") ||
+                if ((column > 1 && !LineEnd()) || !Literal(LedsPrefixes[static_cast<std::size_t>(column - 1)]) ||
                     !Word(frame, column, NumberForm::Decimal, placeholder))
                     return false;
             }
