@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-// A template of the user's own for the export: a beginning, a block written
-// for each frame and an end, each a list of lines. Every line is written
+// A template for the export, the user's own or one a built-in format is
+// made of: a beginning, a block written for each frame and an end, each a
+// list of lines. Every line is written
 // with CR LF after it, as the board's program lines are.
 //
 // Placeholders in braces stand for numbers of the export:
