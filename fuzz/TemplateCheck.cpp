@@ -24,7 +24,8 @@ bool SoundLine(const std::string& line, bool frame)
 {
     static const std::regex outside(R"(([^{}]|\{\{|\}\}|\{count(:(dec|hex|bin))?\})*)");
     static const std::regex inside(
-        R"(([^{}]|\{\{|\}\}|\{(count|n|ms|words|bytes|w([1-9]|1[0-2]))(:(dec|hex|bin))?\}|\{lines\})*)");
+        R"(([^{}]|\{\{|\}\}|\{(count|n|ms|words|bytes|w([1-9]|1[0-2])|b([1-9]|1[0-9]|2[0-4]))(:(dec|hex|bin))?\}|)"
+        R"(\{lines\}|\{between(:[^}]*)?\})*)");
     return std::regex_match(line, frame ? inside : outside);
 }
 
@@ -156,10 +157,14 @@ std::string CheckTemplateFileBytes(std::string_view bytes)
     if (!exported.ok)
         return "a template that was taken does not export: " + TemplateFaultText(exported.fault);
     std::size_t programLines = 0;
-    for (const std::string& line : exportTemplate.frame)
+    std::size_t linesBetween = 0;
+    static const std::regex betweenOnly(R"((\{between(:[^}]*)?\})+)");
+    for (const std::string& line : exportTemplate.frame) {
         programLines += LinesPlaceholders(line);
+        linesBetween += std::regex_match(line, betweenOnly);
+    }
     const std::size_t lineEnds = exportTemplate.beginning.size() + exportTemplate.end.size() +
-                                 frames.size() * (exportTemplate.frame.size() + 11 * programLines);
+                                 frames.size() * (exportTemplate.frame.size() + 11 * programLines) - linesBetween;
     if (std::string fault = CheckLineEnds(exported.text, lineEnds, "the export"); !fault.empty())
         return fault;
 

@@ -10,7 +10,7 @@
 // order, each with its "|" lines, and nothing after; every line of the
 // beginning and the end made only of text, "{{", "}}" and {count} (in any
 // number form), every line for each frame of those and {n}, {ms}, {w1} to
-// {w12}, {words}, {bytes} and a bare {lines}.
+// {w12}, {b1} to {b24}, {words}, {bytes}, a bare {lines} and {between…}.
 struct ReferenceTemplate {
     bool ok = false;
     std::size_t failedLine = 0;  // from 1 at lines[0]
@@ -30,7 +30,7 @@ ReferenceTemplate ReferenceTemplateReading(const std::vector<std::string>& lines
 //   template, and those bytes write back to themselves, each line ended by
 //   CR LF;
 // - it exports three frames, every line of its blocks and of each {lines}
-//   ended by CR LF;
+//   ended by CR LF, a line of nothing but {between…} only between frames;
 // - the export's size reckoned ahead is its size: a bound of exactly that
 //   passes, a byte less is refused; the start a preview writes is the start
 //   of the whole export.

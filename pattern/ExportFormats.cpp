@@ -1,13 +1,12 @@
 #include "ExportFormats.h"
 
-#include "Encoding.h"
 #include "ExportBound.h"
+#include "TemplateExport.h"
+#include "TemplateReadBack.h"
 
 #include <cctype>
 
 namespace {
-
-constexpr std::string_view End = "\r\n";
 
 // No built-in format can pass the bound, so none needs to be refused: a
 // frame writes at most its twelve program lines (16 bytes each at most) and
@@ -26,134 +25,42 @@ bool SameLetters(std::string_view a, std::string_view b)
     return true;
 }
 
-std::string Joined(const ColumnWords& words)
+ExportTemplate CHeaderWords(bool programMemory)
 {
-    std::string text;
-    for (std::size_t column = 0; column < words.size(); ++column) {
-        if (column > 0)
-            text += ", ";
-        text += std::to_string(words[column]);
-    }
-    return text;
-}
-
-std::string ByteListText(const Sequence& sequence)
-{
-    std::string text;
-    for (std::size_t index = 0; index < sequence.frames.size(); ++index) {
-        const SequenceFrame& frame = sequence.frames[index];
-        text += "Bild " + std::to_string(index + 1) + ", " + std::to_string(frame.durationMs) + " ms:";
-        for (ColumnWord word : ColumnWordsOf(frame.pattern))
-            text += ' ' + std::to_string(LowByte(word)) + ' ' + std::to_string(HighPart(word));
-        text += End;
-    }
-    return text;
-}
-
-// C and C++ alike: fixed-width words from stdint.h, a trailing comma in a
-// list, no name clash between the header's own names.
-std::string CHeader(const Sequence& sequence, bool programMemory)
-{
-    const std::string count = std::to_string(sequence.frames.size());
     const std::string memory = programMemory ? " PROGMEM" : "";
-    std::string text;
-    text += "/* Dravik-Platine, Bilder: " + count + ". Je Bild die zwölf Spaltenwörter (Spalte 1 zuerst, Zeile r"
-            " ist Bit r) und seine Dauer in ms. */";
-    text += End;
-    if (programMemory) {
-        text += "/* Im Programmspeicher: lesen mit pgm_read_word(&zelvan_frames[bild][spalte]). */";
-        text += End;
-    }
-    text += "#ifndef ZELVAN_FRAMES_H";
-    text += End;
-    text += "#define ZELVAN_FRAMES_H";
-    text += End;
-    text += End;
-    text += "#include <stdint.h>";
-    text += End;
-    if (programMemory) {
-        text += "#if defined(__AVR__)";
-        text += End;
-        text += "#include <avr/pgmspace.h>";
-        text += End;
-        text += "#endif";
-        text += End;
-        text += "#ifndef PROGMEM";
-        text += End;
-        text += "#define PROGMEM";
-        text += End;
-        text += "#endif";
-        text += End;
-    }
-    text += End;
-    text += "#define ZELVAN_FRAME_COUNT " + count;
-    text += End;
-    text += "#define ZELVAN_COLUMN_COUNT 12";
-    text += End;
-    text += End;
-    text += "static const uint16_t zelvan_frames[ZELVAN_FRAME_COUNT][ZELVAN_COLUMN_COUNT]" + memory + " = {";
-    text += End;
-    for (const SequenceFrame& frame : sequence.frames) {
-        text += "    {" + Joined(ColumnWordsOf(frame.pattern)) + "},";
-        text += End;
-    }
-    text += "};";
-    text += End;
-    text += End;
-    text += "static const uint16_t zelvan_durations_ms[ZELVAN_FRAME_COUNT]" + memory + " = {";
-    text += End;
-    for (const SequenceFrame& frame : sequence.frames) {
-        text += "    " + std::to_string(frame.durationMs) + ",";
-        text += End;
-    }
-    text += "};";
-    text += End;
-    text += End;
-    text += "#endif";
-    text += End;
-    return text;
+    ExportTemplate words;
+    words.beginning = {"/* Dravik-Platine, Bilder: {count}. Je Bild die zwölf Spaltenwörter (Spalte 1 zuerst, "
+                       "Zeile r ist Bit r) und seine Dauer in ms. */"};
+    if (programMemory)
+        words.beginning.push_back("/* Im Programmspeicher: lesen mit pgm_read_word(&zelvan_frames[bild][spalte]). */");
+    words.beginning.insert(words.beginning.end(), {"#ifndef ZELVAN_FRAMES_H", "#define ZELVAN_FRAMES_H", "",
+                                                   "#include <stdint.h>"});
+    if (programMemory)
+        words.beginning.insert(words.beginning.end(), {"#if defined(__AVR__)", "#include <avr/pgmspace.h>", "#endif",
+                                                       "#ifndef PROGMEM", "#define PROGMEM", "#endif"});
+    words.beginning.insert(words.beginning.end(),
+                           {"", "#define ZELVAN_FRAME_COUNT {count}", "#define ZELVAN_COLUMN_COUNT 12", "",
+                            "static const uint16_t zelvan_frames[ZELVAN_FRAME_COUNT][ZELVAN_COLUMN_COUNT]" + memory +
+                                " = {{"});
+    words.frame = {"    {{{words}}},"};
+    words.end = {"}};", ""};
+    return words;
 }
 
-// An expression, so that it can be evaluated or written after "frames = ".
-std::string PythonText(const Sequence& sequence)
+ExportTemplate CHeaderDurations(bool programMemory)
 {
-    std::string text = "# Dravik-Platine: je Bild die Dauer in ms und die zwölf Spaltenwörter (Spalte 1 zuerst)";
-    text += End;
-    text += "[";
-    text += End;
-    for (const SequenceFrame& frame : sequence.frames) {
-        text += "    {\"ms\": " + std::to_string(frame.durationMs) + ", \"words\": [" +
-                Joined(ColumnWordsOf(frame.pattern)) + "]},";
-        text += End;
-    }
-    text += "]";
-    text += End;
-    return text;
+    const std::string memory = programMemory ? " PROGMEM" : "";
+    return {{"static const uint16_t zelvan_durations_ms[ZELVAN_FRAME_COUNT]" + memory + " = {{"},
+            {"    {ms},"},
+            {"}};", "", "#endif"}};
 }
 
-std::string JsonText(const Sequence& sequence)
+std::string ByteListFrame()
 {
-    std::string text = "{";
-    text += End;
-    text += "  \"columns\": 12,";
-    text += End;
-    text += "  \"rows\": 10,";
-    text += End;
-    text += "  \"frames\": [";
-    text += End;
-    for (std::size_t index = 0; index < sequence.frames.size(); ++index) {
-        const SequenceFrame& frame = sequence.frames[index];
-        text += "    {\"ms\": " + std::to_string(frame.durationMs) + ", \"words\": [" +
-                Joined(ColumnWordsOf(frame.pattern)) + "]}";
-        if (index + 1 < sequence.frames.size())
-            text += ',';
-        text += End;
-    }
-    text += "  ]";
-    text += End;
-    text += "}";
-    text += End;
-    return text;
+    std::string line = "Bild {n}, {ms} ms:";
+    for (int number = 1; number <= 2 * ColumnCount; ++number)
+        line += " {b" + std::to_string(number) + "}";
+    return line;
 }
 
 } // namespace
@@ -174,23 +81,49 @@ std::optional<ExportFormat> ExportFormatNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::string ExportText(ExportFormat format, const Sequence& sequence)
+std::vector<ExportTemplate> BuiltInTemplates(ExportFormat format, std::string_view exportLine)
 {
     switch (format) {
     case ExportFormat::ProgramLines:
-        return SequenceProgramLines(sequence);
+        // An empty export line leaves only the blank line between two frames.
+        if (exportLine.empty())
+            return {{{}, {"{lines}", "{between}"}, {}}};
+        return {TemplateOfExportLine(exportLine)};
     case ExportFormat::ByteList:
-        return ByteListText(sequence);
+        return {{{}, {ByteListFrame()}, {}}};
     case ExportFormat::CArray:
-        return CHeader(sequence, false);
+        return {CHeaderWords(false), CHeaderDurations(false)};
     case ExportFormat::Arduino:
-        return CHeader(sequence, true);
+        return {CHeaderWords(true), CHeaderDurations(true)};
     case ExportFormat::Python:
-        return PythonText(sequence);
+        return {{{"# Dravik-Platine: je Bild die Dauer in ms und die zwölf Spaltenwörter (Spalte 1 zuerst)",
+                  "frames = ["},
+                 {"    {{\"ms\": {ms}, \"words\": [{words}]}},"},
+                 {"]"}}};
     case ExportFormat::Json:
-        return JsonText(sequence);
+        return {{{"{{", "  \"columns\": 12,", "  \"rows\": 10,", "  \"frames\": ["},
+                 {"    {{\"ms\": {ms}, \"words\": [{words}]}}{between:,}"},
+                 {"  ]", "}}"}}};
     }
     return {};
+}
+
+std::string ExportText(ExportFormat format, const Sequence& sequence)
+{
+    return ExportWithTemplates(BuiltInTemplates(format, sequence.exportLine), sequence.frames).text;
+}
+
+std::optional<BuiltInReading> ReadBackBuiltIn(std::string_view text, std::string_view exportLine)
+{
+    for (const ExportFormatName& named : ExportFormatNames) {
+        const std::vector<ExportTemplate> chain = BuiltInTemplates(named.format, exportLine);
+        if (named.format == ExportFormat::ProgramLines && ReadBackNote(chain))
+            continue;
+        TemplateReading reading = ReadBackWithTemplates(chain, text);
+        if (reading.ok)
+            return BuiltInReading{named.format, std::move(reading.frames)};
+    }
+    return std::nullopt;
 }
 
 Sequence FrameAlone(const Sequence& sequence, std::size_t index)

@@ -1,6 +1,8 @@
 #include "ProgramOrExport.h"
 
 #include "BoardProgram.h"
+#include "CompactExport.h"
+#include "ExportFormats.h"
 
 namespace {
 
@@ -51,7 +53,20 @@ std::string PassedOverNote(std::size_t lines)
 ProgramOrExport ReadProgramOrExport(std::string_view text, std::string_view exportLine)
 {
     // Each form the frames may come in is tried in turn, the first that
-    // takes the text giving them. The board program comes last: its lines
-    // stand inside other code too, so it takes the most texts.
+    // takes the text giving them: the exports read whole texts only, so
+    // they go first. The board program comes last: its lines stand inside
+    // other code too, so it takes the most texts.
+    std::optional<std::vector<SequenceFrame>> exported;
+    if (std::optional<BuiltInReading> builtIn = ReadBackBuiltIn(text, exportLine))
+        exported = std::move(builtIn->frames);
+    else if (CompactRead compact = ReadCompactExport(text); compact.ok())
+        exported = std::move(compact.frames);
+    if (exported) {
+        ProgramOrExport read;
+        read.ok = true;
+        read.frames = std::move(*exported);
+        read.exportLine = exportLine;
+        return read;
+    }
     return FromBoardProgram(ReadBoardProgram(text, exportLine), exportLine);
 }

@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
-// Any text that carries frames for the board, read back into them: a
-// program for the board, written by hand, by another tool or by the export
-// (see BoardProgram.h). Pure.
+// Any text that carries frames for the board, read back into them: an
+// export in a built-in format (ReadBackBuiltIn), also the compact C or
+// Arduino header, or a program for the board, written by hand, by another
+// tool or by the export (see BoardProgram.h). Pure.
 struct ProgramOrExport {
     bool ok = false;
     std::vector<SequenceFrame> frames;  // 1 to SequenceMaxFrames, when ok

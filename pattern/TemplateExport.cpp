@@ -2,164 +2,14 @@
 
 #include "Encoding.h"
 #include "ProgramLines.h"
-#include "QuotedExcerpt.h"
 #include "SplitLines.h"
+#include "TemplatePieces.h"
 
 #include <algorithm>
 #include <array>
 #include <variant>
 
 namespace {
-
-enum class Value { Count, Number, Duration, Word, Words, Bytes, Lines };
-enum class Form { Decimal, Hex, Binary };
-
-struct Placeholder {
-    Value value;
-    int column = 0;  // of {w1} ... {w12}, from 1
-    Form form = Form::Decimal;
-};
-
-using Piece = std::variant<std::string, Placeholder>;
-using Line = std::vector<Piece>;
-
-struct Compiled {
-    std::vector<Line> lines;
-    std::optional<TemplateFault> fault;
-};
-
-constexpr std::string_view Known = "bekannt sind {count}, {n}, {ms}, {w1} bis {w12}, {words}, {bytes} und {lines}";
-
-std::string Quoted(std::string_view text)
-{
-    return "„" + QuotedExcerpt(text) + "“";
-}
-
-int CharactersBefore(std::string_view line, std::size_t at)
-{
-    return static_cast<int>(CharacterCount(line.substr(0, at))) + 1;
-}
-
-std::optional<Value> ValueNamed(std::string_view name, int& column)
-{
-    if (name == "count")
-        return Value::Count;
-    if (name == "n")
-        return Value::Number;
-    if (name == "ms")
-        return Value::Duration;
-    if (name == "words")
-        return Value::Words;
-    if (name == "bytes")
-        return Value::Bytes;
-    if (name == "lines")
-        return Value::Lines;
-    // w1 to w12, without leading zeros
-    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'w' && name[1] >= '1' && name[1] <= '9') {
-        int number = name[1] - '0';
-        if (name.size() == 3) {
-            if (name[2] < '0' || name[2] > '9')
-                return std::nullopt;
-            number = number * 10 + (name[2] - '0');
-        }
-        if (number > ColumnCount)
-            return std::nullopt;
-        column = number;
-        return Value::Word;
-    }
-    return std::nullopt;
-}
-
-std::optional<Form> FormNamed(std::string_view name)
-{
-    if (name == "dec")
-        return Form::Decimal;
-    if (name == "hex")
-        return Form::Hex;
-    if (name == "bin")
-        return Form::Binary;
-    return std::nullopt;
-}
-
-// The placeholder between the braces, or the reason it is none.
-std::variant<Placeholder, std::string> ReadPlaceholder(std::string_view inside, TemplateBlock block)
-{
-    std::string whole(1, '{');
-    whole.append(inside).push_back('}');
-    const std::size_t colon = inside.find(':');
-    const std::string_view name = inside.substr(0, colon);
-    Placeholder placeholder{};
-    const std::optional<Value> value = ValueNamed(name, placeholder.column);
-    if (!value)
-        return "Unbekannter Platzhalter " + Quoted(whole) + "; " + std::string(Known) + ".";
-    placeholder.value = *value;
-    if (colon != std::string_view::npos) {
-        const std::string_view formName = inside.substr(colon + 1);
-        if (*value == Value::Lines)
-            return "Die Programmzeilen " + Quoted(whole) + " haben keine Zahlform; „{lines}“ steht ohne „:“.";
-        const std::optional<Form> form = FormNamed(formName);
-        if (!form)
-            return "Unbekannte Zahlform " + Quoted(formName) + " in " + Quoted(whole) +
-                   "; möglich sind :dec, :hex und :bin.";
-        placeholder.form = *form;
-    }
-    if (block != TemplateBlock::Frame && *value != Value::Count)
-        return "Der Platzhalter " + Quoted(whole) +
-               " gehört zu einem Bild und steht nur im Block für jedes Bild; Anfang und Ende kennen nur {count}.";
-    return placeholder;
-}
-
-Compiled Compile(const std::vector<std::string>& lines, TemplateBlock block)
-{
-    Compiled compiled;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string_view line = lines[index];
-        const auto fault = [&](std::size_t at, std::string reason) {
-            compiled.fault = TemplateFault{block, static_cast<int>(index + 1), CharactersBefore(line, at),
-                                           std::move(reason)};
-            return compiled;
-        };
-        Line pieces;
-        std::string literal;
-        for (std::size_t at = 0; at < line.size();) {
-            const char c = line[at];
-            if (c == '}') {
-                if (at + 1 < line.size() && line[at + 1] == '}') {
-                    literal += '}';
-                    at += 2;
-                    continue;
-                }
-                return fault(at, "Zu dieser „}“ gehört keine „{“; eine Klammer selbst steht als „}}“.");
-            }
-            if (c != '{') {
-                literal += c;
-                ++at;
-                continue;
-            }
-            if (at + 1 < line.size() && line[at + 1] == '{') {
-                literal += '{';
-                at += 2;
-                continue;
-            }
-            const std::size_t close = line.find('}', at + 1);
-            if (close == std::string_view::npos)
-                return fault(at, "Diese „{“ wird in ihrer Zeile nicht mit „}“ geschlossen; eine Klammer selbst "
-                                 "steht als „{{“.");
-            auto read = ReadPlaceholder(line.substr(at + 1, close - at - 1), block);
-            if (auto* reason = std::get_if<std::string>(&read))
-                return fault(at, std::move(*reason));
-            if (!literal.empty())
-                pieces.emplace_back(std::move(literal));
-            literal.clear();
-            pieces.emplace_back(std::get<Placeholder>(read));
-            at = close + 1;
-        }
-        if (!literal.empty())
-            pieces.emplace_back(std::move(literal));
-        compiled.lines.push_back(std::move(pieces));
-    }
-    return compiled;
-}
 
 // Every writer below writes into a whole text (std::string) or into the
 // start of one (TextStart), which may be done before the export is.
@@ -193,17 +43,17 @@ void AppendDigits(Out& text, unsigned value, unsigned base, int leastDigits)
 
 // `bits`: how wide the number is (10 for a word, 8 for a byte, 0 for others).
 template <typename Out>
-void AppendNumber(Out& text, unsigned value, Form form, int bits)
+void AppendNumber(Out& text, unsigned value, NumberForm form, int bits)
 {
     switch (form) {
-    case Form::Decimal:
+    case NumberForm::Decimal:
         text += std::to_string(value);
         break;
-    case Form::Hex:
+    case NumberForm::Hex:
         text += "0x";
         AppendDigits(text, value, 16, (bits + 3) / 4);
         break;
-    case Form::Binary:
+    case NumberForm::Binary:
         text += "0b";
         AppendDigits(text, value, 2, bits);
         break;
@@ -214,32 +64,38 @@ struct FrameValues {
     int number = 0;
     const SequenceFrame* frame = nullptr;
     ColumnWords words{};
+    bool last = true;  // no frame follows: what stands between two frames is left out
 };
 
 template <typename Out>
-void AppendPlaceholder(Out& text, const Placeholder& placeholder, std::size_t count, const FrameValues& values)
+void AppendPlaceholder(Out& text, const TemplatePlaceholder& placeholder, std::size_t count, const FrameValues& values)
 {
     switch (placeholder.value) {
-    case Value::Count:
+    case TemplateValue::Count:
         AppendNumber(text, static_cast<unsigned>(count), placeholder.form, 0);
         break;
-    case Value::Number:
+    case TemplateValue::Number:
         AppendNumber(text, static_cast<unsigned>(values.number), placeholder.form, 0);
         break;
-    case Value::Duration:
+    case TemplateValue::Duration:
         AppendNumber(text, static_cast<unsigned>(values.frame->durationMs), placeholder.form, 0);
         break;
-    case Value::Word:
+    case TemplateValue::Word:
         AppendNumber(text, values.words[static_cast<std::size_t>(placeholder.column - 1)], placeholder.form, 10);
         break;
-    case Value::Words:
+    case TemplateValue::Byte: {
+        const ColumnWord word = values.words[static_cast<std::size_t>((placeholder.column - 1) / 2)];
+        AppendNumber(text, placeholder.column % 2 == 1 ? LowByte(word) : HighPart(word), placeholder.form, 8);
+        break;
+    }
+    case TemplateValue::Words:
         for (std::size_t column = 0; column < values.words.size(); ++column) {
             if (column > 0)
                 text += ", ";
             AppendNumber(text, values.words[column], placeholder.form, 10);
         }
         break;
-    case Value::Bytes:
+    case TemplateValue::Bytes:
         for (std::size_t column = 0; column < values.words.size(); ++column) {
             if (column > 0)
                 text += ", ";
@@ -248,63 +104,50 @@ void AppendPlaceholder(Out& text, const Placeholder& placeholder, std::size_t co
             AppendNumber(text, HighPart(values.words[column]), placeholder.form, 8);
         }
         break;
-    case Value::Lines:
+    case TemplateValue::Lines:
         text += BuildProgramLines(values.frame->pattern);
+        break;
+    case TemplateValue::Between:
+        if (!values.last)
+            text += placeholder.between;
         break;
     }
 }
 
 template <typename Out>
-void AppendLine(Out& text, const Line& line, std::size_t count, const FrameValues& values)
+void AppendLine(Out& text, const TemplateLine& line, std::size_t count, const FrameValues& values)
 {
-    for (const Piece& piece : line) {
+    if (line.betweenFrames && values.last)
+        return;
+    for (const TemplatePiece& piece : line.pieces) {
         if (Done(text))
             return;
         if (const auto* literal = std::get_if<std::string>(&piece))
             text += *literal;
         else
-            AppendPlaceholder(text, std::get<Placeholder>(piece), count, values);
+            AppendPlaceholder(text, std::get<TemplatePlaceholder>(piece), count, values);
     }
     text += "\r\n";
 }
 
-struct CompiledTemplate {
-    Compiled beginning;
-    Compiled frame;
-    Compiled end;
-
-    std::optional<TemplateFault> Fault() const
-    {
-        for (const Compiled* block : {&beginning, &frame, &end})
-            if (block->fault)
-                return block->fault;
-        return std::nullopt;
-    }
-};
-
-CompiledTemplate CompileTemplate(const ExportTemplate& exportTemplate)
-{
-    return {Compile(exportTemplate.beginning, TemplateBlock::Beginning),
-            Compile(exportTemplate.frame, TemplateBlock::Frame), Compile(exportTemplate.end, TemplateBlock::End)};
-}
-
 FrameValues ValuesOf(const std::vector<SequenceFrame>& frames, std::size_t index)
 {
-    return {static_cast<int>(index + 1), &frames[index], ColumnWordsOf(frames[index].pattern)};
+    return {static_cast<int>(index + 1), &frames[index], ColumnWordsOf(frames[index].pattern),
+            index + 1 == frames.size()};
 }
 
 template <typename Out>
 void WriteTemplate(Out& text, const CompiledTemplate& compiled, const std::vector<SequenceFrame>& frames)
 {
     const FrameValues none{};
-    for (const Line& line : compiled.beginning.lines)
+    for (const TemplateLine& line : compiled.beginning.lines)
         AppendLine(text, line, frames.size(), none);
     for (std::size_t index = 0; index < frames.size() && !Done(text); ++index) {
         const FrameValues values = ValuesOf(frames, index);
-        for (const Line& line : compiled.frame.lines)
+        for (const TemplateLine& line : compiled.frame.lines)
             AppendLine(text, line, frames.size(), values);
     }
-    for (const Line& line : compiled.end.lines)
+    for (const TemplateLine& line : compiled.end.lines)
         AppendLine(text, line, frames.size(), none);
 }
 
@@ -313,24 +156,24 @@ void WriteTemplate(Out& text, const CompiledTemplate& compiled, const std::vecto
 // frame then takes one of each placeholder, however long the block.
 struct BlockSize {
     std::size_t literalBytes = 0;
-    std::vector<std::pair<Placeholder, std::size_t>> placeholders;
+    std::size_t betweenBytes = 0;  // of the lines that stand between two frames, their placeholders apart
+    std::vector<std::pair<TemplatePlaceholder, std::size_t>> placeholders;
 };
 
-BlockSize SizeOf(const Compiled& block)
+BlockSize SizeOf(const CompiledBlock& block)
 {
     BlockSize size;
-    for (const Line& line : block.lines) {
-        size.literalBytes += 2;
-        for (const Piece& piece : line) {
+    for (const TemplateLine& line : block.lines) {
+        std::size_t& literalBytes = line.betweenFrames ? size.betweenBytes : size.literalBytes;
+        literalBytes += 2;
+        for (const TemplatePiece& piece : line.pieces) {
             if (const auto* literal = std::get_if<std::string>(&piece)) {
-                size.literalBytes += literal->size();
+                literalBytes += literal->size();
                 continue;
             }
-            const Placeholder& placeholder = std::get<Placeholder>(piece);
-            const auto same = std::find_if(size.placeholders.begin(), size.placeholders.end(), [&](const auto& seen) {
-                return seen.first.value == placeholder.value && seen.first.column == placeholder.column &&
-                       seen.first.form == placeholder.form;
-            });
+            const TemplatePlaceholder& placeholder = std::get<TemplatePlaceholder>(piece);
+            const auto same = std::find_if(size.placeholders.begin(), size.placeholders.end(),
+                                           [&](const auto& seen) { return seen.first == placeholder; });
             if (same == size.placeholders.end())
                 size.placeholders.emplace_back(placeholder, 1);
             else
@@ -344,7 +187,7 @@ BlockSize SizeOf(const Compiled& block)
 // once, as the export writes it.
 std::size_t BytesOf(const BlockSize& block, std::size_t count, const FrameValues& values, std::string& scratch)
 {
-    std::size_t bytes = block.literalBytes;
+    std::size_t bytes = block.literalBytes + (values.last ? 0 : block.betweenBytes);
     for (const auto& [placeholder, times] : block.placeholders) {
         scratch.clear();
         AppendPlaceholder(scratch, placeholder, count, values);
@@ -355,17 +198,37 @@ std::size_t BytesOf(const BlockSize& block, std::size_t count, const FrameValues
 
 // The size of the whole export, or a size past `mostBytes` as soon as it
 // is clear that the export would pass it.
-std::size_t ExportSize(const CompiledTemplate& compiled, const std::vector<SequenceFrame>& frames,
+std::size_t ExportSize(const std::vector<CompiledTemplate>& chain, const std::vector<SequenceFrame>& frames,
                        std::size_t mostBytes)
 {
     std::string scratch;
     const FrameValues none{};
-    std::size_t bytes = BytesOf(SizeOf(compiled.beginning), frames.size(), none, scratch) +
-                        BytesOf(SizeOf(compiled.end), frames.size(), none, scratch);
-    const BlockSize frame = SizeOf(compiled.frame);
-    for (std::size_t index = 0; index < frames.size() && bytes <= mostBytes; ++index)
-        bytes += BytesOf(frame, frames.size(), ValuesOf(frames, index), scratch);
+    std::size_t bytes = 0;
+    for (const CompiledTemplate& compiled : chain) {
+        bytes += BytesOf(SizeOf(compiled.beginning), frames.size(), none, scratch) +
+                 BytesOf(SizeOf(compiled.end), frames.size(), none, scratch);
+        const BlockSize frame = SizeOf(compiled.frame);
+        for (std::size_t index = 0; index < frames.size() && bytes <= mostBytes; ++index)
+            bytes += BytesOf(frame, frames.size(), ValuesOf(frames, index), scratch);
+    }
     return bytes;
+}
+
+std::vector<CompiledTemplate> CompileChain(std::span<const ExportTemplate> chain)
+{
+    std::vector<CompiledTemplate> compiled;
+    compiled.reserve(chain.size());
+    for (const ExportTemplate& exportTemplate : chain)
+        compiled.push_back(CompileTemplate(exportTemplate));
+    return compiled;
+}
+
+std::optional<TemplateFault> FaultOf(const std::vector<CompiledTemplate>& chain)
+{
+    for (const CompiledTemplate& compiled : chain)
+        if (std::optional<TemplateFault> fault = compiled.Fault())
+            return fault;
+    return std::nullopt;
 }
 
 std::string EscapedBraces(std::string_view text)
@@ -409,27 +272,28 @@ std::string TemplateFaultText(const TemplateFault& fault)
 
 std::optional<TemplateFault> TemplateFaultOf(const ExportTemplate& exportTemplate)
 {
-    for (const auto& [lines, block] : {std::pair{&exportTemplate.beginning, TemplateBlock::Beginning},
-                                       std::pair{&exportTemplate.frame, TemplateBlock::Frame},
-                                       std::pair{&exportTemplate.end, TemplateBlock::End}}) {
-        if (Compiled compiled = Compile(*lines, block); compiled.fault)
-            return compiled.fault;
-    }
-    return std::nullopt;
+    return CompileTemplate(exportTemplate).Fault();
 }
 
 TemplateExport ExportWithTemplate(const ExportTemplate& exportTemplate, const std::vector<SequenceFrame>& frames,
                                   std::size_t mostBytes)
 {
-    const CompiledTemplate compiled = CompileTemplate(exportTemplate);
-    if (const std::optional<TemplateFault> fault = compiled.Fault())
+    return ExportWithTemplates(std::span(&exportTemplate, 1), frames, mostBytes);
+}
+
+TemplateExport ExportWithTemplates(std::span<const ExportTemplate> chain, const std::vector<SequenceFrame>& frames,
+                                   std::size_t mostBytes)
+{
+    const std::vector<CompiledTemplate> compiled = CompileChain(chain);
+    if (const std::optional<TemplateFault> fault = FaultOf(compiled))
         return {false, {}, *fault};
     const std::size_t size = ExportSize(compiled, frames, mostBytes);
     if (size > mostBytes)
         return {false, {}, {}, true};
     std::string text;
     text.reserve(size);
-    WriteTemplate(text, compiled, frames);
+    for (const CompiledTemplate& part : compiled)
+        WriteTemplate(text, part, frames);
     return {true, std::move(text), {}};
 }
 
@@ -441,11 +305,18 @@ std::string ExportRefusalText(const TemplateExport& refused, std::size_t mostByt
 ExportStart ExportStartWithTemplate(const ExportTemplate& exportTemplate, const std::vector<SequenceFrame>& frames,
                                     std::size_t mostLines, std::size_t mostBytes, std::stop_token stop)
 {
-    const CompiledTemplate compiled = CompileTemplate(exportTemplate);
-    if (compiled.Fault())
+    return ExportStartWithTemplates(std::span(&exportTemplate, 1), frames, mostLines, mostBytes, std::move(stop));
+}
+
+ExportStart ExportStartWithTemplates(std::span<const ExportTemplate> chain, const std::vector<SequenceFrame>& frames,
+                                     std::size_t mostLines, std::size_t mostBytes, std::stop_token stop)
+{
+    const std::vector<CompiledTemplate> compiled = CompileChain(chain);
+    if (FaultOf(compiled))
         return {};
     TextStart text(mostLines, mostBytes, std::move(stop));
-    WriteTemplate(text, compiled, frames);
+    for (const CompiledTemplate& part : compiled)
+        WriteTemplate(text, part, frames);
     return std::move(text).Taken();
 }
 

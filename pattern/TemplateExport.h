@@ -5,6 +5,7 @@
 #include "Sequence.h"
 
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ struct TemplateExport {
 // template and the frames.
 TemplateExport ExportWithTemplate(const ExportTemplate& exportTemplate, const std::vector<SequenceFrame>& frames,
                                   std::size_t mostBytes = ExportMaxBytes);
+// The frames written through each template in turn, as one export: so a
+// built-in format lists all the frames' words and then all their durations.
+TemplateExport ExportWithTemplates(std::span<const ExportTemplate> chain, const std::vector<SequenceFrame>& frames,
+                                   std::size_t mostBytes = ExportMaxBytes);
 
 // What keeps an export from being written, for a person: the template's
 // fault or its size against `mostBytes`.
@@ -56,6 +61,8 @@ std::string ExportRefusalText(const TemplateExport& refused, std::size_t mostByt
 // left off once `stop` is asked; a broken template gives nothing.
 ExportStart ExportStartWithTemplate(const ExportTemplate& exportTemplate, const std::vector<SequenceFrame>& frames,
                                     std::size_t mostLines, std::size_t mostBytes, std::stop_token stop = {});
+ExportStart ExportStartWithTemplates(std::span<const ExportTemplate> chain, const std::vector<SequenceFrame>& frames,
+                                     std::size_t mostLines, std::size_t mostBytes, std::stop_token stop = {});
 
 // The lines of a block as a person types them: CR LF, a lone CR and a lone
 // LF each end a line, and a line end at the very end starts no further one.

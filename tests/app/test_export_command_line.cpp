@@ -357,6 +357,34 @@ private slots:
         QCOMPARE(run.err, QByteArray("programm.bas: 2 Zeilen übergangen\n"));
     }
 
+    // An export in any form, saved under any name, converts to any other:
+    // written as JSON again it is the JSON of the frames it came from.
+    void exportConverts_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("compact");
+        for (const ExportFormatName& format : ExportFormatNames)
+            QTest::newRow(format.name.data()) << QString::fromUtf8(format.name) << false;
+        QTest::newRow("C-Array kompakt") << QStringLiteral("C-Array") << true;
+        QTest::newRow("Arduino kompakt") << QStringLiteral("Arduino") << true;
+    }
+    void exportConverts()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, compact);
+        QStringList written{"--export", format, sequence_};
+        if (compact)
+            written.insert(2, QStringLiteral("--kompakt"));
+        const Finished exported = Run(written);
+        QCOMPARE(exported.exitCode, 0);
+        const QString file = Path("export.txt");
+        WriteBytes(file, exported.out);
+        const Finished converted = Run({"--export", "JSON", file});
+        QCOMPARE(converted.err, QByteArray());
+        QCOMPARE(converted.exitCode, 0);
+        QCOMPARE(converted.out, Bytes(ExportText(ExportFormat::Json, Two)));
+    }
+
     // "Folge" is the sequence file's own template, or what its export line
     // makes of one.
     void sequenceTemplate_data()

@@ -7,6 +7,7 @@
 #include "ProgramLinesCheck.h"
 #include "SequenceFileCheck.h"
 #include "TemplateCheck.h"
+#include "TemplateReadCheck.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -89,6 +90,16 @@ private slots:
         QFETCH(QString, path);
         const QByteArray bytes = FileBytes(path);
         const std::string fault = CheckBoardProgramBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        QVERIFY2(fault.empty(), fault.c_str());
+    }
+
+    void templateReadCorpus_data() { AddCorpusRows(QStringLiteral("fuzz_templateread")); }
+
+    void templateReadCorpus()
+    {
+        QFETCH(QString, path);
+        const QByteArray bytes = FileBytes(path);
+        const std::string fault = CheckTemplateReadBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         QVERIFY2(fault.empty(), fault.c_str());
     }
 

@@ -16,8 +16,8 @@
 
 // Each built-in format read back by the program it is written for: the C
 // header, plain and compact, compiled as C and as C++ with every warning an
-// error, the Python list evaluated, the JSON parsed. All must give the words
-// and durations the sequence holds.
+// error, the Python module imported and run by exec, the JSON parsed. All
+// must give the words and durations the sequence holds.
 
 namespace {
 
@@ -110,9 +110,18 @@ int main(void)
 }
 )";
 
-constexpr char PythonReader[] = R"(import sys
-frames = eval(sys.stdin.read())
-print(len(frames))
+// The module as a file of the program that imports it, or as text run by
+// exec; either way its `frames` are printed.
+constexpr char PythonImport[] = R"(import sys
+sys.path.insert(0, sys.argv[1])
+from frames import frames
+)";
+constexpr char PythonExec[] = R"(import sys
+names = {}
+exec(sys.stdin.read(), names)
+frames = names["frames"]
+)";
+constexpr char PythonPrint[] = R"(print(len(frames))
 for frame in frames:
     print(str(frame["ms"]) + ":", " ".join(str(word) for word in frame["words"]))
 )";
@@ -262,13 +271,26 @@ private slots:
         QCOMPARE(read.out, QByteArray::number(PlainBoardBytes(sequence.frames.size())) + '\n');
     }
 
-    void pythonEvaluatesTheList()
+    void pythonModuleGivesTheFrames_data()
     {
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("import") << true;
+        QTest::newRow("exec") << false;
+    }
+    void pythonModuleGivesTheFrames()
+    {
+        QFETCH(bool, imported);
         const QString python = QStandardPaths::findExecutable("python3");
         if (python.isEmpty())
             QSKIP("python3 is not installed");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
         const Sequence sequence = ThreeFrames();
-        const Run read = Started(python, {"-c", PythonReader}, QByteArray::fromStdString(ExportText(ExportFormat::Python, sequence)));
+        const QByteArray module = QByteArray::fromStdString(ExportText(ExportFormat::Python, sequence));
+        QVERIFY(Written(folder.filePath("frames.py"), module));
+        const QByteArray script = QByteArray(imported ? PythonImport : PythonExec) + PythonPrint;
+        const Run read = imported ? Started(python, {"-B", "-c", script, folder.path()})
+                                  : Started(python, {"-c", script}, module);
         QVERIFY2(read.status == 0, read.errors.constData());
         QCOMPARE(read.out, Expected(sequence));
     }

@@ -87,12 +87,12 @@ private slots:
         QCOMPARE(text.contains("PROGMEM"), !memory.isEmpty());
     }
 
-    void pythonIsAListOfFrames()
+    void pythonIsAModuleOfFrames()
     {
         const QByteArray text = Exported(ExportFormat::Python, TwoFrames());
         QVERIFY(text.startsWith("# "));
         QCOMPARE(text.sliced(text.indexOf("\r\n") + 2),
-                 QByteArray("[\r\n"
+                 QByteArray("frames = [\r\n"
                             "    {\"ms\": 200, \"words\": [513, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 512]},\r\n"
                             "    {\"ms\": 60000, \"words\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]},\r\n"
                             "]\r\n"));

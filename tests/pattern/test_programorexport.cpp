@@ -1,8 +1,11 @@
-// Any text read as frames: a program for the board gives its frames and
+// Any text read as frames: each export, the compact header too, gives the
+// frames it was written from; a program for the board gives its frames and
 // durations, the line its pauses are written with, and how many lines it
 // passed over; a text without frames is refused so that it may be read
 // otherwise, one with a broken line is refused naming it.
+#include "CompactExport.h"
 #include "Encoding.h"
+#include "ExportFormats.h"
 #include "PatternWith.h"
 #include "ProgramOrExport.h"
 #include "Sequence.h"
@@ -113,6 +116,32 @@ private slots:
         QCOMPARE(read.frames, sequence.frames);
         QCOMPARE(read.exportLine, sequence.exportLine);
         QCOMPARE(read.note, std::string());
+    }
+
+    // Every export reads back as the frames it was written from, whatever
+    // the export line: it is the text read, not the sequence's own.
+    void exportsReadBack_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const ExportFormatName& format : ExportFormatNames)
+            QTest::newRow(format.name.data()) << QString::fromUtf8(format.name);
+        QTest::newRow("C-Array kompakt") << QStringLiteral("C-Array kompakt");
+        QTest::newRow("Arduino kompakt") << QStringLiteral("Arduino kompakt");
+    }
+    void exportsReadBack()
+    {
+        QFETCH(QString, form);
+        const Sequence sequence{{{PatternWith({1, 10, 15, 120}), 250}, {PatternWith({60}), 40}, {PatternWith({1, 10, 15, 120}), 10}},
+                                "Waitms {ms}"};
+        std::string text;
+        if (form.endsWith(QStringLiteral(" kompakt")))
+            text = CompactExportText(sequence, form.startsWith(QStringLiteral("Arduino")));
+        else
+            text = ExportText(*ExportFormatNamed(form.toStdString()), sequence);
+        const ProgramOrExport read = ReadProgramOrExport(text, sequence.exportLine);
+        QVERIFY2(read.ok, read.message.c_str());
+        QCOMPARE(read.frames, sequence.frames);
+        QCOMPARE(read.exportLine, sequence.exportLine);
     }
 
     void passedOverNote()

@@ -84,6 +84,16 @@ private slots:
         QTest::newRow("no block for the frames") << ExportTemplate{{"a"}, {}, {"b"}} << QByteArray("a\r\nb\r\n");
         QTest::newRow("umlauts pass as they are") << FrameBlock({"Größe {n}"})
                                                   << QByteArray("Größe 1\r\nGröße 2\r\n");
+        QTest::newRow("single bytes, low byte and high part of each column")
+            << FrameBlock({"{b1} {b2} {b3} {b24}"}) << QByteArray("1 2 16 2\r\n255 3 255 3\r\n");
+        QTest::newRow("a comma between frames, none after the last")
+            << ExportTemplate{{"["}, {"  {n}{between:,}"}, {"]"}} << QByteArray("[\r\n  1,\r\n  2\r\n]\r\n");
+        QTest::newRow("a line between frames, none after the last")
+            << FrameBlock({"{n}", "{between}"}) << QByteArray("1\r\n\r\n2\r\n");
+        QTest::newRow("a line of text between frames")
+            << FrameBlock({"{n}", "{between:---}{between:+}"}) << QByteArray("1\r\n---+\r\n2\r\n");
+        QTest::newRow("between beside other text is no line of its own")
+            << FrameBlock({"{n}", "{between:;} -"}) << QByteArray("1\r\n; -\r\n2\r\n -\r\n");
     }
     void writesEachPlaceholder()
     {
@@ -137,6 +147,9 @@ private slots:
             << FrameBlock({"{lines}", "Waitms {mss}"}) << TemplateBlock::Frame << 2 << 8 << "„{mss}“";
         QTest::newRow("a word past column 12") << FrameBlock({"{w13}"}) << TemplateBlock::Frame << 1 << 1 << "„{w13}“";
         QTest::newRow("word 0") << FrameBlock({"{w0}"}) << TemplateBlock::Frame << 1 << 1 << "„{w0}“";
+        QTest::newRow("a byte past the 24th") << FrameBlock({"{b25}"}) << TemplateBlock::Frame << 1 << 1 << "„{b25}“";
+        QTest::newRow("what stands between frames in the end")
+            << ExportTemplate{{}, {"{n}"}, {"{between:,}"}} << TemplateBlock::End << 1 << 1 << "„{between:,}“";
         QTest::newRow("word with a leading zero") << FrameBlock({"{w01}"}) << TemplateBlock::Frame << 1 << 1 << "„{w01}“";
         QTest::newRow("empty braces") << FrameBlock({"a {}"}) << TemplateBlock::Frame << 1 << 3 << "„{}“";
         QTest::newRow("unknown form") << FrameBlock({"{w3:oct}"}) << TemplateBlock::Frame << 1 << 1 << "„oct“";
@@ -191,6 +204,8 @@ private slots:
         QTest::newRow("one placeholder many times") << FrameBlock({"{w3:hex}{w3:hex}{w3:hex},{lines}{lines}"});
         QTest::newRow("text alone, braces and umlauts") << ExportTemplate{{"Größe {{"}, {"}} ä"}, {"Ende"}};
         QTest::newRow("only a beginning and an end") << ExportTemplate{{"{count}"}, {}, {"{count:hex}"}};
+        QTest::newRow("single bytes and what stands between frames")
+            << FrameBlock({"{b1:hex} {b24:bin}{between:, }", "{between:-}", "{between}"});
     }
     void refusesAnExportPastItsBound()
     {

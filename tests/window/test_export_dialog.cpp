@@ -472,6 +472,34 @@ private slots:
         QCOMPARE(driver.Copied(), QByteArray("1: 0x200\r\n2: 0x000\r\n"));
     }
 
+    void aTemplateWhoseTextCannotBeReadBackSaysWhy()
+    {
+        ExportDriver driver;
+        driver.Choose("ExportFormat", QStringLiteral("Vorlage der Folge"));
+        auto* note = driver.In<QLabel>("TemplateReadBack");
+        // The program lines with the export line's {ms} carry every frame.
+        QVERIFY(!note->isVisible());
+
+        driver.Type("TemplateFrame", QStringLiteral("{ms}: {w1} {w2}"));
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().contains(QStringLiteral("Spalte 3, 4, 5, 6, 7, 8, 9, 10, 11, 12")),
+                 qPrintable(note->text()));
+        // A template that can be read back is still exported.
+        QVERIFY(driver.In<QPushButton>("CopyExport")->isEnabled());
+
+        driver.Type("TemplateFrame", QStringLiteral("{words}"));
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().contains(QStringLiteral("{ms}")), qPrintable(note->text()));
+
+        driver.Type("TemplateFrame", QStringLiteral("{ms} ms: {words:hex}"));
+        QVERIFY(!note->isVisible());
+
+        // A broken template says what is broken, not what cannot be read.
+        driver.Type("TemplateFrame", QStringLiteral("{ms} {w13}"));
+        QVERIFY(driver.In<QLabel>("TemplateFault")->isVisible());
+        QVERIFY(!note->isVisible());
+    }
+
     void aTemplateTakenIsOneStepAndSavedWithTheSequence()
     {
         ExportDriver driver;

@@ -369,6 +369,28 @@ private slots:
         QVERIFY(!driver.main.findChild<QDockWidget*>(QStringLiteral("SequenceDock"))->isFloating());
     }
 
+    // A floating place kept by an earlier version, before the window's
+    // state was kept whole, is where the sequence floats at its first
+    // showing; from then on the window's state holds it.
+    void anEarlierFloatingPlaceIsTaken()
+    {
+        KeptSettings().setValue(QStringLiteral("Bildfolge/schwebend"), true);
+        KeptSettings().setValue(QStringLiteral("Bildfolge/Ort"), QRect(120, 140, 600, 400));
+        {
+            WindowDriver driver;
+            Press(driver.window, Qt::Key_B, Qt::ControlModifier);
+            auto* dock = driver.main.findChild<QDockWidget*>(QStringLiteral("SequenceDock"));
+            QVERIFY(dock->isFloating());
+            QCOMPARE(dock->geometry(), QRect(120, 140, 600, 400));
+            dock->setFloating(false);
+            driver.dialog.closeAnswer = PatternDialog::CloseAnswer::Discard;
+            QVERIFY(driver.main.close());
+        }
+        WindowDriver driver;
+        Press(driver.window, Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(!driver.main.findChild<QDockWidget*>(QStringLiteral("SequenceDock"))->isFloating());
+    }
+
     void framesAreAddedDuplicatedAndDeleted_data()
     {
         QTest::addColumn<bool>("byKeys");

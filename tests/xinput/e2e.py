@@ -1420,8 +1420,8 @@ def complement(state):
 
 
 # The entries of the menu "Datei" (window/form/Form1.cpp), lines between groups left out.
-FILE_ENTRIES = ["Öffnen…", "Zuletzt geöffnet", "Speichern", "Muster speichern…", "Folge speichern…",
-                "Musterdateien als Bilder einfügen…", "Bild importieren…", "Als Bild speichern…",
+FILE_ENTRIES = ["Öffnen…", "Zuletzt geöffnet", "Speichern", "Speichern unter…", "Muster speichern…",
+                "Folge speichern…", "Musterdateien als Bilder einfügen…", "Bild importieren…", "Als Bild speichern…",
                 "Folge als GIF speichern…", "Exportieren…", "In Programm schreiben…", "Beenden"]
 
 

@@ -9,6 +9,7 @@
 #include "files/PatternDialog.h"
 #include "PatternDocument.h"
 #include "TemplateExport.h"
+#include "TemplateReadBack.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -177,6 +178,10 @@ void ExportDialog::BuildControls()
     fault_->setObjectName(QStringLiteral("TemplateFault"));
     fault_->setWordWrap(true);
     fault_->setTextFormat(Qt::PlainText);
+    readBack_ = new QLabel(templateArea_);
+    readBack_->setObjectName(QStringLiteral("TemplateReadBack"));
+    readBack_->setWordWrap(true);
+    readBack_->setTextFormat(Qt::PlainText);
     take_ = Button("TakeTemplate", QStringLiteral("Für die Folge übernehmen"), templateArea_);
     name_ = new QLineEdit(templateArea_);
     name_->setObjectName(QStringLiteral("TemplateName"));
@@ -189,6 +194,7 @@ void ExportDialog::BuildControls()
     templateLayout->addRow(QStringLiteral("&Je Bild:"), frame_);
     templateLayout->addRow(QStringLiteral("&Ende:"), end_);
     templateLayout->addRow(fault_);
+    templateLayout->addRow(readBack_);
     auto* templateButtons = new QHBoxLayout;
     templateButtons->addWidget(take_);
     templateButtons->addStretch();
@@ -311,6 +317,9 @@ void ExportDialog::Refresh()
         sound = !fault;
         fault_->setText(sound ? QString() : FromUtf8(TemplateFaultText(*fault)));
         fault_->setVisible(!sound);
+        const std::optional<std::string> note = sound ? ReadBackNote(*exportTemplate) : std::nullopt;
+        readBack_->setText(note ? FromUtf8(*note) : QString());
+        readBack_->setVisible(note.has_value());
         take_->setEnabled(sound && sequence.exportTemplate != exportTemplate);
         keep_->setEnabled(sound && !name_->text().trimmed().isEmpty());
     }

@@ -33,6 +33,7 @@ class QWidget;
 //                     "43 Bilder: 1 118 Byte"; hidden for the other forms
 //   TemplateBeginning, TemplateFrame, TemplateEnd   the template's blocks, while a template is chosen
 //   TemplateFault     what is wrong with the template, with block, line and column
+//   TemplateReadBack  why the text of a sound template cannot be read back, if so
 //   TakeTemplate      "Für die Folge übernehmen": the template becomes the sequence's own, one undo step
 //   TemplateName, KeepTemplate   "Vorlage merken": kept under the name across runs
 //   ExportPreview     the start of the text as it would be copied or saved:
@@ -112,6 +113,7 @@ private:
     QPlainTextEdit* frame_ = nullptr;
     QPlainTextEdit* end_ = nullptr;
     QLabel* fault_ = nullptr;
+    QLabel* readBack_ = nullptr;
     QPushButton* take_ = nullptr;
     QLineEdit* name_ = nullptr;
     QPushButton* keep_ = nullptr;

@@ -5,6 +5,8 @@ namespace {
 const QString ZoomKey = QStringLiteral("Ansicht/Zoom");
 const QString RecentFilesKey = QStringLiteral("Dateien/ZuletztGeoeffnet");
 const QString WindowStateKey = QStringLiteral("Fenster/Zustand");
+const QString EarlierFloatingKey = QStringLiteral("Bildfolge/schwebend");
+const QString EarlierPlaceKey = QStringLiteral("Bildfolge/Ort");
 const QString TemplatesGroup = QStringLiteral("Exportvorlagen");
 const QString TemplateNameKey = QStringLiteral("Name");
 const QString TemplateTextKey = QStringLiteral("Vorlage");
@@ -41,6 +43,13 @@ QByteArray Settings::WindowState() const
 void Settings::SetWindowState(const QByteArray& state)
 {
     settings_.setValue(WindowStateKey, state);
+}
+
+std::optional<QRect> Settings::EarlierFloatingPlace() const
+{
+    if (!settings_.value(EarlierFloatingKey, false).toBool())
+        return std::nullopt;
+    return settings_.value(EarlierPlaceKey).toRect();
 }
 
 Settings::NamedTemplateTexts Settings::NamedTemplates() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,10 @@ public:
     // The main window's docks as QMainWindow::saveState() gives them.
     QByteArray WindowState() const;
     void SetWindowState(const QByteArray& state);
+
+    // Where earlier versions kept a floating sequence, before the window's
+    // state was kept whole: its place, when it floated.
+    std::optional<QRect> EarlierFloatingPlace() const;
 
     // The export templates kept under a name, each name with its template
     // file's bytes, in the order they were first kept.

@@ -3,7 +3,9 @@
 #include "look/Settings.h"
 
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 
 namespace {
 
@@ -26,7 +28,15 @@ void RestoreDockPlacement(QDockWidget& dock)
     QMainWindow* main = MainWindowOf(dock);
     if (main == nullptr)
         return;
-    main->restoreState(Settings().WindowState());
+    const QByteArray state = Settings().WindowState();
+    if (!state.isEmpty()) {
+        main->restoreState(state);
+    } else if (const std::optional<QRect> place = Settings().EarlierFloatingPlace()) {
+        // Floating, it is kept where it first stands.
+        dock.setFloating(true);
+        if (place->isValid() && QGuiApplication::screenAt(place->center()) != nullptr)
+            dock.setGeometry(*place);
+    }
     // The dock's signals on the way kept a state half restored.
     KeepDockPlacement(dock);
 }
