@@ -6,6 +6,7 @@
 #include "ExportFormats.h"
 #include "FileBytes.h"
 #include "PatternFile.h"
+#include "PatternWith.h"
 #include "PictureExport.h"
 #include "SequenceFile.h"
 #include "TemplateExport.h"
@@ -355,6 +356,18 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, expected);
         QCOMPARE(run.err, QByteArray("programm.bas: 2 Zeilen übergangen\n"));
+    }
+
+    // Read as the board runs it: a column not assigned again keeps its word
+    // in the frames after, and each pause ends a frame.
+    void programKeepsAColumnsWord()
+    {
+        const QString program = Path("lauflicht.bas");
+        WriteBytes(program, "Leds(2) = 16\r\nLeds(1) = 1\r\nWaitms 100\r\nLeds(1) = 2\r\nWaitms 50\r\n");
+        const Finished run = Run({"--print-lines", program});
+        QCOMPARE(run.exitCode, 0);
+        const Sequence expected{{{PatternWith({1, 15}), 100}, {PatternWith({2, 15}), 50}}, "Waitms {ms}"};
+        QCOMPARE(run.out, Bytes(SequenceProgramLines(expected)));
     }
 
     // An export in any form, saved under any name, converts to any other:
