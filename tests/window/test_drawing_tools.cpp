@@ -494,6 +494,47 @@ private slots:
         QCOMPARE(driver.Pattern(), PatternWith({111, 112, 101, 102}));
     }
 
+    // Where the keyboard is on the grid or on the picture, Ctrl+A chooses all
+    // the LEDs and the key switches them off as one step; with nothing
+    // chosen the key leaves the LEDs and the history as they are.
+    void selectionKeysOnGridAndPicture_data()
+    {
+        QTest::addColumn<bool>("onPicture");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("undo");
+        for (const bool picture : {false, true}) {
+            const char* area = picture ? "picture" : "grid";
+            QTest::addRow("Ctrl+X on the %s", area) << picture << int(Qt::Key_X) << int(Qt::ControlModifier)
+                                                    << QStringLiteral("Rückgängig: Ausschneiden");
+            QTest::addRow("Delete on the %s", area) << picture << int(Qt::Key_Delete) << int(Qt::NoModifier)
+                                                    << QStringLiteral("Rückgängig: Auswahl ausschalten");
+        }
+    }
+
+    void selectionKeysOnGridAndPicture()
+    {
+        QFETCH(bool, onPicture);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, undo);
+        WindowDriver driver;
+        driver.ClickLed(5);
+        driver.ClickLed(120);
+        QWidget* area = onPicture ? Picture(driver) : static_cast<QWidget*>(driver.Grid());
+        area->setFocus(Qt::OtherFocusReason);
+        QVERIFY(area->hasFocus());
+        const QString before = UndoText(driver);
+        Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(driver.Pattern(), PatternWith({5, 120}));
+        QCOMPARE(UndoText(driver), before);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(driver.Pattern(), LedPattern{});
+        QCOMPARE(UndoText(driver), undo);
+        QVERIFY(area->hasFocus());
+    }
+
     void pastedPieceFloatsUntilPlaced()
     {
         WindowDriver driver;

@@ -19,8 +19,8 @@ QAction* Make(QWidget& window, const char* name, const QString& text, const QLis
     auto* action = new QAction(text, &window);
     action->setObjectName(QString::fromLatin1(name));
     SetActionKeys(*action, keys);
-    // Shown, and taken by DrawingInput where it applies; the window's own
-    // keys stay the window's.
+    // Shown, and taken by the grid and the picture where they apply; the
+    // window's own keys stay the window's.
     action->setShortcutContext(Qt::WidgetShortcut);
     window.addAction(action);
     return action;
@@ -28,7 +28,8 @@ QAction* Make(QWidget& window, const char* name, const QString& text, const QLis
 
 } // namespace
 
-DrawActions AddDrawActions(QWidget& window, DrawingInput& drawing, std::function<void()> pasteOnAllFrames)
+DrawActions AddDrawActions(QWidget& window, DrawingInput& drawing, const QList<QWidget*>& areas,
+                           std::function<void()> pasteOnAllFrames)
 {
     DrawActions actions;
     auto* group = new QActionGroup(&window);
@@ -67,15 +68,19 @@ DrawActions AddDrawActions(QWidget& window, DrawingInput& drawing, std::function
     showState(drawing.DrawsOn());
     QObject::connect(&drawing, &DrawingInput::DrawsOnChanged, states, showState);
 
-    actions.selectAll = Make(window, "SelectAll", QStringLiteral("Alles auswählen"), Keys({Qt::CTRL | Qt::Key_A}));
+    actions.selectAll = Make(window, "SelectAll", QStringLiteral("Alles auswählen"), {QKeySequence::SelectAll});
     QObject::connect(actions.selectAll, &QAction::triggered, &drawing, [&drawing] { drawing.SelectAll(); });
-    actions.cut = Make(window, "CutSelection", QStringLiteral("Auswahl ausschneiden"), Keys({Qt::CTRL | Qt::Key_X}));
+    actions.cut = Make(window, "CutSelection", QStringLiteral("Auswahl ausschneiden"), {QKeySequence::Cut});
     QObject::connect(actions.cut, &QAction::triggered, &drawing, [&drawing] { drawing.CutSelection(); });
     actions.switchOff = Make(window, "SwitchOffSelection", QStringLiteral("Auswahl ausschalten"),
-                             Keys({Qt::Key_Delete}));
+                             {QKeySequence::Delete});
     QObject::connect(actions.switchOff, &QAction::triggered, &drawing, [&drawing] { drawing.SwitchOffSelection(); });
     actions.pasteOnAllFrames = Make(window, "PasteOnAllFrames", QStringLiteral("In alle Bilder einfügen"), {});
     QObject::connect(actions.pasteOnAllFrames, &QAction::triggered, &window, std::move(pasteOnAllFrames));
+
+    // The grid and the picture take the selection's keys themselves.
+    for (QWidget* area : areas)
+        area->addActions({actions.selectAll, actions.cut, actions.switchOff});
 
     actions.menu = new QMenu(QStringLiteral("Zeichnen"), &window);
     actions.menu->setObjectName(QStringLiteral("DrawContextMenu"));

@@ -11,9 +11,9 @@ class QWidget;
 
 // The "Zeichnen" menu's actions: the tools, checked while chosen, and the
 // commands of the selection. Their keys are shown beside them and work
-// while the grid or the board picture has the focus (DrawingInput takes
-// them there before any key of the window), so they never stand in the
-// way of the same keys elsewhere.
+// while the grid or the board picture has the focus (the tools' keys
+// through DrawingInput, the selection's as the areas' own shortcuts), so
+// they never stand in the way of the same keys elsewhere.
 struct DrawActions {
     QList<QAction*> tools;
     // "Einschalten" and "Ausschalten": the state the shapes and the fill
@@ -28,5 +28,7 @@ struct DrawActions {
 };
 
 // Made as children and actions of `window`; `pasteOnAllFrames` runs "In alle Bilder
-// einfügen".
-DrawActions AddDrawActions(QWidget& window, DrawingInput& drawing, std::function<void()> pasteOnAllFrames);
+// einfügen". Select all, cut and switch off (the platform's keys for them)
+// work while one of `areas`, the grid or the picture, has the keyboard.
+DrawActions AddDrawActions(QWidget& window, DrawingInput& drawing, const QList<QWidget*>& areas,
+                           std::function<void()> pasteOnAllFrames);

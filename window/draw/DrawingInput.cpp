@@ -310,8 +310,6 @@ bool DrawingInput::Key(const QKeyEvent& key, bool run)
             what();
         return true;
     };
-    if (modifiers == Qt::ControlModifier && code == Qt::Key_A)
-        return act([this] { SelectAll(); });
     for (const DrawToolEntry& entry : DrawTools)
         if (entry.key == QKeyCombination(modifiers, Qt::Key(code)))
             return act([this, tool = entry.tool] { SetTool(tool); });
@@ -349,14 +347,8 @@ bool DrawingInput::Key(const QKeyEvent& key, bool run)
             return act([this] { FillAt(grid_.FocusedLed()); });
         return act([this] { BeginDrag(grid_, grid_.FocusedLed(), true); });
     }
-    if (selection_) {
-        if (code == Qt::Key_Escape && modifiers == Qt::NoModifier)
-            return act([this] { SelectNothing(); });
-        if (code == Qt::Key_Delete && modifiers == Qt::NoModifier)
-            return act([this] { SwitchOffSelection(); });
-        if (code == Qt::Key_X && modifiers == Qt::ControlModifier)
-            return act([this] { CutSelection(); });
-    }
+    if (selection_ && code == Qt::Key_Escape && modifiers == Qt::NoModifier)
+        return act([this] { SelectNothing(); });
     return false;
 }
 

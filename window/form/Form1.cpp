@@ -202,7 +202,7 @@ void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
                                  {[this] { files_->Open(); }, [this] { files_->SaveIntoOpenFile(); },
                                   [this] { files_->SaveUnderNewName(); }, [this] { files_->Save(); }, [this] { CopyLines(); }, [this] { PasteLines(); },
                                   [this] { window()->close(); }, [this] { return drawing_->Selection(); }});
-    draw_ = AddDrawActions(*this, *drawing_, [this] { PasteOnAllFrames(); });
+    draw_ = AddDrawActions(*this, *drawing_, {ledGrid_, boardPicture_}, [this] { PasteOnAllFrames(); });
     sequence_ = new SequenceActions(*this, document_, *files_, report_, actions_, *boardPicture_, clock);
     connect(sequence_, &SequenceActions::LinesCopied, status_, [this](std::size_t frames) {
         status_->Note(frames == 1 ? QStringLiteral("Programmzeilen von 1 Bild kopiert")
