@@ -260,8 +260,9 @@ private slots:
         QTest::newRow("the export's bound") << qulonglong{ExportMaxBytes} << QStringLiteral("256 MiB");
         QTest::newRow("a mebibyte") << qulonglong{1024 * 1024} << QStringLiteral("1 MiB");
         QTest::newRow("kibibytes") << qulonglong{3 * 1024} << QStringLiteral("3 KiB");
-        QTest::newRow("bytes") << qulonglong{1000} << QStringLiteral("1000 Byte");
-        QTest::newRow("past a mebibyte, not whole") << qulonglong{1024 * 1024 + 1} << QStringLiteral("1048577 Byte");
+        QTest::newRow("bytes") << qulonglong{1000} << QStringLiteral("1.000 Byte");
+        QTest::newRow("past a mebibyte, not whole") << qulonglong{1024 * 1024 + 1} << QStringLiteral("1.048.577 Byte");
+        QTest::newRow("a thousand mebibytes and more") << qulonglong{1025} * 1024 * 1024 << QStringLiteral("1.025 MiB");
     }
     void namesSizesAsPeopleReadThem()
     {

@@ -3,6 +3,7 @@
 #include "FrameStripModel.h"
 #include "look/Colours.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 #include <QStyle>
@@ -37,7 +38,8 @@ Board BoardAt(qreal zoom)
 
 QString Caption(int number, int durationMs)
 {
-    return QStringLiteral("%1 · %2 ms").arg(number).arg(durationMs);
+    const QLocale german(QLocale::German);
+    return QStringLiteral("%1 · %2 ms").arg(german.toString(number), german.toString(durationMs));
 }
 
 } // namespace
