@@ -107,7 +107,7 @@ public:
         for (const auto& [where, count] : counts_) {
             if (count != frames_.size()) {
                 Stop(where, "Hier steht die Zahl der Bilder " + GroupedNumber(count) + ", der Text hält aber " +
-                                GroupedNumber(frames_.size()) + (frames_.size() == 1 ? " Bild." : " Bilder.");
+                                GroupedNumber(frames_.size()) + (frames_.size() == 1 ? " Bild." : " Bilder."));
                 return false;
             }
         }

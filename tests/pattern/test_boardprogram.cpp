@@ -4,6 +4,7 @@
 #include "PatternWith.h"
 #include "Sequence.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <random>
@@ -247,7 +248,7 @@ private slots:
         QCOMPARE(QString::fromStdString(beyond.message),
                  QStringLiteral("Zeile %1 („  Waitms 10“): Diese Pause beendet Bild 10.001. Eine Bildfolge hat "
                                 "höchstens 10.000 Bilder.")
-                     .arg(lines));
+                     .arg(QLocale(QLocale::German).toString(lines)));
     }
 
     // What a writer needs to put a sequence back in place.

@@ -2,6 +2,7 @@
 #include "ProgramLines.h"
 #include "TemplateExport.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <cstdint>
@@ -224,7 +225,7 @@ private slots:
         QVERIFY(past.tooLarge);
         QVERIFY(past.text.empty());
         const QString refusal = QString::fromStdString(ExportRefusalText(past, size - 1));
-        QVERIFY2(refusal.contains(QStringLiteral("größer als %1 Byte").arg(size - 1)), qPrintable(refusal));
+        QVERIFY2(refusal.contains(QStringLiteral("größer als %1 Byte").arg(QLocale(QLocale::German).toString(qulonglong{size - 1}))), qPrintable(refusal));
     }
 
     // 10 000 frames of 200 times their program lines would be some 300 MB:
