@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -319,7 +320,7 @@ private slots:
         QVERIFY(!parsed.ok);
         QCOMPARE(parsed.failedLine, line);
         const QString message = QString::fromStdString(parsed.message);
-        QVERIFY2(message.startsWith(QStringLiteral("Zeile %1: ").arg(line)), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("Zeile %1: ").arg(QLocale(QLocale::German).toString(line))), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
         QVERIFY2(message.size() < 300, qPrintable(message));
     }

@@ -3,7 +3,6 @@
 #include "FrameStripModel.h"
 #include "look/Colours.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QPen>
 #include <QStyle>
@@ -38,8 +37,7 @@ Board BoardAt(qreal zoom)
 
 QString Caption(int number, int durationMs)
 {
-    const QLocale german(QLocale::German);
-    return QStringLiteral("%1 · %2 ms").arg(german.toString(number), german.toString(durationMs));
+    return QStringLiteral("%1 · %2 ms").arg(number).arg(durationMs);
 }
 
 } // namespace
