@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "ExportWithoutWindow.h"
 #include "FileName.h"
+#include "PictureExport.h"
 #include "PrintLines.h"
 #include "QtOptions.h"
 #include "QuotedExcerpt.h"
@@ -88,7 +89,7 @@ void Describe(QCommandLineParser& parser, bool qtOptionsShown)
                       QStringLiteral("BILD.gif")});
     parser.addOption({pngOption, QStringLiteral("Schreibt das (erste) Bild der Datei als PNG."),
                       QStringLiteral("BILD.png")});
-    parser.addOption({scaleOption, QStringLiteral("Die Größe des GIF oder PNG: 1 bis 8 (1 gibt 120 × 100 Pixel)."),
+    parser.addOption({scaleOption, QStringLiteral("Die Größe des GIF oder PNG: %1 bis %2 (1 gibt 120 × 100 Pixel).").arg(SmallestScale).arg(LargestScale),
                       QStringLiteral("N")});
     parser.addOption({updateProgramOption,
                       QStringLiteral("Schreibt die Bilder der Musterdatei oder Bildfolge in das Programm für die "
@@ -215,8 +216,8 @@ CommandLine CommandLineParser::Parse(QStringList arguments)
         const QStringList scales = parser_.values(scaleOption);
         bool number = false;
         line.scale = scales.size() == 1 ? scales.front().toInt(&number) : 0;
-        if (!number || line.scale < 1 || line.scale > 8)
-            return wrong(QStringLiteral("Zu --scale gehört eine ganze Zahl von 1 bis 8."));
+        if (!number || line.scale < SmallestScale || line.scale > LargestScale)
+            return wrong(QStringLiteral("Zu --scale gehört eine ganze Zahl von %1 bis %2.").arg(SmallestScale).arg(LargestScale));
     }
     if (parser_.isSet(outputOption)) {
         if (!parser_.isSet(exportOption) && !parser_.isSet(printLines))

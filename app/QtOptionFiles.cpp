@@ -1,5 +1,6 @@
 #include "QtOptionFiles.h"
 
+#include "ExportBound.h"
 #include "FileBytes.h"
 #include "FileName.h"
 #include "Gunzip.h"
@@ -61,7 +62,8 @@ QString IconFault(const QByteArray& bytes)
     if (Gzipped(bytes)) {
         document.clear();
         if (Gunzipped(bytes, FileMaxBytes, untimed, document) == Unpacked::TooLarge)
-            return QStringLiteral("Entpackt wäre sie größer als 1 MiB.");
+            return QStringLiteral("Entpackt wäre sie größer als %1.")
+                .arg(QString::fromStdString(SizeText(static_cast<std::size_t>(FileMaxBytes))));
     }
     return SvgReferencesOf(document, untimed) == SvgReferences::Outside ? SvgRefersOutsideReason() : QString();
 }

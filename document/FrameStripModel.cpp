@@ -2,6 +2,7 @@
 
 #include "PatternDocument.h"
 
+#include <QLocale>
 #include <QMimeData>
 
 #include <algorithm>
@@ -51,8 +52,11 @@ QVariant FrameStripModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-    case Qt::AccessibleTextRole:
-        return QStringLiteral("Bild %1 von %2, %3 ms").arg(index.row() + 1).arg(rows_).arg(Frame(index.row()).durationMs);
+    case Qt::AccessibleTextRole: {
+        const QLocale german(QLocale::German);
+        return QStringLiteral("Bild %1 von %2, %3 ms")
+            .arg(german.toString(index.row() + 1), german.toString(rows_), german.toString(Frame(index.row()).durationMs));
+    }
     default:
         return {};
     }

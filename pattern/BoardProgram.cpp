@@ -1,6 +1,7 @@
 #include "BoardProgram.h"
 
 #include "DecimalUpTo.h"
+#include "GroupedNumber.h"
 #include "LineReader.h"
 #include "ProgramLine.h"
 #include "SplitLines.h"
@@ -236,7 +237,7 @@ BoardProgram ReadBoardProgram(std::string_view text, std::string_view exportLine
         }
         if (program.frames.size() == SequenceMaxFrames)
             return Refused(lineNumber, line,
-                           "Diese Pause beendet Bild 10.001. " + RefusalText(SequenceRefusal::TooManyFrames));
+                           "Diese Pause beendet Bild " + GroupedNumber(SequenceMaxFrames + 1) + ". " + RefusalText(SequenceRefusal::TooManyFrames));
         pause->line = lineNumber;
         pause->lineEnd = LineEndAfter(text, line);
         program.frames.push_back({shown, pause->durationMs});

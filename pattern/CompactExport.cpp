@@ -2,6 +2,7 @@
 
 #include "BoardBytes.h"
 #include "DecimalUpTo.h"
+#include "GroupedNumber.h"
 
 #include <cctype>
 #include <map>
@@ -18,7 +19,6 @@ constexpr std::string_view DistinctDeclared = "zelvan_distinct_frames[ZELVAN_DIS
 constexpr std::string_view IndexDeclared = "zelvan_frame_index[ZELVAN_FRAME_COUNT]";
 constexpr std::string_view DurationsDeclared = "zelvan_durations_ms[ZELVAN_FRAME_COUNT]";
 
-constexpr ColumnWord LargestWord = (1u << RowCount) - 1;
 
 std::string Joined(const ColumnWords& words)
 {
@@ -180,7 +180,8 @@ CompactRead ReadCompactExport(std::string_view text)
     const std::optional<unsigned> count = Defined(text, FrameCountName, SequenceMaxFrames);
     const std::optional<unsigned> distinctCount = Defined(text, DistinctCountName, SequenceMaxFrames);
     if (!count || !distinctCount || *count == 0 || *distinctCount == 0)
-        return Fault("Kein kompakter Export: Die Zahl der Bilder fehlt oder liegt nicht zwischen 1 und 10.000.");
+        return Fault("Kein kompakter Export: Die Zahl der Bilder fehlt oder liegt nicht zwischen 1 und " +
+                     GroupedNumber(SequenceMaxFrames) + ".");
     const auto distinct = ArrayRows(text, DistinctDeclared, true);
     const auto index = ArrayRows(text, IndexDeclared, false);
     const auto durations = ArrayRows(text, DurationsDeclared, false);
@@ -196,8 +197,8 @@ CompactRead ReadCompactExport(std::string_view text)
             return Fault("Ein verschiedenes Bild hat nicht genau zwölf Spaltenwörter.");
         LedPattern pattern{};
         for (int column = 1; column <= ColumnCount; ++column) {
-            if (words[column - 1] > LargestWord)
-                return Fault("Ein Spaltenwort ist größer als 1023.");
+            if (words[column - 1] > ColumnWordMax)
+                return Fault("Ein Spaltenwort ist größer als " + GroupedNumber(ColumnWordMax) + ".");
             SetColumnWord(pattern, column, words[column - 1]);
         }
         patterns.push_back(pattern);
@@ -207,9 +208,9 @@ CompactRead ReadCompactExport(std::string_view text)
         const unsigned number = index->front()[frame];
         const unsigned durationMs = durations->front()[frame];
         if (number >= patterns.size())
-            return Fault("Die Nummer von Bild " + std::to_string(frame + 1) + " zeigt auf kein verschiedenes Bild.");
+            return Fault("Die Nummer von Bild " + GroupedNumber(frame + 1) + " zeigt auf kein verschiedenes Bild.");
         if (durationMs < unsigned{FrameMinDurationMs} || durationMs > unsigned{FrameMaxDurationMs})
-            return Fault("Die Dauer eines Bildes liegt zwischen 10 und 60.000 ms.");
+            return Fault(RefusalText(SequenceRefusal::DurationOutOfRange));
         read.frames.push_back(SequenceFrame{patterns[number], static_cast<int>(durationMs)});
     }
     return read;

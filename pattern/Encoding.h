@@ -8,6 +8,8 @@
 // The 10-bit word of one column: row r gives bit r. Bits 0 to 7 form the
 // low byte, bits 8 and 9 the high part (0 to 3); word = high * 256 + low.
 using ColumnWord = unsigned;
+// The largest word, all ten LEDs of the column on.
+inline constexpr ColumnWord ColumnWordMax = (1u << RowCount) - 1;
 
 inline constexpr ColumnWord LowByte(ColumnWord word) { return word & 0xFFu; }
 inline constexpr ColumnWord HighPart(ColumnWord word) { return (word >> 8) & 0x3u; }

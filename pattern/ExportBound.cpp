@@ -1,5 +1,7 @@
 #include "ExportBound.h"
 
+#include "GroupedNumber.h"
+
 namespace {
 
 constexpr std::size_t KiB = 1024;
@@ -15,10 +17,10 @@ bool ContinuesCharacter(char c)
 std::string SizeText(std::size_t bytes)
 {
     if (bytes >= MiB && bytes % MiB == 0)
-        return std::to_string(bytes / MiB) + " MiB";
+        return GroupedNumber(bytes / MiB) + " MiB";
     if (bytes >= KiB && bytes % KiB == 0)
-        return std::to_string(bytes / KiB) + " KiB";
-    return std::to_string(bytes) + " Byte";
+        return GroupedNumber(bytes / KiB) + " KiB";
+    return GroupedNumber(bytes) + " Byte";
 }
 
 std::string ExportTooLargeText(std::size_t mostBytes)

@@ -2,6 +2,7 @@
 
 #include "ProgramLine.h"
 #include "SplitLines.h"
+#include "GroupedNumber.h"
 
 #include <vector>
 
@@ -33,9 +34,9 @@ ParsedProgramLines ParseProgramLines(std::string_view text)
         std::optional<ColumnWord>& word = parsed.words[line.column - 1];
         if (word && *word != line.word)
             return Refused(lineNumber, lines[index],
-                           "Spalte " + std::to_string(line.column) + " steht schon in Zeile " +
-                               std::to_string(namedOnLine[line.column - 1]) + " mit dem Wert " +
-                               std::to_string(*word) + ".");
+                           "Spalte " + GroupedNumber(line.column) + " steht schon in Zeile " +
+                               GroupedNumber(namedOnLine[line.column - 1]) + " mit dem Wert " +
+                               GroupedNumber(*word) + ".");
         if (!word)
             namedOnLine[line.column - 1] = lineNumber;
         word = line.word;

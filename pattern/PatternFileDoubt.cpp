@@ -1,5 +1,7 @@
 #include "PatternFileDoubt.h"
 
+#include "GroupedNumber.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -31,7 +33,7 @@ bool LooksLikeEntry(std::string_view line)
 
 std::string Lines(std::size_t count)
 {
-    return std::to_string(count) + (count == 1 ? " Zeile" : " Zeilen");
+    return GroupedNumber(count) + (count == 1 ? " Zeile" : " Zeilen");
 }
 
 } // namespace
@@ -44,7 +46,7 @@ std::string PatternFileDoubt(const ByteList& lines)
     const auto odd = static_cast<std::size_t>(
         std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return !LooksLikeEntry(line); }));
     if (odd > 0)
-        doubts.push_back(std::to_string(odd) + " von " + Lines(lines.size()) + (odd == 1 ? " ist keine Zahl" : " sind keine Zahlen"));
+        doubts.push_back(GroupedNumber(odd) + " von " + Lines(lines.size()) + (odd == 1 ? " ist keine Zahl" : " sind keine Zahlen"));
     if (lines.empty())
         doubts.push_back("die Datei ist leer");
     else if (lines.size() < FewestLines || lines.size() > MostLines)

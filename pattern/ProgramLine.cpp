@@ -1,10 +1,20 @@
 #include "ProgramLine.h"
 
 #include "DecimalUpTo.h"
+#include "GroupedNumber.h"
 #include "LineReader.h"
 #include "QuotedExcerpt.h"
 
 #include <optional>
+
+namespace {
+
+std::string WordNotANumber()
+{
+    return "Der Wert ist keine ganze Zahl von 0 bis " + GroupedNumber(ColumnWordMax) + ".";
+}
+
+} // namespace
 
 ProgramLine ReadProgramLine(std::string_view line)
 {
@@ -48,16 +58,16 @@ ProgramLine ReadProgramLine(std::string_view line)
     const bool blankAfterValue = reader.SkipBlanks();
     if (valueDigits.empty()) {
         read.fault = reader.AtCommentOrEnd(true) ? "Nach dem Gleichheitszeichen fehlt der Wert."
-                                                 : "Der Wert ist keine ganze Zahl von 0 bis 1023.";
+                                                 : WordNotANumber();
         return read;
     }
     if (!reader.AtCommentOrEnd(blankAfterValue)) {
-        read.fault = "Der Wert ist keine ganze Zahl von 0 bis 1023.";
+        read.fault = WordNotANumber();
         return read;
     }
-    const std::optional<unsigned> word = DecimalUpTo(valueDigits, 3 * 256 + 255);
+    const std::optional<unsigned> word = DecimalUpTo(valueDigits, ColumnWordMax);
     if (!word) {
-        read.fault = "Der Wert " + QuotedExcerpt(valueDigits) + " liegt nicht zwischen 0 und 1023.";
+        read.fault = "Der Wert " + QuotedExcerpt(valueDigits) + " liegt nicht zwischen 0 und " + GroupedNumber(ColumnWordMax) + ".";
         return read;
     }
     read.word = *word;
@@ -66,5 +76,5 @@ ProgramLine ReadProgramLine(std::string_view line)
 
 std::string LineFaultMessage(int lineNumber, std::string_view line, std::string_view reason)
 {
-    return "Zeile " + std::to_string(lineNumber) + " („" + QuotedExcerpt(line) + "“): " + std::string(reason);
+    return "Zeile " + GroupedNumber(lineNumber) + " („" + QuotedExcerpt(line) + "“): " + std::string(reason);
 }

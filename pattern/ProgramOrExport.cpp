@@ -3,6 +3,7 @@
 #include "BoardProgram.h"
 #include "CompactExport.h"
 #include "ExportFormats.h"
+#include "GroupedNumber.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ std::string PassedOverNote(std::size_t lines)
 {
     if (lines == 0)
         return {};
-    return std::to_string(lines) + (lines == 1 ? " Zeile übergangen" : " Zeilen übergangen");
+    return GroupedNumber(lines) + (lines == 1 ? " Zeile übergangen" : " Zeilen übergangen");
 }
 
 ProgramOrExport ReadProgramOrExport(std::string_view text, std::string_view exportLine)

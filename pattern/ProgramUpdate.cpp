@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "ProgramLine.h"
 #include "SplitLines.h"
+#include "GroupedNumber.h"
 
 #include <optional>
 
@@ -117,7 +118,7 @@ ProgramUpdate Refused(int line, std::string message)
 std::string SecondsRefusal(int lineNumber, std::string_view line, std::size_t frame, int durationMs)
 {
     return LineFaultMessage(lineNumber, line,
-                            "Bild " + std::to_string(frame + 1) + " dauert " + std::to_string(durationMs) +
+                            "Bild " + GroupedNumber(frame + 1) + " dauert " + GroupedNumber(durationMs) +
                                 " ms, diese Pause zählt aber in ganzen Sekunden. Bitte die Dauer auf ganze "
                                 "Sekunden setzen oder die Pause in Millisekunden schreiben (etwa „Waitms“).");
 }
@@ -188,7 +189,7 @@ ProgramUpdate InPlaceOfSpan(const ProgramText& text, const BoardProgram& read,
     if (!paused && frames.size() > 1)
         return Refused(0, "Im Programm steht keine Pause nach seinen Programmzeilen (etwa „Waitms 200“): Es zeigt "
                           "nur ein Bild, die Bildfolge hat aber " +
-                              std::to_string(frames.size()) + " Bilder.");
+                              GroupedNumber(frames.size()) + " Bilder.");
     const ProgramBlock& firstBlock = read.blocks.front();
     const int first = firstBlock.assignments.empty() ? read.pauses.front().line : firstBlock.assignments.front().line;
     const int last = paused ? read.pauses.back().line : firstBlock.assignments.back().line;
@@ -208,7 +209,7 @@ ProgramUpdate InPlaceOfSpan(const ProgramText& text, const BoardProgram& read,
             LineFaultMessage(number, text.Line(number),
                              "Hier steht anderer Code zwischen den Blöcken. Da die Bilder nicht Block für Block "
                              "an die Stelle der Blöcke des Programms treten können, ersetzen sie alles von Zeile " +
-                                 std::to_string(first) + " bis Zeile " + std::to_string(last) +
+                                 GroupedNumber(first) + " bis Zeile " + GroupedNumber(last) +
                                  "; dort dürfen nur Programmzeilen, Pausen, Leerzeilen und Kommentare stehen."));
     }
 

@@ -1,5 +1,7 @@
 #include "QuotedExcerpt.h"
 
+#include "GroupedNumber.h"
+
 #include <cstdio>
 
 namespace {
@@ -60,15 +62,6 @@ std::string EscapeOf(std::string_view character)
     return escape;
 }
 
-// 200000 as "200.000", as German groups thousands.
-std::string GroupedThousands(std::size_t number)
-{
-    std::string digits = std::to_string(number);
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, 1, '.');
-    return digits;
-}
-
 } // namespace
 
 std::size_t CharacterCount(std::string_view text)
@@ -100,5 +93,5 @@ std::string QuotedExcerpt(std::string_view text)
     std::size_t startBytes = 0;
     for (std::size_t kept = 0; kept < QuotedStart; ++kept)
         startBytes += CharacterLength(text, startBytes);
-    return VisibleText(text.substr(0, startBytes)) + "… (" + GroupedThousands(characters) + " Zeichen)";
+    return VisibleText(text.substr(0, startBytes)) + "… (" + GroupedNumber(characters) + " Zeichen)";
 }

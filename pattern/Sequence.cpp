@@ -1,5 +1,6 @@
 #include "Sequence.h"
 
+#include "GroupedNumber.h"
 #include "ProgramLines.h"
 #include "TemplateExport.h"
 
@@ -46,13 +47,14 @@ std::string RefusalText(SequenceRefusal refusal)
     case SequenceRefusal::LastFrame:
         return "Das einzige Bild kann nicht entfernt werden: Eine Bildfolge hat immer mindestens ein Bild.";
     case SequenceRefusal::TooManyFrames:
-        return "Eine Bildfolge hat höchstens 10.000 Bilder.";
+        return "Eine Bildfolge hat höchstens " + GroupedNumber(SequenceMaxFrames) + " Bilder.";
     case SequenceRefusal::DurationOutOfRange:
-        return "Die Dauer eines Bildes liegt zwischen 10 und 60.000 ms.";
+        return "Die Dauer eines Bildes liegt zwischen " + GroupedNumber(FrameMinDurationMs) + " und " +
+               GroupedNumber(FrameMaxDurationMs) + " ms.";
     case SequenceRefusal::LineEndInExportLine:
         return "Die Zeile nach jedem Bild ist eine einzige Zeile, ohne Zeilenumbruch.";
     case SequenceRefusal::ExportLineTooLong:
-        return "Die Zeile nach jedem Bild hat höchstens 1.000 Bytes.";
+        return "Die Zeile nach jedem Bild hat höchstens " + GroupedNumber(ExportLineMaxBytes) + " Bytes.";
     case SequenceRefusal::BrokenTemplate:
         return "Die Vorlage hat einen Fehler; sie bleibt, wie sie war.";
     }

@@ -4,6 +4,7 @@
 #include "ProgramLines.h"
 #include "SplitLines.h"
 #include "TemplatePieces.h"
+#include "GroupedNumber.h"
 
 #include <algorithm>
 #include <array>
@@ -266,8 +267,8 @@ std::string_view BlockName(TemplateBlock block)
 
 std::string TemplateFaultText(const TemplateFault& fault)
 {
-    return "Vorlage, Block „" + std::string(BlockName(fault.block)) + "“, Zeile " + std::to_string(fault.line) +
-           ", Spalte " + std::to_string(fault.column) + ": " + fault.reason;
+    return "Vorlage, Block „" + std::string(BlockName(fault.block)) + "“, Zeile " + GroupedNumber(fault.line) +
+           ", Spalte " + GroupedNumber(fault.column) + ": " + fault.reason;
 }
 
 std::optional<TemplateFault> TemplateFaultOf(const ExportTemplate& exportTemplate)

@@ -1,6 +1,7 @@
 #include "TemplateReadBack.h"
 
 #include "Encoding.h"
+#include "GroupedNumber.h"
 #include "QuotedExcerpt.h"
 #include "TemplatePieces.h"
 
@@ -13,14 +14,6 @@ namespace {
 std::string Quoted(std::string_view text)
 {
     return "„" + QuotedExcerpt(text) + "“";
-}
-
-std::string WithDots(std::size_t number)
-{
-    std::string digits = std::to_string(number);
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, 1, '.');
-    return digits;
 }
 
 std::string FormSuffix(NumberForm form)
@@ -113,8 +106,8 @@ public:
         }
         for (const auto& [where, count] : counts_) {
             if (count != frames_.size()) {
-                Stop(where, "Hier steht die Zahl der Bilder " + WithDots(count) + ", der Text hält aber " +
-                                WithDots(frames_.size()) + (frames_.size() == 1 ? " Bild." : " Bilder."));
+                Stop(where, "Hier steht die Zahl der Bilder " + GroupedNumber(count) + ", der Text hält aber " +
+                                GroupedNumber(frames_.size()) + (frames_.size() == 1 ? " Bild." : " Bilder."));
                 return false;
             }
         }
@@ -244,7 +237,7 @@ private:
         if (read > most) {
             if (!held) {
                 Fail(start, "Die Zahl " + Quoted(text_.substr(start, at_ - start)) + " für " + NameOf(placeholder) +
-                                " ist größer als " + WithDots(most) + ".");
+                                " ist größer als " + GroupedNumber(most) + ".");
                 at_ = start;
                 return false;
             }
@@ -261,7 +254,7 @@ private:
     {
         const auto index = static_cast<std::size_t>(column - 1);
         if (((frame.words[index] ^ bits) & frame.known[index] & mask) != 0) {
-            Fail(start, "Die Zahl für " + NameOf(placeholder) + " gibt Spalte " + std::to_string(column) +
+            Fail(start, "Die Zahl für " + NameOf(placeholder) + " gibt Spalte " + GroupedNumber(column) +
                             " anders an als dieses Bild zuvor.");
             return false;
         }
@@ -301,8 +294,8 @@ private:
             if (!Number(placeholder.form, static_cast<unsigned>(SequenceMaxFrames) + 1, true, placeholder, value))
                 return false;
             if (value != index + 1) {
-                Fail(start, "Hier steht Bild " + WithDots(value) + ", an dieser Stelle folgt aber Bild " +
-                                WithDots(index + 1) + ".");
+                Fail(start, "Hier steht Bild " + GroupedNumber(value) + ", an dieser Stelle folgt aber Bild " +
+                                GroupedNumber(index + 1) + ".");
                 return false;
             }
             return true;
@@ -425,8 +418,8 @@ private:
                 last = true;
             }
             if (index == SequenceMaxFrames) {
-                Stop(start, "Hier beginnt Bild " + WithDots(SequenceMaxFrames + 1) + "; eine Bildfolge hat höchstens " +
-                                WithDots(SequenceMaxFrames) + " Bilder.");
+                Stop(start, "Hier beginnt Bild " + GroupedNumber(SequenceMaxFrames + 1) + "; eine Bildfolge hat höchstens " +
+                                GroupedNumber(SequenceMaxFrames) + " Bilder.");
                 return false;
             }
             frames_.push_back(frame);
@@ -560,7 +553,7 @@ std::string TemplateReadingText(const TemplateReading& reading)
 {
     if (reading.line == 0)
         return reading.reason;
-    return "Text, Zeile " + std::to_string(reading.line) + ", Spalte " + std::to_string(reading.column) + ": " +
+    return "Text, Zeile " + GroupedNumber(reading.line) + ", Spalte " + GroupedNumber(reading.column) + ": " +
            reading.reason;
 }
 

@@ -1,11 +1,13 @@
 #include "FileBytes.h"
 #include "RegularFile.h"
+#include "ExportBound.h"
 
 #include <QFile>
 
 QString TooLargeReason(qint64 mostBytes)
 {
-    return QStringLiteral("Die Datei ist größer als %1 MiB.").arg(mostBytes / (1024 * 1024));
+    return QStringLiteral("Die Datei ist größer als %1.")
+        .arg(QString::fromStdString(SizeText(static_cast<std::size_t>(mostBytes))));
 }
 
 ReadBytesOutcome ReadFileBytes(const QString& path, qint64 mostBytes)

@@ -5,6 +5,8 @@
 #include "FileSave.h"
 #include "ProgramUpdate.h"
 
+#include <QLocale>
+
 namespace {
 
 ProgramWriteOutcome Failure(const QString& path, const QString& what, const QString& reason)
@@ -32,7 +34,7 @@ ProgramWriteOutcome WriteIntoProgramFile(const QString& path, const Sequence& se
 
 QString ProgramWrittenNote(std::size_t frames, const QString& name, bool oneForOne)
 {
-    const QString count = frames == 1 ? QStringLiteral("1 Bild") : QStringLiteral("%1 Bilder").arg(frames);
+    const QString count = frames == 1 ? QStringLiteral("1 Bild") : QStringLiteral("%1 Bilder").arg(QLocale(QLocale::German).toString(qulonglong{frames}));
     const QString where = oneForOne ? (frames == 1 ? QStringLiteral("an die Stelle seines Blocks")
                                                    : QStringLiteral("jedes an die Stelle seines Blocks"))
                                     : QStringLiteral("an die Stelle der Blöcke des Programms");

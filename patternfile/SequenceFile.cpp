@@ -4,6 +4,7 @@
 #include "Encoding.h"
 #include "FileName.h"
 #include "FileSave.h"
+#include "GroupedNumber.h"
 #include "QuotedExcerpt.h"
 #include "SplitLines.h"
 #include "TemplateFile.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::string_view FormatName = "Zelvan-Bildfolge";
 constexpr std::string_view ExampleFrame = "„200: 0 0 0 0 0 0 0 0 0 0 0 0“";
-constexpr unsigned LargestWord = 3 * 256 + 255;
 constexpr std::size_t WordsPerFrame = ColumnCount;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -67,7 +67,7 @@ ParsedSequenceFile Refused(std::size_t lineNumber, const std::string& reason)
 {
     ParsedSequenceFile refused;
     refused.failedLine = static_cast<int>(lineNumber);
-    refused.message = "Zeile " + std::to_string(lineNumber) + ": " + reason;
+    refused.message = "Zeile " + GroupedNumber(lineNumber) + ": " + reason;
     return refused;
 }
 
@@ -110,12 +110,14 @@ FrameLine ReadFrameLine(std::string_view line)
     }
     const std::string_view duration = Trimmed(line.substr(0, colon));
     if (!AllDigits(duration)) {
-        read.fault = "Die Dauer " + Quoted(duration) + " ist keine ganze Zahl von 10 bis 60.000.";
+        read.fault = "Die Dauer " + Quoted(duration) + " ist keine ganze Zahl von " + GroupedNumber(FrameMinDurationMs) + " bis " +
+                     GroupedNumber(FrameMaxDurationMs) + ".";
         return read;
     }
     const std::optional<unsigned> ms = DecimalUpTo(duration, static_cast<unsigned>(FrameMaxDurationMs));
     if (!ms || *ms < static_cast<unsigned>(FrameMinDurationMs)) {
-        read.fault = "Die Dauer " + Quoted(duration) + " ms liegt nicht zwischen 10 und 60.000 ms.";
+        read.fault = "Die Dauer " + Quoted(duration) + " ms liegt nicht zwischen " + GroupedNumber(FrameMinDurationMs) + " und " +
+                     GroupedNumber(FrameMaxDurationMs) + " ms.";
         return read;
     }
     read.frame.durationMs = static_cast<int>(*ms);
@@ -125,19 +127,19 @@ FrameLine ReadFrameLine(std::string_view line)
         const std::string column = std::to_string(index + 1);
         if (!AllDigits(words[index])) {
             read.fault = "Das Wort " + Quoted(words[index]) + " für Spalte " + column +
-                         " ist keine ganze Zahl von 0 bis 1023.";
+                         " ist keine ganze Zahl von 0 bis " + GroupedNumber(ColumnWordMax) + ".";
             return read;
         }
-        const std::optional<unsigned> word = DecimalUpTo(words[index], LargestWord);
+        const std::optional<unsigned> word = DecimalUpTo(words[index], ColumnWordMax);
         if (!word) {
             read.fault = "Das Wort " + Quoted(words[index]) + " für Spalte " + column +
-                         " liegt nicht zwischen 0 und 1023.";
+                         " liegt nicht zwischen 0 und " + GroupedNumber(ColumnWordMax) + ".";
             return read;
         }
         SetColumnWord(read.frame.pattern, static_cast<int>(index + 1), *word);
     }
     if (words.size() != WordsPerFrame)
-        read.fault = "Das Bild hat " + std::to_string(words.size()) + " Spaltenwörter statt 12.";
+        read.fault = "Das Bild hat " + GroupedNumber(words.size()) + " Spaltenwörter statt 12.";
     return read;
 }
 

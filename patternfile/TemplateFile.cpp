@@ -4,6 +4,7 @@
 #include "QuotedExcerpt.h"
 #include "SplitLines.h"
 #include "TemplateExport.h"
+#include "GroupedNumber.h"
 
 #include <optional>
 
@@ -50,7 +51,7 @@ ParsedTemplate Refused(std::size_t lineNumber, const std::string& reason)
 {
     ParsedTemplate refused;
     refused.failedLine = static_cast<int>(lineNumber);
-    refused.message = "Zeile " + std::to_string(lineNumber) + ": " + reason;
+    refused.message = "Zeile " + GroupedNumber(lineNumber) + ": " + reason;
     return refused;
 }
 
@@ -99,7 +100,7 @@ ParsedTemplate ParseTemplateLines(const std::vector<std::string_view>& lines, st
         const std::size_t prefix = line.size() - TextOf(line).size();
         const std::size_t column = static_cast<std::size_t>(fault->column) + CharacterCount(line.substr(0, prefix));
         ParsedTemplate refused = Refused(at + 1, fault->reason);
-        refused.message = "Zeile " + std::to_string(at + 1) + ", Spalte " + std::to_string(column) + ": " + fault->reason;
+        refused.message = "Zeile " + GroupedNumber(at + 1) + ", Spalte " + GroupedNumber(column) + ": " + fault->reason;
         return refused;
     }
     parsed.ok = true;

@@ -1,4 +1,6 @@
 #include "PictureImport.h"
+#include "ExportBound.h"
+#include "FileBytes.h"
 #include "FileName.h"
 #include "Gunzip.h"
 #include "RegularFile.h"
@@ -8,6 +10,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QLocale>
 
 #include <gif_lib.h>
 
@@ -77,12 +80,13 @@ QString Unreadable()
 
 QString FileTooLarge()
 {
-    return QStringLiteral("Die Datei ist größer als 64 MiB.");
+    return TooLargeReason(PictureMostFileBytes);
 }
 
 QString TooLarge()
 {
-    return QStringLiteral("Entpackt wäre es größer als 64 MiB.");
+    return QStringLiteral("Entpackt wäre es größer als %1.")
+        .arg(QString::fromStdString(SizeText(static_cast<std::size_t>(PictureMostDecodedBytes))));
 }
 
 int ReadFromDevice(GifFileType* gif, GifByteType* bytes, int length)
@@ -233,7 +237,7 @@ GreyPictureOutcome Decoded(const QByteArray& bytes, const QString& path, Picture
     if (work.Stopped())
         return Stopped(path, work);
     if (count > static_cast<qint64>(SequenceMaxFrames))
-        return Refused(path, QStringLiteral("Es besteht aus mehr als 10 000 Bildern."));
+        return Refused(path, QStringLiteral("Es besteht aus mehr als %1 Bildern.").arg(QLocale(QLocale::German).toString(qulonglong{SequenceMaxFrames})));
     if (qint64{size.width()} * size.height() * 4 * count > mostDecodedBytes)
         return Refused(path, TooLarge());
 

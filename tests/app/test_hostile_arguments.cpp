@@ -105,7 +105,7 @@ private slots:
             << "Zelvan-Bildfolge 1\r\n" + FrameLine(QByteArray("\x1b]0;Titel\x07\x1b[2J\0x", 16))
                    + "Zeile nach jedem Bild:\r\n"
             << QByteArray("Zeile 2: Das Wort „\\x1b]0;Titel\\x07\\x1b[2J\\0x“ für Spalte 2 ist keine ganze Zahl "
-                          "von 0 bis 1023.");
+                          "von 0 bis 1.023.");
         QTest::newRow("a C1 control and a stray byte in a duration")
             << QByteArray("dauer.LEDS")
             << QByteArray("Zelvan-Bildfolge 1\r\n2\xc2\x9b" "2J\xff: 0 0 0 0 0 0 0 0 0 0 0 0\r\nZeile nach jedem Bild:\r\n")

@@ -4,6 +4,7 @@
 #include "PatternWith.h"
 #include "Sequence.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <random>
@@ -200,13 +201,13 @@ private slots:
             << QString::fromUtf8("Zeile 1 („Leds(0) = 1“): Die Spalte 0 liegt nicht zwischen 1 und 12.");
         QTest::newRow("value 1024")
             << QByteArray("Leds(1) = 1\nWaitms 100\nLeds(2) = 1024\n") << 3
-            << QString::fromUtf8("Zeile 3 („Leds(2) = 1024“): Der Wert 1024 liegt nicht zwischen 0 und 1023.");
+            << QString::fromUtf8("Zeile 3 („Leds(2) = 1024“): Der Wert 1024 liegt nicht zwischen 0 und 1.023.");
         QTest::newRow("a word of another array")
             << QByteArray("Leds(1) = Muster(1)\rWaitms 100\r") << 1
-            << QString::fromUtf8("Zeile 1 („Leds(1) = Muster(1)“): Der Wert ist keine ganze Zahl von 0 bis 1023.");
+            << QString::fromUtf8("Zeile 1 („Leds(1) = Muster(1)“): Der Wert ist keine ganze Zahl von 0 bis 1.023.");
         QTest::newRow("a C comment after an assignment")
             << QByteArray("Leds(1) = 1 // eins\r\n") << 1
-            << QString::fromUtf8("Zeile 1 („Leds(1) = 1 // eins“): Der Wert ist keine ganze Zahl von 0 bis 1023.");
+            << QString::fromUtf8("Zeile 1 („Leds(1) = 1 // eins“): Der Wert ist keine ganze Zahl von 0 bis 1.023.");
         QTest::newRow("no assignment")
             << QByteArray("Do\r\nWaitms 100\r\nLoop\r\n") << 0
             << QString::fromUtf8("Der Text enthält keine Programmzeile wie „Leds(1) = 0“.");
@@ -247,7 +248,7 @@ private slots:
         QCOMPARE(QString::fromStdString(beyond.message),
                  QStringLiteral("Zeile %1 („  Waitms 10“): Diese Pause beendet Bild 10.001. Eine Bildfolge hat "
                                 "höchstens 10.000 Bilder.")
-                     .arg(lines));
+                     .arg(QLocale(QLocale::German).toString(lines)));
     }
 
     // What a writer needs to put a sequence back in place.

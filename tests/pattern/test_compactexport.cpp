@@ -219,7 +219,7 @@ private slots:
         QTest::newRow("eleven words") << QByteArray("{513, 16, ") << QByteArray("{513, ")
                                       << "Ein verschiedenes Bild hat nicht genau zwölf Spaltenwörter.";
         QTest::newRow("a word of eleven bits") << QByteArray("{513,") << QByteArray("{1024,")
-                                               << "Ein Spaltenwort ist größer als 1023.";
+                                               << "Ein Spaltenwort ist größer als 1.023.";
         QTest::newRow("a number past the distinct frames")
             << QByteArray("    1,\r\n    0,\r\n}") << QByteArray("    1,\r\n    2,\r\n}")
             << "Die Nummer von Bild 3 zeigt auf kein verschiedenes Bild.";

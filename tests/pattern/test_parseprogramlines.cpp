@@ -144,25 +144,25 @@ private slots:
         QTest::newRow("missing equals sign") << QByteArray("Leds(4) 1") << 1 << QByteArray("Leds(4) 1")
                                              << QByteArray("fehlt das Gleichheitszeichen");
         QTest::newRow("value 1024") << QByteArray("Leds(4) = 1024") << 1 << QByteArray("Leds(4) = 1024")
-                                    << QByteArray("Der Wert 1024 liegt nicht zwischen 0 und 1023.");
+                                    << QByteArray("Der Wert 1024 liegt nicht zwischen 0 und 1.023.");
         QTest::newRow("value of twenty digits")
             << QByteArray("Leds(4) = 18446744073709551616") << 1 << QByteArray("Leds(4) = 18446744073709551616")
             << QByteArray("Der Wert 18446744073709551616 liegt nicht");
         QTest::newRow("value with a fraction") << QByteArray("Leds(4) = 5.5") << 1 << QByteArray("Leds(4) = 5.5")
-                                               << QByteArray("keine ganze Zahl von 0 bis 1023");
+                                               << QByteArray("keine ganze Zahl von 0 bis 1.023");
         QTest::newRow("hexadecimal value") << QByteArray("Leds(4) = &H1F") << 1 << QByteArray("Leds(4) = &H1F")
-                                           << QByteArray("keine ganze Zahl von 0 bis 1023");
+                                           << QByteArray("keine ganze Zahl von 0 bis 1.023");
         QTest::newRow("digits then letters") << QByteArray("Leds(4) = 12abc") << 1 << QByteArray("Leds(4) = 12abc")
-                                             << QByteArray("keine ganze Zahl von 0 bis 1023");
+                                             << QByteArray("keine ganze Zahl von 0 bis 1.023");
         QTest::newRow("negative value") << QByteArray("Leds(4) = -1") << 1 << QByteArray("Leds(4) = -1")
-                                        << QByteArray("keine ganze Zahl von 0 bis 1023");
+                                        << QByteArray("keine ganze Zahl von 0 bis 1.023");
         QTest::newRow("two numbers") << QByteArray("Leds(4) = 1 2") << 1 << QByteArray("Leds(4) = 1 2")
-                                     << QByteArray("keine ganze Zahl von 0 bis 1023");
+                                     << QByteArray("keine ganze Zahl von 0 bis 1.023");
         QTest::newRow("REM glued to the value") << QByteArray("Leds(4) = 5REM") << 1 << QByteArray("Leds(4) = 5REM")
-                                                << QByteArray("keine ganze Zahl von 0 bis 1023");
+                                                << QByteArray("keine ganze Zahl von 0 bis 1.023");
         QTest::newRow("a word that starts with REM") << QByteArray("Leds(4) = 5 REMARK")
                                                      << 1 << QByteArray("Leds(4) = 5 REMARK")
-                                                     << QByteArray("keine ganze Zahl von 0 bis 1023");
+                                                     << QByteArray("keine ganze Zahl von 0 bis 1.023");
         QTest::newRow("empty value") << QByteArray("Leds(4) =\t") << 1 << QByteArray("Leds(4) =\t")
                                      << QByteArray("fehlt der Wert");
         QTest::newRow("comment instead of value") << QByteArray("Leds(4) = ' 5") << 1 << QByteArray("Leds(4) = ' 5")
@@ -203,14 +203,14 @@ private slots:
         const QByteArray xs = QByteArray(199'989, 'x');
         QTest::newRow("200 000 characters") << "Leds(1) = 3" + xs << 1
                                             << "Zeile 1 („Leds(1) = 3" + QByteArray(29, 'x')
-                                                   + "… (200.000 Zeichen)“): Der Wert ist keine ganze Zahl von 0 bis 1023.";
+                                                   + "… (200.000 Zeichen)“): Der Wert ist keine ganze Zahl von 0 bis 1.023.";
         QTest::newRow("after good lines") << "Leds(2) = 16\r\n' Kommentar\nLeds(1) = 3" + xs << 3
                                           << "Zeile 3 („Leds(1) = 3" + QByteArray(29, 'x')
-                                                 + "… (200.000 Zeichen)“): Der Wert ist keine ganze Zahl von 0 bis 1023.";
+                                                 + "… (200.000 Zeichen)“): Der Wert ist keine ganze Zahl von 0 bis 1.023.";
         QTest::newRow("umlauts, counted as characters")
             << "Leds(1) = 3" + QByteArray("ä").repeated(99'989) << 1
             << "Zeile 1 („Leds(1) = 3" + QByteArray("ä").repeated(29)
-                   + "… (100.000 Zeichen)“): Der Wert ist keine ganze Zahl von 0 bis 1023.";
+                   + "… (100.000 Zeichen)“): Der Wert ist keine ganze Zahl von 0 bis 1.023.";
         QTest::newRow("a column of 100 000 digits")
             << "Leds(" + QByteArray(100'000, '7') + ") = 1" << 1
             << "Zeile 1 („Leds(" + QByteArray(35, '7') + "… (100.010 Zeichen)“): Die Spalte " + QByteArray(40, '7')
@@ -218,11 +218,11 @@ private slots:
         QTest::newRow("a value of 100 000 digits")
             << "Leds(1) = " + QByteArray(100'000, '9') << 1
             << "Zeile 1 („Leds(1) = " + QByteArray(30, '9') + "… (100.010 Zeichen)“): Der Wert " + QByteArray(40, '9')
-                   + "… (100.000 Zeichen) liegt nicht zwischen 0 und 1023.";
+                   + "… (100.000 Zeichen) liegt nicht zwischen 0 und 1.023.";
         QTest::newRow("61 characters, the first one shortened")
             << "Leds(1) = 3" + QByteArray(50, 'x') << 1
             << "Zeile 1 („Leds(1) = 3" + QByteArray(29, 'x')
-                   + "… (61 Zeichen)“): Der Wert ist keine ganze Zahl von 0 bis 1023.";
+                   + "… (61 Zeichen)“): Der Wert ist keine ganze Zahl von 0 bis 1.023.";
     }
 
     void quotesALongLineShort()

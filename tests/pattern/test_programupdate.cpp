@@ -218,7 +218,7 @@ private slots:
                               "zeigt nur ein Bild, die Bildfolge hat aber 2 Bilder.");
         QTest::newRow("Wait cannot say a part of a second")
             << Block("") + "Wait 1\r\n" << QStringList{QStringLiteral("@1500")} << 13
-            << QStringLiteral("Zeile 13 („Wait 1“): Bild 1 dauert 1500 ms, diese Pause zählt aber in ganzen "
+            << QStringLiteral("Zeile 13 („Wait 1“): Bild 1 dauert 1.500 ms, diese Pause zählt aber in ganzen "
                               "Sekunden. Bitte die Dauer auf ganze Sekunden setzen oder die Pause in Millisekunden "
                               "schreiben (etwa „Waitms“).");
         QTest::newRow("an unsound program line, as reading the program names it")

@@ -2,6 +2,7 @@
 #include "ProgramLines.h"
 #include "TemplateExport.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <cstdint>
@@ -224,7 +225,7 @@ private slots:
         QVERIFY(past.tooLarge);
         QVERIFY(past.text.empty());
         const QString refusal = QString::fromStdString(ExportRefusalText(past, size - 1));
-        QVERIFY2(refusal.contains(QStringLiteral("größer als %1 Byte").arg(size - 1)), qPrintable(refusal));
+        QVERIFY2(refusal.contains(QStringLiteral("größer als %1 Byte").arg(QLocale(QLocale::German).toString(qulonglong{size - 1}))), qPrintable(refusal));
     }
 
     // 10 000 frames of 200 times their program lines would be some 300 MB:
@@ -260,8 +261,9 @@ private slots:
         QTest::newRow("the export's bound") << qulonglong{ExportMaxBytes} << QStringLiteral("256 MiB");
         QTest::newRow("a mebibyte") << qulonglong{1024 * 1024} << QStringLiteral("1 MiB");
         QTest::newRow("kibibytes") << qulonglong{3 * 1024} << QStringLiteral("3 KiB");
-        QTest::newRow("bytes") << qulonglong{1000} << QStringLiteral("1000 Byte");
-        QTest::newRow("past a mebibyte, not whole") << qulonglong{1024 * 1024 + 1} << QStringLiteral("1048577 Byte");
+        QTest::newRow("bytes") << qulonglong{1000} << QStringLiteral("1.000 Byte");
+        QTest::newRow("past a mebibyte, not whole") << qulonglong{1024 * 1024 + 1} << QStringLiteral("1.048.577 Byte");
+        QTest::newRow("a thousand mebibytes and more") << qulonglong{1025} * 1024 * 1024 << QStringLiteral("1.025 MiB");
     }
     void namesSizesAsPeopleReadThem()
     {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -292,7 +293,7 @@ private slots:
         QTest::newRow("two words run together by a comma") << FileOf("200: 0,0 0 0 0 0 0 0 0 0 0 0\r\n") << 2
                                                            << QStringLiteral("Das Wort „0,0“ für Spalte 1");
         QTest::newRow("word 1024") << FileOf("200: 0 1024 0 0 0 0 0 0 0 0 0 0\r\n") << 2
-                                   << QStringLiteral("Das Wort „1024“ für Spalte 2 liegt nicht zwischen 0 und 1023.");
+                                   << QStringLiteral("Das Wort „1024“ für Spalte 2 liegt nicht zwischen 0 und 1.023.");
         QTest::newRow("eleven words") << FileOf("200: 0 0 0 0 0 0 0 0 0 0 0\r\n") << 2
                                       << QStringLiteral("Das Bild hat 11 Spaltenwörter statt 12.");
         QTest::newRow("thirteen words") << FileOf(frame + frame + "200:" + AllOffWords + " 0\r\n") << 4
@@ -319,7 +320,7 @@ private slots:
         QVERIFY(!parsed.ok);
         QCOMPARE(parsed.failedLine, line);
         const QString message = QString::fromStdString(parsed.message);
-        QVERIFY2(message.startsWith(QStringLiteral("Zeile %1: ").arg(line)), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("Zeile %1: ").arg(QLocale(QLocale::German).toString(line))), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
         QVERIFY2(message.size() < 300, qPrintable(message));
     }

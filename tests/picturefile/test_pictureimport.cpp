@@ -273,7 +273,7 @@ private slots:
         QTest::newRow("a PNG claiming 60000 x 60000") << PngHeader(60000, 60000) << "Entpackt wäre es größer als 64 MiB.";
         // 4097 × 4097 × 4 bytes is just over 64 MiB.
         QTest::newRow("a PNG just too large") << PngHeader(4097, 4096) << "Entpackt wäre es größer als 64 MiB.";
-        QTest::newRow("a GIF of 10 001 frames") << TinyGif(QList<int>(SequenceMaxFrames + 1, 5)) << "Es besteht aus mehr als 10 000 Bildern.";
+        QTest::newRow("a GIF of 10 001 frames") << TinyGif(QList<int>(SequenceMaxFrames + 1, 5)) << "Es besteht aus mehr als 10.000 Bildern.";
         QTest::newRow("a PNG cut off after its header") << PngHeader(12, 10, false) << unreadable;
         QTest::newRow("a PNG without its pixels") << PngHeader(12, 10) << unreadable;
         QTest::newRow("text") << QByteArray("1\r\n2\r\n3\r\n") << unreadable;

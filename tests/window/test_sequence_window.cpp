@@ -609,7 +609,7 @@ private slots:
         driver.TypeOnly(*driver.InSequence(field), typed);
         auto* undo = driver.window.findChild<QAction*>(QStringLiteral("Undo"));
         QVERIFY(undo->text().contains(stepName));
-        QCOMPARE(driver.FrameText(1), field == QStringLiteral("Duration") ? QStringLiteral("Bild 2 von 2, 7000 ms")
+        QCOMPARE(driver.FrameText(1), field == QStringLiteral("Duration") ? QStringLiteral("Bild 2 von 2, 7.000 ms")
                                                                           : QStringLiteral("Bild 2 von 2, 200 ms"));
         // From the strip: the field's text keeps Ctrl+Z for itself.
         driver.Strip()->setFocus(Qt::TabFocusReason);
@@ -1129,7 +1129,7 @@ private slots:
         QVERIFY(QApplication::allWidgets().size() - widgetsBefore < 100);
         strip->setCurrentIndex(strip->model()->index(int(SequenceMaxFrames) - 1, 0));
         QCOMPARE(strip->model()->index(int(SequenceMaxFrames) - 1, 0).data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("Bild 10000 von 10000, 50 ms"));
+                 QStringLiteral("Bild 10.000 von 10.000, 50 ms"));
         QVERIFY(strip->viewport()->rect().intersects(strip->visualRect(strip->currentIndex())));
     }
 };

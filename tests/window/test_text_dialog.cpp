@@ -322,9 +322,9 @@ private slots:
         } else {
             QVERIFY(harness.targets.ChangedNothing());
             QCOMPARE(harness.report.messages,
-                     QStringList{QStringLiteral("Der Text ist für eine Laufschrift zu lang: Er ist 9992 Spalten "
-                                                "breit, in eine Bildfolge von höchstens 10 000 Bildern passen "
-                                                "9 988. Bitte den Text kürzen.")});
+                     QStringList{QStringLiteral("Der Text ist für eine Laufschrift zu lang: Er ist 9.992 Spalten "
+                                                "breit, in eine Bildfolge von höchstens 10.000 Bildern passen "
+                                                "9.988. Bitte den Text kürzen.")});
             QVERIFY(dialog->isVisible());
             QVERIFY(harness.targets.previewing);
         }

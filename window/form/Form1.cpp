@@ -45,6 +45,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -206,7 +207,7 @@ void Form1::ConnectCommands(PatternDialog& dialog, PlayClock* clock)
     sequence_ = new SequenceActions(*this, document_, *files_, report_, actions_, *boardPicture_, clock);
     connect(sequence_, &SequenceActions::LinesCopied, status_, [this](std::size_t frames) {
         status_->Note(frames == 1 ? QStringLiteral("Programmzeilen von 1 Bild kopiert")
-                                : QStringLiteral("Programmzeilen von %1 Bildern kopiert").arg(frames));
+                                : QStringLiteral("Programmzeilen von %1 Bildern kopiert").arg(QLocale(QLocale::German).toString(static_cast<qulonglong>(frames))));
     });
     // F6 goes round the panes; also from the sequence's dock when it floats,
     // as Ctrl+Shift+S does.

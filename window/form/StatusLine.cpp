@@ -64,8 +64,8 @@ void StatusLine::Follow()
                                            [](qint64 sum, const SequenceFrame& frame) { return sum + frame.durationMs; });
     const QLocale german(QLocale::German, QLocale::Germany);
     frames_->setText(QStringLiteral("Bild %1 von %2 · %3 s")
-                         .arg(document_.Current() + 1)
-                         .arg(sequence.frames.size())
+                         .arg(german.toString(document_.Current() + 1))
+                         .arg(german.toString(static_cast<qulonglong>(sequence.frames.size())))
                          .arg(german.toString(totalMs / 1000.0, 'f', 2)));
     const QString path = document_.SavesAsSequence() ? document_.SequenceFile() : document_.File();
     const QString name = path.isEmpty() ? QStringLiteral("Unbenannt") : VisibleFileName(path);

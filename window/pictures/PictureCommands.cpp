@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLocale>
 #include <QWidget>
 
 #include <algorithm>
@@ -49,9 +50,11 @@ QAction* AddAction(QWidget& window, const QObject* receiver, const char* name, c
 
 QString TooLongForScrolling(const TextBitmap& text)
 {
+    const QLocale german(QLocale::German);
+    const auto mostFrames = static_cast<qulonglong>(SequenceMaxFrames);
     return QStringLiteral("Der Text ist für eine Laufschrift zu lang: Er ist %1 Spalten breit, in eine Bildfolge "
-                          "von höchstens 10 000 Bildern passen 9 988. Bitte den Text kürzen.")
-        .arg(text.width);
+                          "von höchstens %2 Bildern passen %3. Bitte den Text kürzen.")
+        .arg(german.toString(text.width), german.toString(mostFrames), german.toString(mostFrames - ColumnCount));
 }
 
 QString Quoted(const QString& path)
@@ -80,11 +83,15 @@ PictureCommands::PictureCommands(QWidget& window, PictureTargets targets, Pictur
                                  "GIF-Bild, nach dem Bild eingefügt"),
                   ImportPictureKey, [this] { ImportPicture(); }),
         AddAction(window, this, "SavePicture", QStringLiteral("Als Bild speichern…"),
-                  QStringLiteral("Das Muster als PNG-Bild speichern, 1- bis 8-mal 120 × 100 Pixel groß"),
+                  QStringLiteral("Das Muster als PNG-Bild speichern, %1- bis %2-mal 120 × 100 Pixel groß")
+                      .arg(SmallestScale)
+                      .arg(LargestScale),
                   QKeyCombination(Qt::Key_unknown), [this] { SavePicture(); }),
         AddAction(window, this, "SaveAnimation", QStringLiteral("Folge als GIF speichern…"),
                   QStringLiteral("Alle Bilder der Folge als animiertes GIF speichern, jedes so lange wie sein "
-                                 "Bild, in der Größe, die vorher gefragt wird (1- bis 8-mal 120 × 100 Pixel)"),
+                                 "Bild, in der Größe, die vorher gefragt wird (%1- bis %2-mal 120 × 100 Pixel)")
+                      .arg(SmallestScale)
+                      .arg(LargestScale),
                   QKeyCombination(Qt::Key_unknown), [this] { SaveAnimation(); }),
     };
 }

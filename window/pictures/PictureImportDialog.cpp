@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -51,9 +52,10 @@ PictureImportDialog::PictureImportDialog(std::vector<GreyFrame> frames, QWidget*
     auto* facts = new QLabel(this);
     facts->setObjectName(QStringLiteral("PictureFacts"));
     const GreyImage& first = frames_.front().image;
+    const QLocale german(QLocale::German);
     const QString pictures = frames_.size() == 1 ? QStringLiteral("1 Bild")
-                                                 : QStringLiteral("%1 Bilder").arg(frames_.size());
-    facts->setText(QStringLiteral("%1, %2 × %3 Pixel").arg(pictures).arg(first.width).arg(first.height));
+                                                 : QStringLiteral("%1 Bilder").arg(german.toString(static_cast<qulonglong>(frames_.size())));
+    facts->setText(QStringLiteral("%1, %2 × %3 Pixel").arg(pictures, german.toString(first.width), german.toString(first.height)));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(facts);

@@ -1,6 +1,7 @@
 #include "recovery/Recovery.h"
 
 #include "files/FailureReport.h"
+#include "FileBytes.h"
 #include "FileName.h"
 #include "form/Form1.h"
 #include "form/MainWindow.h"
@@ -63,7 +64,7 @@ ReadRecovery ReadRecoveryBytes(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {false, {}, file.errorString()};
     if (file.size() > RecoveryFileMaxBytes)
-        return {false, {}, QStringLiteral("Die Datei ist größer als 2 MiB.")};
+        return {false, {}, TooLargeReason(RecoveryFileMaxBytes)};
     ReadRecovery read{true, file.read(RecoveryFileMaxBytes + 1), {}};
     if (file.error() != QFileDevice::NoError)
         return {false, {}, file.errorString()};

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
@@ -83,7 +84,7 @@ void StripChoice::Describe()
 {
     const std::size_t count = document_.Chosen().frames.size();
     const QString description =
-        count == 1 ? QStringLiteral("1 Bild ausgewählt") : QStringLiteral("%1 Bilder ausgewählt").arg(count);
+        count == 1 ? QStringLiteral("1 Bild ausgewählt") : QStringLiteral("%1 Bilder ausgewählt").arg(QLocale(QLocale::German).toString(static_cast<qulonglong>(count)));
     if (strip_.accessibleDescription() == description)
         return;
     strip_.setAccessibleDescription(description);
