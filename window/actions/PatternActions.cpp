@@ -3,7 +3,7 @@
 #include "actions/ActionKeys.h"
 #include "actions/WindowAction.h"
 #include "look/Layout.h"
-#include "PatternCommands.h"
+#include "actions/PatternCommands.h"
 #include "PatternDocument.h"
 #include "UndoTexts.h"
 
