@@ -1,6 +1,5 @@
 #include "sequence/SequenceWindow.h"
 
-#include "actions/ActionKeys.h"
 #include "actions/WindowAction.h"
 #include "files/FailureReport.h"
 #include "files/FileCommands.h"
