@@ -12,7 +12,7 @@
 #include "grid/LedGrid.h"
 #include "grid/LedToggle.h"
 #include "look/Layout.h"
-#include "PatternCommands.h"
+#include "actions/PatternCommands.h"
 #include "PatternFileIn.h"
 #include "PatternWith.h"
 #include "RecordingReport.h"

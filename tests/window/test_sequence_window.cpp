@@ -11,7 +11,7 @@
 #include "look/Colours.h"
 #include "look/Layout.h"
 #include "PatternFile.h"
-#include "sequence/WindowPlacement.h"
+#include "look/WindowPlacement.h"
 #include "SequenceDescription.h"
 #include "SequenceFile.h"
 

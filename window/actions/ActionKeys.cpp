@@ -7,7 +7,10 @@ void SetActionKeys(QAction& action, const QList<QKeySequence>& keys)
     action.setShortcuts(keys);
     action.setShortcutContext(Qt::WindowShortcut);
     action.setShortcutVisibleInContextMenu(true);
-    const QString text = action.text();
-    action.setToolTip(keys.isEmpty() ? text
-                                     : QStringLiteral("%1 (%2)").arg(text, keys.front().toString(QKeySequence::NativeText)));
+    action.setToolTip(TipWithKey(action.text(), keys));
+}
+
+QString TipWithKey(const QString& tip, const QList<QKeySequence>& keys)
+{
+    return keys.isEmpty() ? tip : QStringLiteral("%1 (%2)").arg(tip, keys.front().toString(QKeySequence::NativeText));
 }

@@ -1,8 +1,9 @@
 #include "actions/PatternActions.h"
 
 #include "actions/ActionKeys.h"
+#include "actions/WindowAction.h"
 #include "look/Layout.h"
-#include "PatternCommands.h"
+#include "actions/PatternCommands.h"
 #include "PatternDocument.h"
 #include "UndoTexts.h"
 
@@ -15,20 +16,12 @@
 
 namespace {
 
-QAction* Add(QWidget& window, QAction* action, const char* name, const QList<QKeySequence>& keys)
-{
-    action->setObjectName(QString::fromLatin1(name));
-    SetActionKeys(*action, keys);
-    window.addAction(action);
-    return action;
-}
-
 QAction* Add(QWidget& window, const char* name, const QString& text, const QList<QKeySequence>& keys,
              std::function<void()> run)
 {
-    auto* action = new QAction(text, &window);
+    QAction* action = AddWindowAction(window, QString::fromLatin1(name), text, keys);
     QObject::connect(action, &QAction::triggered, &window, std::move(run));
-    return Add(window, action, name, keys);
+    return action;
 }
 
 } // namespace
@@ -46,8 +39,8 @@ PatternActions AddPatternActions(QWidget& window, PatternDocument& document, con
     InstallUndoTexts();
     PatternActions actions;
     QUndoStack& steps = document.Steps();
-    actions.undo = Add(window, steps.createUndoAction(&window), "Undo", Keys({UndoKey}));
-    actions.redo = Add(window, steps.createRedoAction(&window), "Redo", Keys({RedoKeys[0], RedoKeys[1]}));
+    actions.undo = AddWindowAction(window, steps.createUndoAction(&window), QStringLiteral("Undo"), Keys({UndoKey}));
+    actions.redo = AddWindowAction(window, steps.createRedoAction(&window), QStringLiteral("Redo"), Keys({RedoKeys[0], RedoKeys[1]}));
     for (const PatternCommand& command : PatternCommands) {
         const QString caption = Utf8(command.caption);
         const auto edit = command.edit;

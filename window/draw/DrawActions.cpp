@@ -1,6 +1,7 @@
 #include "draw/DrawActions.h"
 
 #include "actions/ActionKeys.h"
+#include "actions/WindowAction.h"
 #include "draw/DrawingInput.h"
 #include "look/Layout.h"
 
@@ -16,13 +17,10 @@ namespace {
 
 QAction* Make(QWidget& window, const char* name, const QString& text, const QList<QKeySequence>& keys)
 {
-    auto* action = new QAction(text, &window);
-    action->setObjectName(QString::fromLatin1(name));
-    SetActionKeys(*action, keys);
+    QAction* action = AddWindowAction(window, QString::fromLatin1(name), text, keys);
     // Shown, and taken by the grid and the picture where they apply; the
     // window's own keys stay the window's.
     action->setShortcutContext(Qt::WidgetShortcut);
-    window.addAction(action);
     return action;
 }
 

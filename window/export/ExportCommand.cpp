@@ -1,10 +1,9 @@
 #include "export/ExportCommand.h"
 
 #include "export/ExportDialog.h"
-#include "sequence/WindowPlacement.h"
+#include "look/WindowPlacement.h"
 
 #include <QAction>
-#include <QScreen>
 #include <QWidget>
 
 ExportCommand::ExportCommand(QWidget& window, PatternDocument& document, PatternDialog& dialog, FailureReport& report)
@@ -24,14 +23,9 @@ void ExportCommand::Open()
         open_ = new ExportDialog(document_, dialog_, report_, &window_);
         open_->setAttribute(Qt::WA_DeleteOnClose);
         open_->resize(open_->sizeHint());
-        // Beside the window that holds the board, its frame's edges as wide
-        // as that window's, so that the preview leaves the board in sight.
-        const QWidget& main = *window_.window();
-        const QMargins edges(main.geometry().left() - main.frameGeometry().left(),
-                             main.geometry().top() - main.frameGeometry().top(),
-                             main.frameGeometry().right() - main.geometry().right(),
-                             main.frameGeometry().bottom() - main.geometry().bottom());
-        open_->move(PlaceBeside(main.frameGeometry(), open_->size().grownBy(edges), main.screen()->availableGeometry()));
+        // Beside the window that holds the board, so that the preview leaves
+        // the board in sight.
+        MoveBeside(*open_, window_);
     }
     open_->show();
     open_->raise();

@@ -1,7 +1,7 @@
 #include "pictures/ExportScaleDialog.h"
 
 #include "PictureExport.h"
-#include "pictures/AcceptOrCancel.h"
+#include "look/AcceptOrCancel.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

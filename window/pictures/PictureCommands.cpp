@@ -1,5 +1,7 @@
 #include "pictures/PictureCommands.h"
 
+#include "actions/ActionKeys.h"
+#include "actions/WindowAction.h"
 #include "files/FailureReport.h"
 #include "files/PictureDialog.h"
 #include "FileName.h"
@@ -9,7 +11,7 @@
 #include "pictures/LongWork.h"
 #include "pictures/PictureImportDialog.h"
 #include "pictures/TextDialog.h"
-#include "sequence/WindowPlacement.h"
+#include "look/WindowPlacement.h"
 #include "TextOnBoard.h"
 
 #include <QAction>
@@ -33,18 +35,10 @@ constexpr QKeyCombination ImportPictureKey = Qt::CTRL | Qt::SHIFT | Qt::Key_I;
 QAction* AddAction(QWidget& window, const QObject* receiver, const char* name, const QString& text,
                    const QString& tip, QKeyCombination key, std::function<void()> run)
 {
-    auto* action = new QAction(text, &window);
-    action->setObjectName(QString::fromLatin1(name));
-    if (key.key() != Qt::Key_unknown) {
-        action->setShortcut(QKeySequence(key));
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->setShortcutVisibleInContextMenu(true);
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(tip, QKeySequence(key).toString(QKeySequence::NativeText)));
-    } else {
-        action->setToolTip(tip);
-    }
+    const QList<QKeySequence> keys = key.key() == Qt::Key_unknown ? QList<QKeySequence>() : Keys({key});
+    QAction* action = AddWindowAction(window, QString::fromLatin1(name), text, keys);
+    action->setToolTip(TipWithKey(tip, keys));
     QObject::connect(action, &QAction::triggered, receiver, std::move(run));
-    window.addAction(action);
     return action;
 }
 

@@ -1,6 +1,6 @@
 #include "pictures/PictureImportDialog.h"
 
-#include "pictures/AcceptOrCancel.h"
+#include "look/AcceptOrCancel.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -8,10 +8,9 @@
 #include "sequence/FrameClipboard.h"
 #include "sequence/FrameStrip.h"
 #include "sequence/MotionDialog.h"
-#include "sequence/WindowPlacement.h"
+#include "look/WindowPlacement.h"
 
 #include <QAction>
-#include <QScreen>
 #include <QWidget>
 
 FrameCommands::FrameCommands(QWidget& window, PatternDocument& document, FileCommands& files, FailureReport& report,
@@ -115,7 +114,6 @@ void FrameCommands::Motion()
     });
     // Beside the window, so that the board picture's preview stays in view.
     dialog->adjustSize();
-    const QWidget& main = *window_.window();
-    dialog->move(PlaceBeside(main.frameGeometry(), dialog->size(), main.screen()->availableGeometry()));
+    MoveBeside(*dialog, window_);
     dialog->open();
 }

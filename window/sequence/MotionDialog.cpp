@@ -1,9 +1,10 @@
 #include "sequence/MotionDialog.h"
 
+#include "look/AcceptOrCancel.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,14 +33,7 @@ MotionDialog::MotionDialog(const LedPattern& pattern, QWidget* parent) : QDialog
     duration_->setValue(FrameDefaultDurationMs);
     duration_->setSuffix(QStringLiteral(" ms"));
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* insert = buttons->addButton(QStringLiteral("Einfügen"), QDialogButtonBox::AcceptRole);
-    insert->setObjectName(QStringLiteral("InsertMotion"));
-    insert->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("Cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = AcceptOrCancel(*this, QStringLiteral("Einfügen"), QStringLiteral("InsertMotion"));
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("&Richtung"), direction_);

@@ -2,6 +2,7 @@
 
 #include "actions/ActionKeys.h"
 #include "actions/LinesClipboard.h"
+#include "actions/WindowAction.h"
 #include "files/FileCommands.h"
 #include "look/WindowFonts.h"
 #include "PatternDocument.h"
@@ -24,15 +25,6 @@ const QString PlayText = QStringLiteral("Abspielen");
 const QString StopText = QStringLiteral("Anhalten");
 constexpr QKeyCombination PlayKey = Qt::Key_F5;
 
-QAction* Add(QWidget& window, const char* name, const QString& text, const QList<QKeySequence>& keys)
-{
-    auto* action = new QAction(text, &window);
-    action->setObjectName(QString::fromLatin1(name));
-    SetActionKeys(*action, keys);
-    window.addAction(action);
-    return action;
-}
-
 } // namespace
 
 SequenceActions::SequenceActions(QWidget& mainWindow, PatternDocument& document, FileCommands& files,
@@ -49,7 +41,7 @@ SequenceActions::SequenceActions(QWidget& mainWindow, PatternDocument& document,
     dock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                        | QDockWidget::DockWidgetFloatable);
     dock_->hide();
-    showWindow_ = Add(main_, "ShowSequence", QStringLiteral("Bildfolge anzeigen"), Keys({Qt::CTRL | Qt::Key_B}));
+    showWindow_ = AddWindowAction(main_, QStringLiteral("ShowSequence"), QStringLiteral("Bildfolge anzeigen"), Keys({Qt::CTRL | Qt::Key_B}));
     showWindow_->setCheckable(true);
     connect(showWindow_, &QAction::triggered, this, [this](bool shown) {
         if (shown) {
@@ -75,19 +67,19 @@ SequenceActions::SequenceActions(QWidget& mainWindow, PatternDocument& document,
             onionSkin_ = new OnionSkin(document_, picture_, this);
         onionSkin_->SetShown(shown);
     });
-    play_ = Add(main_, "Play", PlayText, Keys({PlayKey}));
+    play_ = AddWindowAction(main_, QStringLiteral("Play"), PlayText, Keys({PlayKey}));
     connect(play_, &QAction::triggered, this, [this] { Player().PlayOrStop(); });
-    copyLines_ = Add(main_, "CopySequenceLines", QStringLiteral("Programmzeilen der Folge kopieren"),
+    copyLines_ = AddWindowAction(main_, QStringLiteral("CopySequenceLines"), QStringLiteral("Programmzeilen der Folge kopieren"),
                      Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_C}));
     connect(copyLines_, &QAction::triggered, this, &SequenceActions::CopyLines);
-    saveSequence_ = Add(main_, "SaveSequence", QStringLiteral("Folge speichern…"), {});
+    saveSequence_ = AddWindowAction(main_, QStringLiteral("SaveSequence"), QStringLiteral("Folge speichern…"), {});
     connect(saveSequence_, &QAction::triggered, &files_, &FileCommands::SaveSequence);
-    loadSequence_ = Add(main_, "LoadSequence", QStringLiteral("Folge laden…"), {});
+    loadSequence_ = AddWindowAction(main_, QStringLiteral("LoadSequence"), QStringLiteral("Folge laden…"), {});
     connect(loadSequence_, &QAction::triggered, &files_, &FileCommands::LoadSequence);
-    newSequence_ = Add(main_, "NewSequence", QStringLiteral("Neue Folge"), {});
+    newSequence_ = AddWindowAction(main_, QStringLiteral("NewSequence"), QStringLiteral("Neue Folge"), {});
     connect(newSequence_, &QAction::triggered, &files_, &FileCommands::NewSequence);
     // The frames go where they can be seen.
-    insertPatternFiles_ = Add(main_, "InsertPatternFiles", QStringLiteral("Musterdateien als Bilder einfügen…"), {});
+    insertPatternFiles_ = AddWindowAction(main_, QStringLiteral("InsertPatternFiles"), QStringLiteral("Musterdateien als Bilder einfügen…"), {});
     connect(insertPatternFiles_, &QAction::triggered, this, [this] {
         ShowWindow();
         files_.InsertPatternFiles();

@@ -1,6 +1,6 @@
 #include "sequence/SequenceWindow.h"
 
-#include "actions/ActionKeys.h"
+#include "actions/WindowAction.h"
 #include "files/FailureReport.h"
 #include "files/FileCommands.h"
 #include "files/PatternDrop.h"
@@ -61,11 +61,8 @@ void SequenceWindow::SetZoom(qreal zoom)
 QAction* SequenceWindow::AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                                    const std::function<void()>& run)
 {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QString::fromLatin1(name));
-    SetActionKeys(*action, keys);
+    QAction* action = AddWindowAction(*this, QString::fromLatin1(name), text, keys);
     connect(action, &QAction::triggered, this, run);
-    addAction(action);
     return action;
 }
 

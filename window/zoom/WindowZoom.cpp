@@ -1,6 +1,7 @@
 #include "zoom/WindowZoom.h"
 
 #include "actions/ActionKeys.h"
+#include "actions/WindowAction.h"
 #include "zoom/RememberedZoom.h"
 
 #include <QAction>
@@ -10,15 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-QAction* Add(QWidget& window, const QString& name, const QString& text, const QList<QKeySequence>& keys)
-{
-    auto* action = new QAction(text, &window);
-    action->setObjectName(name);
-    SetActionKeys(*action, keys);
-    window.addAction(action);
-    return action;
-}
 
 int StepIndex(int percent)
 {
@@ -32,10 +24,10 @@ WindowZoom::WindowZoom(QWidget& window)
 {
     // Ctrl+= too: where the plus lies on the same key, one need not hold
     // Shift.
-    zoomIn_ = Add(window, QStringLiteral("ZoomIn"), QStringLiteral("Vergrößern"),
+    zoomIn_ = AddWindowAction(window, QStringLiteral("ZoomIn"), QStringLiteral("Vergrößern"),
                   Keys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}));
-    zoomOut_ = Add(window, QStringLiteral("ZoomOut"), QStringLiteral("Verkleinern"), Keys({Qt::CTRL | Qt::Key_Minus}));
-    actualSize_ = Add(window, QStringLiteral("ZoomReset"), QStringLiteral("Originalgröße"), Keys({Qt::CTRL | Qt::Key_0}));
+    zoomOut_ = AddWindowAction(window, QStringLiteral("ZoomOut"), QStringLiteral("Verkleinern"), Keys({Qt::CTRL | Qt::Key_Minus}));
+    actualSize_ = AddWindowAction(window, QStringLiteral("ZoomReset"), QStringLiteral("Originalgröße"), Keys({Qt::CTRL | Qt::Key_0}));
     zoomInTip_ = zoomIn_->toolTip();
     connect(zoomIn_, &QAction::triggered, this, [this] {
         const int at = StepIndex(percent_);
@@ -48,7 +40,7 @@ WindowZoom::WindowZoom(QWidget& window)
 
     steps_ = new QActionGroup(this);
     for (const int percent : ZoomSteps) {
-        QAction* step = Add(window, QStringLiteral("Zoom%1").arg(percent), QStringLiteral("%1 %").arg(percent), {});
+        QAction* step = AddWindowAction(window, QStringLiteral("Zoom%1").arg(percent), QStringLiteral("%1 %").arg(percent), {});
         step->setCheckable(true);
         steps_->addAction(step);
         connect(step, &QAction::triggered, this, [this, percent] { Choose(percent); });

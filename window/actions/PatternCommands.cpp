@@ -1,4 +1,4 @@
-#include "PatternCommands.h"
+#include "actions/PatternCommands.h"
 
 #include "PatternTransforms.h"
 

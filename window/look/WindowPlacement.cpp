@@ -1,4 +1,4 @@
-#include "sequence/WindowPlacement.h"
+#include "look/WindowPlacement.h"
 
 #include <QApplication>
 #include <QFontMetrics>

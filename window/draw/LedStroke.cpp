@@ -1,4 +1,4 @@
-#include "form/LedStroke.h"
+#include "draw/LedStroke.h"
 
 #include "PatternDocument.h"
 
