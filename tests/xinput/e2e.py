@@ -122,11 +122,16 @@ class Grab:
 # --- the window -------------------------------------------------------------
 
 def geometry(window_id):
-    """A window's left, top, width and height on the screen."""
-    text = xdotool("getwindowgeometry", window_id)
-    left, top = text.split("Position:")[1].split()[0].split(",")
-    width, height = text.split("Geometry:")[1].split()[0].split("x")
-    return int(left), int(top), int(width), int(height)
+    """A window's client area on the screen: left, top, width and height.
+    The window manager's frame around it is not part of it (xdotool counts
+    the client's place in the frame twice)."""
+    done = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True, timeout=WAIT)
+    if done.returncode != 0:
+        raise Failed("xwininfo -id %s: %s" % (window_id, done.stderr.strip()))
+
+    def value(name):
+        return int(done.stdout.split(name + ":")[1].split()[0])
+    return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
 
 
 def pixels(twips):
