@@ -119,9 +119,14 @@ class Zelvan:
         # its raised bevel.
         corner = until("the corner of LED 111's toggle",
                        lambda: white_from(left + 7320 // TWIPS_PER_PIXEL, top, top + height))
-        self.left, self.top = left, corner - 480 // TWIPS_PER_PIXEL
+        # Form1's place in the window, under its menu bar.
+        self.form_top = corner - 480 // TWIPS_PER_PIXEL - top
 
     def click(self, led):
+        # Where the window stands now: a window manager may move it when it
+        # grows by the sequence's dock.
+        self.left, top = geometry(self.id)[:2]
+        self.top = top + self.form_top
         column, row = (led - 1) // ROWS, (led - 1) % ROWS
         x = self.left + (3360 + 360 * column + 127) // TWIPS_PER_PIXEL
         y = self.top + (480 + 360 * row + 127) // TWIPS_PER_PIXEL

@@ -163,6 +163,12 @@ class Zelvan:
         self.status_height = self.chrome_height - self.menu_bar_height
         self.left, self.top = window_left, window_top + self.menu_bar_height
 
+    def follow(self):
+        """Where Form1 stands now: a window manager may move the window when
+        it grows with the zoom and shrinks again."""
+        window_left, window_top = geometry(self.id)[:2]
+        self.left, self.top = window_left, window_top + self.menu_bar_height
+
     # Where things are on the screen, from the window's layout in twips.
     def toggle(self, led):
         column, row = (led - 1) // ROWS, (led - 1) % ROWS
@@ -179,7 +185,9 @@ class Zelvan:
 
     def lit(self, grab=None):
         """The LEDs shown on, from one grab; each toggle must agree with its indicator."""
-        grab = grab or Grab()
+        if grab is None:
+            self.follow()
+            grab = Grab()
         on = set()
         for led in range(1, LEDS + 1):
             x, y, _size = self.toggle(led)
