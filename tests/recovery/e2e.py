@@ -123,9 +123,13 @@ class Zelvan:
         self.form_top = corner - 480 // TWIPS_PER_PIXEL - top
 
     def click(self, led):
-        # Where the window stands now: a window manager may move it when it
-        # grows by the sequence's dock.
-        self.left, top = geometry(self.id)[:2]
+        # Where the window stands now, once it holds still: a window manager
+        # may move it when it grows by the sequence's dock.
+        def still():
+            place = geometry(self.id)
+            time.sleep(POLL)
+            return place if geometry(self.id) == place else None
+        self.left, top = until("the window holding still", still)[:2]
         self.top = top + self.form_top
         column, row = (led - 1) // ROWS, (led - 1) % ROWS
         x = self.left + (3360 + 360 * column + 127) // TWIPS_PER_PIXEL

@@ -279,6 +279,7 @@ def settled(window):
 # --- input: what a person does ----------------------------------------------
 
 def click(window, led, button=1):
+    window.follow()
     xdotool("mousemove", "--sync", *window.toggle_centre(led), "click", button)
 
 
