@@ -17,7 +17,7 @@ keys acting right after a dialog without the keyboard handed back. Every input i
 reads what the window shows, from a grab of the screen, and what undo and
 redo then do to it.
 
-    python3 e2e.py <zelvan>   (on an X server of its own, without a window manager)
+    python3 e2e.py <zelvan>   (on an X server of its own, under a window manager)
 
 The sequence file is written into a folder of the script's own, removed at
 the end.
@@ -221,8 +221,8 @@ class Zelvan:
         xdotool("windowfocus", "--sync", self.id)
 
     def focus_back(self):
-        """What a window manager does when a dialog closes: the keyboard back
-        to the main window. Without one, it is left on the screen's root."""
+        """The keyboard back to the main window after a dialog, where it is
+        not there already."""
         if xdotool("getwindowfocus", "-f", check=False).strip() != self.id:
             self.focus()
 
@@ -1255,8 +1255,8 @@ def case_frame_after_save(window):
     saved = sequence_lines(path)
     if len(saved) != count:
         raise Failed("Ctrl+Shift+S saved %d frames of %d" % (len(saved), count))
-    # The dialog gone, the keys act on the window at once: no window manager
-    # hands the keyboard back here, the window takes it itself.
+    # The dialog gone, the keys act on the window at once: the window takes
+    # the keyboard back itself, before any window manager hands it back.
     key("ctrl+d")
     strip_shows(window, top, count + 1, "after Ctrl+D right after the save dialog")
     stays(window, lights, "after Ctrl+D (the duplicate is current)")
@@ -1661,7 +1661,7 @@ def case_dock_zoomed(window):
     would be higher than the screen: each little board's lit LED a square
     of 8 pixels, and a click on the first frame's makes it current
     (the board picture shows LED 1, not 2). F1 opens "Tastenkürzel" and
-    Escape closes it; with no window manager to hand the keyboard back,
+    Escape closes it; with the keyboard back on the window at once,
     Ctrl+D then shows one frame more in the strip and Ctrl+Z takes it back.
     Ctrl+0 and Ctrl+B leave the window as it was."""
     path = os.path.join(window.folder, "zwei.LEDS")

@@ -1,7 +1,7 @@
-"""The real zelvan on an X screen of a given size, without a window manager:
+"""The real zelvan on an X screen of a given size, under a window manager:
 at each step of the zoom reached by Ctrl+Plus, with the sequence hidden,
 docked (Ctrl+B) and floating (kept so from an earlier run), every window of
-the program stands wholly on the screen, as xdotool reads its geometry;
+the program stands wholly on the screen, as xwininfo reads its geometry;
 Ctrl+Plus goes up to a step at least as large as the screen allows for the
 board alone, and no further than the window fits.
 
