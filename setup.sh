@@ -18,9 +18,10 @@ build_packages=(
     fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
     libfreetype-dev libgif-dev xfonts-base
 )
-# What the test suite needs besides.
+# What the test suite needs besides; the end-to-end tests run under a window
+# manager (openbox), as on a desktop.
 test_packages=(
-    xvfb xauth dbus at-spi2-core python3-pyatspi xdotool x11-apps xclip
+    xvfb xauth dbus at-spi2-core python3-pyatspi xdotool x11-apps x11-utils xclip openbox
     desktop-file-utils appstream locales libc-l10n
     lintian libglib2.0-bin xdg-utils shared-mime-info
     clang libclang-rt-14-dev

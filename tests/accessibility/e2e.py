@@ -303,7 +303,7 @@ def main():
         wait_for('the strip telling "3 Bilder ausgewählt"', lambda: strip.description == "3 Bilder ausgewählt")
 
         # Typed and clicked at once, as a person does: no Return between.
-        # Without a window manager the window gets the keyboard from us.
+        # The window gets the keyboard from us, wherever the pointer is.
         window = xdotool("search", "--onlyvisible", "--pid", process.pid, "--name", "^Form1$").split()[0]
         xdotool("windowfocus", "--sync", window)
         duration = wait_for('the field "Dauer"', lambda: named(app, "Dauer", pyatspi.ROLE_SPIN_BUTTON))

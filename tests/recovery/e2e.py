@@ -68,6 +68,19 @@ def white_from(x, top, bottom):
     return None
 
 
+def geometry(window_id):
+    """A window's client area on the screen: left, top, width and height.
+    The window manager's frame around it is not part of it (xdotool counts
+    the client's place in the frame twice)."""
+    done = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True, timeout=WAIT)
+    if done.returncode != 0:
+        raise Failed("xwininfo -id %s: %s" % (window_id, done.stderr.strip()))
+
+    def value(name):
+        return int(done.stdout.split(name + ":")[1].split()[0])
+    return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
+
+
 def windows_named(process, title):
     ids = xdotool("search", "--onlyvisible", "--pid", process.pid, check=False).split()
     return [wid for wid in ids if xdotool("getwindowname", wid, check=False).strip() == title]
@@ -100,17 +113,24 @@ class Zelvan:
     def window(self):
         self.id = until("the window Form1", lambda: windows_named(self.process, "Form1"))[0]
         xdotool("windowfocus", "--sync", self.id)
-        text = xdotool("getwindowgeometry", self.id)
-        left, top = (int(v) for v in text.split("Position:")[1].split()[0].split(","))
-        height = int(text.split("Geometry:")[1].split()[0].split("x")[1])
+        left, top, _width, height = geometry(self.id)
         # Form1 stands between the menu bar and the status line, where LED
         # 111's toggle, off in every frame here, shows the white corner of
         # its raised bevel.
         corner = until("the corner of LED 111's toggle",
                        lambda: white_from(left + 7320 // TWIPS_PER_PIXEL, top, top + height))
-        self.left, self.top = left, corner - 480 // TWIPS_PER_PIXEL
+        # Form1's place in the window, under its menu bar.
+        self.form_top = corner - 480 // TWIPS_PER_PIXEL - top
 
     def click(self, led):
+        # Where the window stands now, once it holds still: a window manager
+        # may move it when it grows by the sequence's dock.
+        def still():
+            place = geometry(self.id)
+            time.sleep(POLL)
+            return place if geometry(self.id) == place else None
+        self.left, top = until("the window holding still", still)[:2]
+        self.top = top + self.form_top
         column, row = (led - 1) // ROWS, (led - 1) % ROWS
         x = self.left + (3360 + 360 * column + 127) // TWIPS_PER_PIXEL
         y = self.top + (480 + 360 * row + 127) // TWIPS_PER_PIXEL

@@ -17,7 +17,7 @@ keys acting right after a dialog without the keyboard handed back. Every input i
 reads what the window shows, from a grab of the screen, and what undo and
 redo then do to it.
 
-    python3 e2e.py <zelvan>   (on an X server of its own, without a window manager)
+    python3 e2e.py <zelvan>   (on an X server of its own, under a window manager)
 
 The sequence file is written into a folder of the script's own, removed at
 the end.
@@ -122,11 +122,16 @@ class Grab:
 # --- the window -------------------------------------------------------------
 
 def geometry(window_id):
-    """A window's left, top, width and height on the screen."""
-    text = xdotool("getwindowgeometry", window_id)
-    left, top = text.split("Position:")[1].split()[0].split(",")
-    width, height = text.split("Geometry:")[1].split()[0].split("x")
-    return int(left), int(top), int(width), int(height)
+    """A window's client area on the screen: left, top, width and height.
+    The window manager's frame around it is not part of it (xdotool counts
+    the client's place in the frame twice)."""
+    done = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True, timeout=WAIT)
+    if done.returncode != 0:
+        raise Failed("xwininfo -id %s: %s" % (window_id, done.stderr.strip()))
+
+    def value(name):
+        return int(done.stdout.split(name + ":")[1].split()[0])
+    return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
 
 
 def pixels(twips):
@@ -158,6 +163,12 @@ class Zelvan:
         self.status_height = self.chrome_height - self.menu_bar_height
         self.left, self.top = window_left, window_top + self.menu_bar_height
 
+    def follow(self):
+        """Where Form1 stands now: a window manager may move the window when
+        it grows with the zoom and shrinks again."""
+        window_left, window_top = geometry(self.id)[:2]
+        self.left, self.top = window_left, window_top + self.menu_bar_height
+
     # Where things are on the screen, from the window's layout in twips.
     def toggle(self, led):
         column, row = (led - 1) // ROWS, (led - 1) % ROWS
@@ -174,7 +185,9 @@ class Zelvan:
 
     def lit(self, grab=None):
         """The LEDs shown on, from one grab; each toggle must agree with its indicator."""
-        grab = grab or Grab()
+        if grab is None:
+            self.follow()
+            grab = Grab()
         on = set()
         for led in range(1, LEDS + 1):
             x, y, _size = self.toggle(led)
@@ -208,8 +221,8 @@ class Zelvan:
         xdotool("windowfocus", "--sync", self.id)
 
     def focus_back(self):
-        """What a window manager does when a dialog closes: the keyboard back
-        to the main window. Without one, it is left on the screen's root."""
+        """The keyboard back to the main window after a dialog, where it is
+        not there already."""
         if xdotool("getwindowfocus", "-f", check=False).strip() != self.id:
             self.focus()
 
@@ -266,6 +279,7 @@ def settled(window):
 # --- input: what a person does ----------------------------------------------
 
 def click(window, led, button=1):
+    window.follow()
     xdotool("mousemove", "--sync", *window.toggle_centre(led), "click", button)
 
 
@@ -1241,8 +1255,8 @@ def case_frame_after_save(window):
     saved = sequence_lines(path)
     if len(saved) != count:
         raise Failed("Ctrl+Shift+S saved %d frames of %d" % (len(saved), count))
-    # The dialog gone, the keys act on the window at once: no window manager
-    # hands the keyboard back here, the window takes it itself.
+    # The dialog gone, the keys act on the window at once: the window takes
+    # the keyboard back itself, before any window manager hands it back.
     key("ctrl+d")
     strip_shows(window, top, count + 1, "after Ctrl+D right after the save dialog")
     stays(window, lights, "after Ctrl+D (the duplicate is current)")
@@ -1647,7 +1661,7 @@ def case_dock_zoomed(window):
     would be higher than the screen: each little board's lit LED a square
     of 8 pixels, and a click on the first frame's makes it current
     (the board picture shows LED 1, not 2). F1 opens "Tastenkürzel" and
-    Escape closes it; with no window manager to hand the keyboard back,
+    Escape closes it; with the keyboard back on the window at once,
     Ctrl+D then shows one frame more in the strip and Ctrl+Z takes it back.
     Ctrl+0 and Ctrl+B leave the window as it was."""
     path = os.path.join(window.folder, "zwei.LEDS")

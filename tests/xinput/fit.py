@@ -1,7 +1,7 @@
-"""The real zelvan on an X screen of a given size, without a window manager:
+"""The real zelvan on an X screen of a given size, under a window manager:
 at each step of the zoom reached by Ctrl+Plus, with the sequence hidden,
 docked (Ctrl+B) and floating (kept so from an earlier run), every window of
-the program stands wholly on the screen, as xdotool reads its geometry;
+the program stands wholly on the screen, as xwininfo reads its geometry;
 Ctrl+Plus goes up to a step at least as large as the screen allows for the
 board alone, and no further than the window fits.
 
@@ -45,10 +45,16 @@ def until(what, probe, timeout=WAIT):
 
 
 def geometry(window_id):
-    text = xdotool("getwindowgeometry", window_id)
-    left, top = text.split("Position:")[1].split()[0].split(",")
-    width, height = text.split("Geometry:")[1].split()[0].split("x")
-    return int(left), int(top), int(width), int(height)
+    """A window's client area on the screen: left, top, width and height.
+    The window manager's frame around it is not part of it (xdotool counts
+    the client's place in the frame twice)."""
+    done = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True, timeout=WAIT)
+    if done.returncode != 0:
+        raise Failed("xwininfo -id %s: %s" % (window_id, done.stderr.strip()))
+
+    def value(name):
+        return int(done.stdout.split(name + ":")[1].split()[0])
+    return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
 
 
 def windows(pid):
