@@ -133,7 +133,7 @@ QStringList ExportNames()
 bool IsCompactFormatName(const QString& format)
 {
     const std::optional<ExportFormat> builtIn = ExportFormatNamed(format.toStdString());
-    return builtIn == ExportFormat::CArray || builtIn == ExportFormat::Arduino;
+    return builtIn && IsBoardArray(*builtIn);
 }
 
 int PrintExport(const ExportChoice& choice, const QString& path, const QString& output, bool compact)

@@ -106,6 +106,11 @@ CompactRead Fault(std::string fault)
 
 } // namespace
 
+bool IsBoardArray(ExportFormat format)
+{
+    return format == ExportFormat::CArray || format == ExportFormat::Arduino;
+}
+
 DistinctFrames DistinctFramesOf(const std::vector<SequenceFrame>& frames)
 {
     DistinctFrames distinct;

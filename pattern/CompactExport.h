@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Encoding.h"
+#include "ExportFormats.h"
 #include "Sequence.h"
 
 #include <cstddef>
@@ -24,6 +25,10 @@ struct DistinctFrames {
 };
 
 DistinctFrames DistinctFramesOf(const std::vector<SequenceFrame>& frames);
+
+// The forms whose data lies on the board as arrays: they alone can be
+// compact and have a size there.
+bool IsBoardArray(ExportFormat format);
 
 // A header that compiles as C and C++: zelvan_distinct_frames, the
 // frame numbers in zelvan_frame_index (uint8_t while they are 256 or fewer,

@@ -43,11 +43,9 @@ QString FromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The forms whose data lies on the board as arrays: they alone can be
-// compact and have a size there.
 bool IsBoardArray(int format)
 {
-    return format == static_cast<int>(ExportFormat::CArray) || format == static_cast<int>(ExportFormat::Arduino);
+    return ::IsBoardArray(static_cast<ExportFormat>(format));
 }
 
 std::string BuiltInExport(int format, bool compact, const Sequence& exported)
